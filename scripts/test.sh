@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds every target and runs every test.
+#   scripts/test.sh              normal build in build/test
+#   scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer in build/asan
+# Extra arguments after "--" go to ctest (for example -R StorageManager).
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$ROOT/scripts/install-deps.sh"
+
+BUILD_DIR="$ROOT/build/test"
+CMAKE_ARGS=()
+if [ "${1:-}" = "--sanitize" ]; then
+    shift
+    BUILD_DIR="$ROOT/build/asan"
+    CMAKE_ARGS+=(-DVERDALO_SANITIZE=ON)
+fi
+if [ "${1:-}" = "--" ]; then shift; fi
+if [ -n "${CI:-}" ]; then
+    CMAKE_ARGS+=(-DVERDALO_WERROR=ON)
+fi
+
+"$ROOT/scripts/build.sh" "$BUILD_DIR" RelWithDebInfo "${CMAKE_ARGS[@]}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" "$@"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "gamelib/portable/OrderedMap.h"
+
+class IdleGameplayContext;
+
+using AwardResourceMap = OrderedMap<std::string, int64_t>;
+
+// A goal with texts, a condition supplied by the game and an optional resource award.
+class AbstractAchievement {
+public:
+    AbstractAchievement(std::string id, std::string name, std::string description, std::string congratulationText,
+                        std::optional<AwardResourceMap> awardResourceMap)
+        : id(std::move(id)),
+          name(std::move(name)),
+          description(std::move(description)),
+          congratulationText(std::move(congratulationText)),
+          awardResourceMap(std::move(awardResourceMap)) {}
+    virtual ~AbstractAchievement() = default;
+
+    // Whether the condition holds now.
+    virtual bool checkUnloack() = 0;
+    void lazyInitDescription(IdleGameplayContext& context) { gameplayContext = &context; }
+
+    std::string id;
+    std::string name;
+    std::string description;
+    std::string congratulationText;
+    std::optional<AwardResourceMap> awardResourceMap;
+
+protected:
+    IdleGameplayContext* gameplayContext = nullptr;
+};

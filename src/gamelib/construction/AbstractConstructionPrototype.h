@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "gamelib/context/Language.h"
+#include "gamelib/description/DescriptionPackage.h"
+#include "gamelib/grid/GridPosition.h"
+#include "gamelib/resource/ResourcePack.h"
+
+class BaseConstruction;
+class IdleGameplayContext;
+
+// One construction kind: its id, purchase cost, texts, and how to make an instance on a cell.
+class AbstractConstructionPrototype {
+public:
+    // Purchase costs are never scaled: modifiedValues are the base values.
+    AbstractConstructionPrototype(std::string prototypeId, Language language,
+                                  std::optional<ResourcePack> buyInstanceCostPack);
+    virtual ~AbstractConstructionPrototype() = default;
+
+    // A new construction of this kind at the position, with a new instance id and its components.
+    virtual std::shared_ptr<BaseConstruction> getInstance(const GridPosition& position) = 0;
+    void lazyInitDescription(IdleGameplayContext& gameContext, Language language);
+
+    const std::string prototypeId;
+    const Language language;
+    std::optional<ResourcePack> buyInstanceCostPack;
+
+protected:
+    std::shared_ptr<const DescriptionPackage> descriptionPackage;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "gamelib/construction/ConstructionSaveData.h"
+#include "gamelib/context/Language.h"
+#include "gamelib/description/DescriptionPackage.h"
+#include "gamelib/grid/TileNode.h"
+
+class IdleGameplayContext;
+class UpgradeComponent;
+class OutputComponent;
+class LevelComponent;
+class ProficiencyComponent;
+class ExistenceComponent;
+
+// One building or piece of land on a grid cell. Its behaviour lives in five components that a
+// game's subclass assembles per kind. Held by std::shared_ptr: panels may still show a
+// construction after it left the running map.
+class BaseConstruction : public ITileNode<BaseConstruction>, public std::enable_shared_from_this<BaseConstruction> {
+public:
+    BaseConstruction(std::string prototypeId, std::string id);
+    ~BaseConstruction() override;
+    BaseConstruction(const BaseConstruction&) = delete;
+    BaseConstruction& operator=(const BaseConstruction&) = delete;
+
+    void lazyInitDescription(IdleGameplayContext& gameContext, Language language);
+    void updateModifiedValues();
+    // Output step, then proficiency step.
+    virtual void onSubLogicFrame();
+
+    const std::string& prototypeId() const { return saveData.prototypeId; }
+    GridPosition position() const override;
+    void setPosition(const GridPosition& position) override { saveData.position = position; }
+    const NeighborMap<BaseConstruction>& neighbors() const override { return _neighbors; }
+    void setNeighbors(NeighborMap<BaseConstruction> neighbors) override { _neighbors = std::move(neighbors); }
+
+    IdleGameplayContext* gameplayContext = nullptr;
+    ConstructionSaveData saveData;
+    std::string name;
+    std::string id;
+    std::string detailDescroptionConstPart;
+    std::shared_ptr<const DescriptionPackage> descriptionPackage;
+    std::unique_ptr<UpgradeComponent> upgradeComponent;
+    std::unique_ptr<OutputComponent> outputComponent;
+    std::unique_ptr<LevelComponent> levelComponent;
+    std::unique_ptr<ProficiencyComponent> proficiencyComponent;
+    std::unique_ptr<ExistenceComponent> existenceComponent;
+    // Whether a purchase may replace this construction on its cell.
+    bool allowPositionOverwrite = false;
+
+    // The context's frontend log with this construction's shown name as tag.
+    void log(const std::string& message) const;
+
+private:
+    NeighborMap<BaseConstruction> _neighbors;
+};

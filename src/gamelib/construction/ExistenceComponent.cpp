@@ -1,0 +1,35 @@
+#include "gamelib/construction/ExistenceComponent.h"
+
+#include "gamelib/construction/BaseConstruction.h"
+#include "gamelib/construction/ConstructionManager.h"
+#include "gamelib/construction/ProficiencyComponent.h"
+#include "gamelib/context/IdleGameplayContext.h"
+
+void ExistenceComponent::lazyInitDescription() {
+    if (!destoryCostPack || !destoryGainPack) return;
+    const auto& package = *construction->descriptionPackage;
+    destoryGainPack->descriptionStart = package.destroyGainDescriptionStart;
+    destoryCostPack->descriptionStart = package.destroyCostDescriptionStart;
+}
+
+void ExistenceComponent::updateModifiedValues() {
+    if (!destoryCostPack || !destoryGainPack) return;
+    destoryCostPack->setModifiedValues(destoryCostPack->baseValues);
+    destoryGainPack->setModifiedValues(destoryGainPack->baseValues);
+}
+
+bool ExistenceComponent::canDestory() const {
+    return (allowAnyProficiencyDestory || construction->proficiencyComponent->isMaxProficiency()) &&
+           destoryCostPack && destoryGainPack && destoryCostPack->modifiedValues &&
+           construction->gameplayContext->storageManager->isEnough(*destoryCostPack->modifiedValues);
+}
+
+void ExistenceComponent::doDestory(const std::optional<std::string>& constructionPrototypeIdOfEmpty) {
+    IdleGameplayContext& context = *construction->gameplayContext;
+    context.constructionManager->addToRemoveQueue(construction->shared_from_this());
+    context.storageManager->modifyAllResourceNum(destoryCostPack->modifiedValues.value(), false);
+    context.storageManager->modifyAllResourceNum(destoryGainPack->modifiedValues.value(), true);
+    if (constructionPrototypeIdOfEmpty) {
+        context.constructionManager->addToCreateQueue(*constructionPrototypeIdOfEmpty, construction->position());
+    }
+}

@@ -1,0 +1,36 @@
+#include "gamelib/construction/LevelComponent.h"
+
+#include <stdexcept>
+
+#include "gamelib/construction/BaseConstruction.h"
+
+std::string LevelComponent::getWorkingLevelDescroption() const {
+    const auto& package = construction->descriptionPackage;
+    if (!package || !package->levelDescroptionProvider) {
+        throw std::logic_error("getWorkingLevelDescroption: " + construction->prototypeId() +
+                               " has no level description provider");
+    }
+    const ConstructionSaveData& s = construction->saveData;
+    return package->levelDescroptionProvider(s.level, s.workingLevel, s.level == maxLevel);
+}
+
+bool LevelComponent::canChangeWorkingLevel(int32_t delta) const {
+    if (!workingLevelChangable) return false;
+    const int64_t next = static_cast<int64_t>(construction->saveData.workingLevel) + delta;
+    return minWorkingLevel <= next && next <= construction->saveData.level;
+}
+
+void LevelComponent::changeWorkingLevel(int32_t delta) {
+    if (!canChangeWorkingLevel(delta)) {
+        construction->log("changeWorkingLevel delta = " + std::to_string(delta) + ", but cannot!");
+        return;
+    }
+    construction->saveData.workingLevel += delta;
+    construction->updateModifiedValues();
+    construction->log("changeWorkingLevel delta = " + std::to_string(delta) + ", success to " +
+                      std::to_string(construction->saveData.workingLevel));
+}
+
+bool LevelComponent::isReachMaxLevel() const {
+    return construction->saveData.level >= maxLevel;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "gamelib/resource/ResourcePack.h"
+
+class BaseConstruction;
+
+// Periodic production: pays the output cost and receives the output gain, both scaled by the
+// game's own calculation from the working level and the proficiency.
+class OutputComponent {
+public:
+    explicit OutputComponent(BaseConstruction& construction) : construction(&construction) {}
+    virtual ~OutputComponent() = default;
+
+    virtual void onSubLogicFrame() = 0;
+    // `level` always receives the working level.
+    virtual int64_t calculateModifiedOutputGain(int64_t baseValue, int32_t level, int32_t proficiency) = 0;
+    virtual int64_t calculateModifiedOutputCost(int64_t baseValue, int32_t level, int32_t proficiency) = 0;
+
+    void lazyInitDescription();
+    void updateModifiedValues();
+    bool hasCost() const { return outputCostPack.has_value(); }
+    bool canOutput() const;
+    void doOutput();
+
+    std::optional<ResourcePack> outputGainPack;
+    std::optional<ResourcePack> outputCostPack;
+    int32_t autoOutputSecondCountMax = DEFAULT_AUTO_OUPUT_SECOND_MAX;
+
+protected:
+    BaseConstruction* const construction;
+
+private:
+    static constexpr int32_t DEFAULT_AUTO_OUPUT_SECOND_MAX = 1;
+};
+
+// Outputs every autoOutputSecondCountMax seconds of logic frames; an output whose cost cannot
+// be paid is skipped, and the next attempt comes a whole interval later. Not saved.
+class BaseAutoOutputComponent : public OutputComponent {
+public:
+    explicit BaseAutoOutputComponent(BaseConstruction& construction) : OutputComponent(construction) {}
+    void onSubLogicFrame() override;
+
+protected:
+    int32_t autoOutputProgress = 0;
+};
+
+// For kinds that produce nothing by themselves.
+class EmptyOutputComponent : public OutputComponent {
+public:
+    explicit EmptyOutputComponent(BaseConstruction& construction) : OutputComponent(construction) {}
+    void onSubLogicFrame() override {}
+    int64_t calculateModifiedOutputGain(int64_t baseValue, int32_t, int32_t) override { return baseValue; }
+    int64_t calculateModifiedOutputCost(int64_t baseValue, int32_t, int32_t) override { return baseValue; }
+};

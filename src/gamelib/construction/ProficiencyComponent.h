@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class BaseConstruction;
+
+// Proficiency, 0 to maxProficiency: full proficiency is needed for upgrades and can promote the
+// construction into another kind; below 0 (only after an upgrade or from a save) it can demote.
+class ProficiencyComponent {
+public:
+    explicit ProficiencyComponent(BaseConstruction& construction) : construction(&construction) {}
+    virtual ~ProficiencyComponent() = default;
+
+    virtual void onSubLogicFrame() = 0;
+    virtual void afterUpgrade() = 0;
+
+    std::string getProficiencyDescroption() const;
+    bool canPromote() const;
+    bool canDemote() const;
+    // Promotion and demotion replace this construction with a fresh one of the other kind at
+    // the start of the next logic frame.
+    void doPromote();
+    void doDemote();
+    // Limited to 0..maxProficiency.
+    void changeProficiency(int32_t delta);
+    void cleanProficiency();
+    // Promotion wins over demotion.
+    void checkAutoPromoteDemote();
+    bool isMaxProficiency() const;
+
+    int32_t maxProficiency = 100;
+    std::optional<std::string> promoteConstructionPrototypeId;
+    std::optional<std::string> demoteConstructionPrototypeId;
+
+protected:
+    BaseConstruction* const construction;
+
+private:
+    void replaceWith(const std::string& prototypeId);
+};
+
+// Changes proficiency on a timer of AUTO_PROFICIENCY_SECOND_MAX seconds; the game's subclass
+// decides what one step does. The timer is not saved.
+class BaseAutoProficiencyComponent : public ProficiencyComponent {
+public:
+    BaseAutoProficiencyComponent(BaseConstruction& construction, std::optional<int32_t> second,
+                                 std::optional<int32_t> upgradeLostProficiency)
+        : ProficiencyComponent(construction),
+          upgradeLostProficiency(upgradeLostProficiency),
+          AUTO_PROFICIENCY_SECOND_MAX(second) {}
+
+    void onSubLogicFrame() override;
+    // Loses upgradeLostProficiency, without a lower limit.
+    void afterUpgrade() override;
+    virtual void tryProficiencyOnce() = 0;
+
+protected:
+    const std::optional<int32_t> upgradeLostProficiency;
+    int32_t autoProficiencyProgress = 0;
+    const std::optional<int32_t> AUTO_PROFICIENCY_SECOND_MAX;
+};
+
+// Proficiency that never changes by itself.
+class ConstProficiencyComponent : public ProficiencyComponent {
+public:
+    explicit ConstProficiencyComponent(BaseConstruction& construction) : ProficiencyComponent(construction) {}
+    void onSubLogicFrame() override {}
+    void afterUpgrade() override {}
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "gamelib/achievement/IBuiltinAchievementsLoader.h"
+#include "gamelib/construction/IBuiltinConstructionsLoader.h"
+#include "gamelib/context/ChildGameConfig.h"
+#include "gamelib/context/GameplayListeners.h"
+#include "gamelib/context/IdleGameplayContext.h"
+#include "gamelib/grid/GridPosition.h"
+
+// What the game shell and the screens hold of the gameplay core: it creates the context and
+// advances it by one step per logic frame.
+class IdleGameplayExport : public ILogicFrameListener {
+public:
+    IdleGameplayExport(IFrontend& frontEnd, IGameDictionary& gameDictionary,
+                       std::unique_ptr<IBuiltinConstructionsLoader> builtinConstructionsLoader,
+                       std::unique_ptr<IBuiltinAchievementsLoader> builtinAchievementsLoader,
+                       int32_t LOGIC_FRAME_PER_SECOND, const ChildGameConfig& childGameConfig);
+
+    // Construction step, then storage step.
+    void onLogicFrame() override;
+
+    // Fixes the run's language and initialises the core with the loaders' maps for it; the
+    // system-setting side of the save handler calls it once per run.
+    void applyLanguage(Language language);
+
+    // A free cell touching the existing constructions, found deterministically.
+    GridPosition getConnectedRandonPosition() const;
+
+    const std::unique_ptr<IdleGameplayContext> gameplayContext;
+    IGameDictionary* const gameDictionary;
+    std::optional<Language> language;
+    std::optional<std::string> stageId;
+
+protected:
+    const ChildGameConfig& childGameConfig() const { return *childGameConfig_; }
+
+private:
+    std::unique_ptr<IBuiltinConstructionsLoader> builtinConstructionsLoader;
+    std::unique_ptr<IBuiltinAchievementsLoader> builtinAchievementsLoader;
+    const ChildGameConfig* childGameConfig_;
+};

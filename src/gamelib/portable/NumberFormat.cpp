@@ -1,0 +1,19 @@
+#include "gamelib/portable/NumberFormat.h"
+
+#include <charconv>
+
+std::string NumberFormat::format(double value) const {
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    std::string text(buf, res.ptr);
+
+    std::size_t point = text.find('.');
+    std::string integerPart = point == std::string::npos ? text : text.substr(0, point);
+    std::string decimalPart = point == std::string::npos ? std::string() : text.substr(point + 1);
+
+    while (static_cast<int32_t>(integerPart.size()) < integerBit) integerPart.insert(0, "0");
+    while (static_cast<int32_t>(decimalPart.size()) < decimalBit) decimalPart.push_back('0');
+    if (static_cast<int32_t>(decimalPart.size()) > decimalBit) decimalPart.resize(static_cast<std::size_t>(decimalBit));
+
+    return decimalPart.empty() ? integerPart : integerPart + "." + decimalPart;
+}

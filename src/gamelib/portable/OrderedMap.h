@@ -1,0 +1,277 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// A map walked in insertion order, with one refinement that several game rules rely on:
+// an entry added after removals takes the place of the most recently removed entry whose
+// place has not been refilled yet, and is walked there (free places are reused last-in,
+// first-out). Small maps are searched linearly; larger ones keep a hash index.
+template <class K, class V, class Hash = std::hash<K>>
+class OrderedMap {
+public:
+    using value_type = std::pair<const K, V>;
+
+private:
+    using Slot = std::optional<value_type>;
+    static constexpr std::size_t kLinearLimit = 8;
+
+    template <bool IsConst>
+    class Iter {
+        using SlotVec = std::conditional_t<IsConst, const std::vector<Slot>, std::vector<Slot>>;
+        SlotVec* slots_ = nullptr;
+        std::size_t pos_ = 0;
+        void skipEmpty() {
+            while (pos_ < slots_->size() && !(*slots_)[pos_].has_value()) ++pos_;
+        }
+
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = OrderedMap::value_type;
+        using difference_type = std::ptrdiff_t;
+        using reference = std::conditional_t<IsConst, const value_type&, value_type&>;
+        using pointer = std::conditional_t<IsConst, const value_type*, value_type*>;
+
+        Iter() = default;
+        Iter(SlotVec* slots, std::size_t pos) : slots_(slots), pos_(pos) { skipEmpty(); }
+        operator Iter<true>() const { return Iter<true>(slots_, pos_); }
+        reference operator*() const { return *(*slots_)[pos_]; }
+        pointer operator->() const { return &*(*slots_)[pos_]; }
+        Iter& operator++() {
+            ++pos_;
+            skipEmpty();
+            return *this;
+        }
+        Iter operator++(int) {
+            Iter old = *this;
+            ++*this;
+            return old;
+        }
+        bool operator==(const Iter& o) const { return pos_ == o.pos_; }
+        std::size_t slotIndex() const { return pos_; }
+    };
+
+public:
+    using iterator = Iter<false>;
+    using const_iterator = Iter<true>;
+
+    OrderedMap() = default;
+    OrderedMap(const OrderedMap&) = default;
+    // A moved-from map is left empty and usable.
+    OrderedMap(OrderedMap&& o) noexcept
+        : slots_(std::move(o.slots_)),
+          freePlaces_(std::move(o.freePlaces_)),
+          index_(std::move(o.index_)),
+          size_(std::exchange(o.size_, 0)) {
+        o.clear();
+    }
+    OrderedMap& operator=(const OrderedMap& o) {
+        if (this != &o) *this = OrderedMap(o);
+        return *this;
+    }
+    OrderedMap& operator=(OrderedMap&& o) noexcept {
+        if (this != &o) {
+            slots_ = std::move(o.slots_);
+            freePlaces_ = std::move(o.freePlaces_);
+            index_ = std::move(o.index_);
+            size_ = std::exchange(o.size_, 0);
+            o.clear();
+        }
+        return *this;
+    }
+    OrderedMap(std::initializer_list<std::pair<K, V>> init) {
+        for (const auto& [k, v] : init) insertOrAssign(k, v);
+    }
+
+    iterator begin() { return iterator(&slots_, 0); }
+    iterator end() { return iterator(&slots_, slots_.size()); }
+    const_iterator begin() const { return const_iterator(&slots_, 0); }
+    const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+    bool contains(const K& key) const { return findSlot(key).has_value(); }
+
+    iterator find(const K& key) {
+        auto s = findSlot(key);
+        return s ? iterator(&slots_, *s) : end();
+    }
+    const_iterator find(const K& key) const {
+        auto s = findSlot(key);
+        return s ? const_iterator(&slots_, *s) : end();
+    }
+
+    V* findValue(const K& key) {
+        auto s = findSlot(key);
+        return s ? &slots_[*s]->second : nullptr;
+    }
+    const V* findValue(const K& key) const {
+        auto s = findSlot(key);
+        return s ? &slots_[*s]->second : nullptr;
+    }
+
+    V& at(const K& key) {
+        if (V* v = findValue(key)) return *v;
+        throw std::out_of_range("OrderedMap::at: key not found");
+    }
+    const V& at(const K& key) const {
+        if (const V* v = findValue(key)) return *v;
+        throw std::out_of_range("OrderedMap::at: key not found");
+    }
+
+    // Adds the key with a default value when absent.
+    V& operator[](const K& key) { return tryEmplace(key).first->second; }
+
+    template <class... Args>
+    std::pair<iterator, bool> tryEmplace(const K& key, Args&&... args) {
+        if (auto s = findSlot(key)) return {iterator(&slots_, *s), false};
+        std::size_t pos = placeFor();
+        slots_[pos].emplace(std::piecewise_construct, std::forward_as_tuple(key),
+                            std::forward_as_tuple(std::forward<Args>(args)...));
+        indexAdd(key, pos);
+        ++size_;
+        return {iterator(&slots_, pos), true};
+    }
+
+    template <class M>
+    std::pair<iterator, bool> insertOrAssign(const K& key, M&& value) {
+        if (auto s = findSlot(key)) {
+            slots_[*s]->second = std::forward<M>(value);
+            return {iterator(&slots_, *s), false};
+        }
+        return tryEmplace(key, std::forward<M>(value));
+    }
+
+    bool erase(const K& key) {
+        auto s = findSlot(key);
+        if (!s) return false;
+        if (!index_.empty()) index_.erase(key);
+        slots_[*s].reset();
+        freePlaces_.push_back(*s);
+        --size_;
+        return true;
+    }
+
+    void clear() {
+        slots_.clear();
+        freePlaces_.clear();
+        index_.clear();
+        size_ = 0;
+    }
+
+    bool operator==(const OrderedMap& o) const {
+        if (size_ != o.size_) return false;
+        auto a = begin();
+        auto b = o.begin();
+        for (; a != end(); ++a, ++b) {
+            if (!(a->first == b->first) || !(a->second == b->second)) return false;
+        }
+        return true;
+    }
+
+private:
+    std::optional<std::size_t> findSlot(const K& key) const {
+        if (!index_.empty()) {
+            auto it = index_.find(key);
+            if (it == index_.end()) return std::nullopt;
+            return it->second;
+        }
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i].has_value() && slots_[i]->first == key) return i;
+        }
+        return std::nullopt;
+    }
+
+    std::size_t placeFor() {
+        if (!freePlaces_.empty()) {
+            std::size_t pos = freePlaces_.back();
+            freePlaces_.pop_back();
+            return pos;
+        }
+        slots_.emplace_back();
+        return slots_.size() - 1;
+    }
+
+    void indexAdd(const K& key, std::size_t pos) {
+        if (!index_.empty()) {
+            index_.emplace(key, pos);
+        } else if (size_ + 1 > kLinearLimit) {
+            for (std::size_t i = 0; i < slots_.size(); ++i) {
+                if (slots_[i].has_value()) index_.emplace(slots_[i]->first, i);
+            }
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<std::size_t> freePlaces_;
+    std::unordered_map<K, std::size_t, Hash> index_;
+    std::size_t size_ = 0;
+};
+
+// A set with the same walking order and place reuse as OrderedMap.
+template <class K, class Hash = std::hash<K>>
+class OrderedSet {
+    struct Unit {
+        bool operator==(const Unit&) const { return true; }
+    };
+    using Map = OrderedMap<K, Unit, Hash>;
+
+    class Iter {
+        typename Map::const_iterator it_;
+
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = K;
+        using difference_type = std::ptrdiff_t;
+        using reference = const K&;
+        using pointer = const K*;
+        Iter() = default;
+        explicit Iter(typename Map::const_iterator it) : it_(it) {}
+        const K& operator*() const { return it_->first; }
+        const K* operator->() const { return &it_->first; }
+        Iter& operator++() {
+            ++it_;
+            return *this;
+        }
+        Iter operator++(int) {
+            Iter old = *this;
+            ++it_;
+            return old;
+        }
+        bool operator==(const Iter& o) const { return it_ == o.it_; }
+    };
+
+public:
+    using iterator = Iter;
+    using const_iterator = Iter;
+
+    OrderedSet() = default;
+    OrderedSet(std::initializer_list<K> init) {
+        for (const auto& k : init) insert(k);
+    }
+    template <class It>
+    OrderedSet(It first, It last) {
+        for (; first != last; ++first) insert(*first);
+    }
+
+    Iter begin() const { return Iter(map_.begin()); }
+    Iter end() const { return Iter(map_.end()); }
+    std::size_t size() const { return map_.size(); }
+    bool empty() const { return map_.empty(); }
+    bool contains(const K& key) const { return map_.contains(key); }
+    // True when the key was not there before.
+    bool insert(const K& key) { return map_.tryEmplace(key).second; }
+    bool erase(const K& key) { return map_.erase(key); }
+    void clear() { map_.clear(); }
+    bool operator==(const OrderedSet& o) const { return map_ == o.map_; }
+
+private:
+    Map map_;
+};

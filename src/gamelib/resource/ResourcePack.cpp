@@ -1,0 +1,22 @@
+#include "gamelib/resource/ResourcePack.h"
+
+void ResourcePack::setModifiedValues(std::optional<ResourcePairs> values) {
+    modifiedValues = std::move(values);
+    if (modifiedValues) {
+        modifiedValuesDescription = describe(*modifiedValues);
+    } else {
+        modifiedValuesDescription.reset();
+    }
+}
+
+std::string ResourcePack::describe(const ResourcePairs& pairs) {
+    std::string text;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        if (i > 0) text += ", ";
+        text += pairs[i].type;
+        text += "x";
+        text += std::to_string(pairs[i].amount);
+    }
+    text += "; ";
+    return text;
+}

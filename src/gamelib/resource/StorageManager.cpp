@@ -1,0 +1,48 @@
+#include "gamelib/resource/StorageManager.h"
+
+#include "gamelib/context/IdleGameplayContext.h"
+
+int64_t StorageManager::getResourceNumOrZero(const std::string& key) const {
+    const int64_t* v = ownResoueces.findValue(key);
+    return v ? *v : 0;
+}
+
+std::string StorageManager::getResourceDescription(const std::string& key) const {
+    return key + ": " + std::to_string(getResourceNumOrZero(key));
+}
+
+void StorageManager::modifyOne(const std::string& type, int64_t amount, bool plus) {
+    unlockedResourceTypes.insert(type);
+    const int64_t d = plus ? amount : -amount;
+    ownResoueces[type] += d;
+    oneFrameDeltaResoueces[type] += d;
+}
+
+void StorageManager::modifyAllResourceNum(const ResourceAmountMap& map, bool plus) {
+    for (const auto& [type, amount] : map) modifyOne(type, amount, plus);
+}
+
+void StorageManager::modifyAllResourceNum(const ResourcePairs& packs, bool plus) {
+    for (const ResourcePair& pair : packs) modifyOne(pair.type, pair.amount, plus);
+}
+
+bool StorageManager::isEnough(const ResourcePairs& pairs) const {
+    for (const ResourcePair& pair : pairs) {
+        if (pair.amount > getResourceNumOrZero(pair.type)) return false;
+    }
+    return true;
+}
+
+void StorageManager::onSubLogicFrame() {
+    auto changeMap = std::make_shared<ResourceChangeMap>(std::move(oneFrameDeltaResoueces));
+    oneFrameDeltaResoueces = ResourceAmountMap();
+
+    for (const auto& entry : *changeMap) deltaHistoryMap.tryEmplace(entry.first);
+    for (auto& [type, history] : deltaHistoryMap) {
+        const int64_t* change = changeMap->findValue(type);
+        history.push_back(change ? *change : 0);
+        while (history.size() > static_cast<std::size_t>(HISTORY_SIZE)) history.pop_front();
+    }
+
+    gameContext->eventManager->notifyOneFrameResourceChange(changeMap, deltaHistoryMap);
+}

@@ -1,0 +1,70 @@
+#include "gamelib/portable/OrderedMap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+template <class M>
+std::vector<std::string> keysOf(const M& map) {
+    std::vector<std::string> keys;
+    for (const auto& entry : map) keys.push_back(entry.first);
+    return keys;
+}
+
+using Keys = std::vector<std::string>;
+
+TEST(OrderedMap, WalksInInsertionOrder) {
+    OrderedMap<std::string, int> map;
+    for (const char* k : {"d", "a", "c", "b"}) map.insertOrAssign(k, 1);
+    EXPECT_EQ(keysOf(map), (Keys{"d", "a", "c", "b"}));
+    map.insertOrAssign("a", 7);  // replacing keeps the place
+    EXPECT_EQ(keysOf(map), (Keys{"d", "a", "c", "b"}));
+    EXPECT_EQ(map.at("a"), 7);
+}
+
+// An entry added after removals takes the place of the most recently removed entry whose
+// place is still free; with no free place it goes to the end.
+TEST(OrderedMap, AddAfterRemovalsRefillsMostRecentlyFreedPlaceFirst) {
+    for (int count : {4, 20}) {  // linear and hashed look-up
+        OrderedMap<std::string, int> map;
+        for (int i = 0; i < count; ++i) map.insertOrAssign("k" + std::to_string(i), i);
+        map.erase("k1");
+        map.erase("k3");
+        map.insertOrAssign("x", 0);  // takes k3's place
+        map.insertOrAssign("y", 0);  // takes k1's place
+        map.insertOrAssign("z", 0);  // no free place: at the end
+        Keys expected;
+        for (int i = 0; i < count; ++i) {
+            expected.push_back(i == 1 ? "y" : i == 3 ? "x" : "k" + std::to_string(i));
+        }
+        expected.push_back("z");
+        EXPECT_EQ(keysOf(map), expected) << "with " << count << " entries";
+        EXPECT_EQ(map.size(), static_cast<std::size_t>(count + 1));
+        EXPECT_TRUE(map.contains("k0"));
+        EXPECT_FALSE(map.contains("k1"));
+        EXPECT_EQ(map.at("y"), 0);
+    }
+}
+
+TEST(OrderedMap, EraseOfMissingKeyChangesNothingAndMoveLeavesEmptyMap) {
+    OrderedMap<std::string, int> map{{"a", 1}, {"b", 2}};
+    EXPECT_FALSE(map.erase("zz"));
+    OrderedMap<std::string, int> moved = std::move(map);
+    EXPECT_EQ(keysOf(moved), (Keys{"a", "b"}));
+    EXPECT_TRUE(map.empty());  // NOLINT(bugprone-use-after-move): moved-from maps are reusable
+    map.insertOrAssign("c", 3);
+    EXPECT_EQ(keysOf(map), (Keys{"c"}));
+}
+
+TEST(OrderedSet, KeepsOrderAndRefillsFreedPlaces) {
+    OrderedSet<std::string> set{"a", "b", "c"};
+    EXPECT_FALSE(set.insert("b"));
+    set.erase("a");
+    EXPECT_TRUE(set.insert("d"));
+    EXPECT_EQ(std::vector<std::string>(set.begin(), set.end()), (Keys{"d", "b", "c"}));
+}
+
+}  // namespace
