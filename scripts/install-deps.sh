@@ -7,6 +7,7 @@ PACKAGES=(
     g++ cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev
+    libsdl2-dev libsdl2-image-dev
 )
 
 missing=()

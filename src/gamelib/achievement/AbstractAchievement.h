@@ -12,9 +12,9 @@ using AwardResourceMap = OrderedMap<std::string, int64_t>;
 
 // A goal with texts, a condition supplied by the game and an optional resource award.
 class AbstractAchievement {
-public:
-    AbstractAchievement(std::string id, std::string name, std::string description, std::string congratulationText,
-                        std::optional<AwardResourceMap> awardResourceMap)
+  public:
+    AbstractAchievement(std::string id, std::string name, std::string description,
+                        std::string congratulationText, std::optional<AwardResourceMap> awardResourceMap)
         : id(std::move(id)),
           name(std::move(name)),
           description(std::move(description)),
@@ -32,6 +32,6 @@ public:
     std::string congratulationText;
     std::optional<AwardResourceMap> awardResourceMap;
 
-protected:
+  protected:
     IdleGameplayContext* gameplayContext = nullptr;
 };

@@ -10,8 +10,8 @@ class AbstractAchievement;
 
 // What the quest display needs, made on request. The unlocked set is the manager's own.
 struct AchievementInfoPackage {
-    AchievementInfoPackage(const AbstractAchievement* firstLockedAchievement, int32_t total, int32_t unLockedSize,
-                           std::vector<const AbstractAchievement*> allAchievementList,
+    AchievementInfoPackage(const AbstractAchievement* firstLockedAchievement, int32_t total,
+                           int32_t unLockedSize, std::vector<const AbstractAchievement*> allAchievementList,
                            const OrderedSet<std::string>& unlockedAchievementIds)
         : firstLockedAchievement(firstLockedAchievement),
           total(total),

@@ -17,17 +17,19 @@ class AchievementManager : public IBuffChangeListener,
                            public IOneFrameResourceChangeListener,
                            public IGameStartListener,
                            public IConstructionCollectionListener {
-public:
+  public:
     explicit AchievementManager(IdleGameplayContext& gameContext);
 
     // An id already registered is an error.
     void addPrototype(std::unique_ptr<AbstractAchievement> prototype);
     // Registers the configured achievements, in configuration order, from the catalogue.
-    void lazyInit(AchievementMap achievementProviderMap, const std::vector<std::string>& achievementPrototypeIds);
+    void lazyInit(AchievementMap achievementProviderMap,
+                  const std::vector<std::string>& achievementPrototypeIds);
     AchievementInfoPackage getAchievementInfoPackage() const;
 
     void onBuffChange() override { checkAll(); }
-    void onResourceChange(const std::shared_ptr<const ResourceChangeMap>&, const ResourceHistoryMap&) override {
+    void onResourceChange(const std::shared_ptr<const ResourceChangeMap>&,
+                          const ResourceHistoryMap&) override {
         checkAll();
     }
     void onGameStart() override { checkAll(); }
@@ -35,7 +37,7 @@ public:
 
     OrderedSet<std::string> unlockedAchievementIds;
 
-private:
+  private:
     void checkAll();
 
     IdleGameplayContext* gameContext;

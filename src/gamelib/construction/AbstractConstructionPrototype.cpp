@@ -6,14 +6,17 @@
 
 AbstractConstructionPrototype::AbstractConstructionPrototype(std::string prototypeId, Language language,
                                                              std::optional<ResourcePack> buyInstanceCostPack)
-    : prototypeId(std::move(prototypeId)), language(language), buyInstanceCostPack(std::move(buyInstanceCostPack)) {
+    : prototypeId(std::move(prototypeId)),
+      language(language),
+      buyInstanceCostPack(std::move(buyInstanceCostPack)) {
     if (this->buyInstanceCostPack) {
         this->buyInstanceCostPack->setModifiedValues(this->buyInstanceCostPack->baseValues);
     }
 }
 
 void AbstractConstructionPrototype::lazyInitDescription(IdleGameplayContext& gameContext, Language lang) {
-    if (!buyInstanceCostPack) return;
+    if (!buyInstanceCostPack)
+        return;
     const std::vector<std::string> texts = gameContext.gameDictionary->getPlayScreenTexts(lang);
     buyInstanceCostPack->descriptionStart = CollectionFeatureExtension::get(texts, 1);
 }

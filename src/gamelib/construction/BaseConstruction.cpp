@@ -15,7 +15,8 @@ BaseConstruction::BaseConstruction(std::string prototypeId, std::string id)
 BaseConstruction::~BaseConstruction() = default;
 
 GridPosition BaseConstruction::position() const {
-    if (!saveData.position) throw std::logic_error("construction " + id + " has no position");
+    if (!saveData.position)
+        throw std::logic_error("construction " + id + " has no position");
     return *saveData.position;
 }
 
@@ -23,7 +24,8 @@ void BaseConstruction::lazyInitDescription(IdleGameplayContext& gameContext, Lan
     gameplayContext = &gameContext;
     name = gameContext.gameDictionary->constructionPrototypeIdToShowName(language, prototypeId());
     detailDescroptionConstPart =
-        gameContext.gameDictionary->constructionPrototypeIdToDetailDescroptionConstPart(language, prototypeId());
+        gameContext.gameDictionary->constructionPrototypeIdToDetailDescroptionConstPart(language,
+                                                                                        prototypeId());
     outputComponent->lazyInitDescription();
     upgradeComponent->lazyInitDescription();
     existenceComponent->lazyInitDescription();

@@ -18,8 +18,9 @@ class ExistenceComponent;
 // One building or piece of land on a grid cell. Its behaviour lives in five components that a
 // game's subclass assembles per kind. Held by std::shared_ptr: panels may still show a
 // construction after it left the running map.
-class BaseConstruction : public ITileNode<BaseConstruction>, public std::enable_shared_from_this<BaseConstruction> {
-public:
+class BaseConstruction : public ITileNode<BaseConstruction>,
+                         public std::enable_shared_from_this<BaseConstruction> {
+  public:
     BaseConstruction(std::string prototypeId, std::string id);
     ~BaseConstruction() override;
     BaseConstruction(const BaseConstruction&) = delete;
@@ -53,6 +54,6 @@ public:
     // The context's frontend log with this construction's shown name as tag.
     void log(const std::string& message) const;
 
-private:
+  private:
     NeighborMap<BaseConstruction> _neighbors;
 };

@@ -5,7 +5,8 @@
 #include "gamelib/construction/BaseConstruction.h"
 #include "gamelib/context/IdleGameplayContext.h"
 
-void BaseConstructionFactory::lazyInit(IdleGameplayContext& context, Language lang, ConstructionPrototypeMap map) {
+void BaseConstructionFactory::lazyInit(IdleGameplayContext& context, Language lang,
+                                       ConstructionPrototypeMap map) {
     gameContext = &context;
     language = lang;
     providerMap = std::move(map);
@@ -25,8 +26,8 @@ AbstractConstructionPrototype& BaseConstructionFactory::getPrototype(const std::
     return prototype;
 }
 
-std::shared_ptr<BaseConstruction> BaseConstructionFactory::getInstanceOfPrototype(const std::string& prototypeId,
-                                                                                  const GridPosition& position) {
+std::shared_ptr<BaseConstruction> BaseConstructionFactory::getInstanceOfPrototype(
+    const std::string& prototypeId, const GridPosition& position) {
     std::shared_ptr<BaseConstruction> construction = lookUp(prototypeId).getInstance(position);
     construction->lazyInitDescription(*gameContext, language);
     gameContext->eventManager->registerListener(construction.get());

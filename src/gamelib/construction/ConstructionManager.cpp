@@ -8,7 +8,8 @@
 #include "gamelib/context/IdleGameplayContext.h"
 #include "gamelib/grid/TileNodeUtils.h"
 
-void ConstructionManager::lazyInit(const AreaPrototypeIdMap& controlable, const AreaPrototypeIdMap& shownPrototypes) {
+void ConstructionManager::lazyInit(const AreaPrototypeIdMap& controlable,
+                                   const AreaPrototypeIdMap& shownPrototypes) {
     areaControlableConstructionVMPrototypeIds = controlable;
     areaControlableConstructionPrototypeVMPrototypeIds = shownPrototypes;
 }
@@ -21,30 +22,49 @@ void ConstructionManager::onSubLogicFrame() {
     removeQueue.clear();
 
     for (const auto& construction : creating) {
-        runningConstructionModelMap.insertOrAssign(construction->id, construction);
+        addRunning(construction);
         TileNodeUtils::updateNeighborsAllStep(*construction, *this);
     }
     for (const auto& construction : removing) {
-        runningConstructionModelMap.erase(construction->id);
+        removeRunning(*construction);
         TileNodeUtils::updateNeighborsAllStep(*construction, *this);
     }
     if (!creating.empty() || !removing.empty()) {
         gameContext->eventManager->notifyConstructionCollectionChange();
     }
-    for (const auto& construction : removing) gameContext->eventManager->unregisterListener(construction.get());
+    for (const auto& construction : removing)
+        gameContext->eventManager->unregisterListener(construction.get());
 
     // Nothing enters or leaves the map during this walk; a snapshot keeps each construction alive
     // through its own step.
-    for (auto& entry : runningConstructionModelMap) {
+    for (auto& entry : running) {
         std::shared_ptr<BaseConstruction> construction = entry.second;
         construction->onSubLogicFrame();
     }
 }
 
-ConstructionList ConstructionManager::getAreaControlableConstructionsOrEmpty(const std::string& gameArea) const {
+void ConstructionManager::addRunning(const std::shared_ptr<BaseConstruction>& construction) {
+    if (running.insertOrAssign(construction->id, construction).second) {
+        runningByPrototype[construction->prototypeId()].push_back(construction.get());
+    }
+}
+
+void ConstructionManager::removeRunning(const BaseConstruction& construction) {
+    const auto* entry = running.findValue(construction.id);
+    if (entry == nullptr || entry->get() != &construction)
+        return;
+    auto kind = runningByPrototype.find(construction.prototypeId());
+    if (kind != runningByPrototype.end())
+        std::erase(kind->second, &construction);
+    running.erase(construction.id);
+}
+
+ConstructionList ConstructionManager::getAreaControlableConstructionsOrEmpty(
+    const std::string& gameArea) const {
     ConstructionList result;
     const std::vector<std::string>* ids = areaControlableConstructionVMPrototypeIds.findValue(gameArea);
-    if (ids == nullptr) return result;
+    if (ids == nullptr)
+        return result;
     for (const auto& [id, construction] : runningConstructionModelMap) {
         if (std::find(ids->begin(), ids->end(), construction->prototypeId()) != ids->end()) {
             result.push_back(construction);
@@ -56,21 +76,26 @@ ConstructionList ConstructionManager::getAreaControlableConstructionsOrEmpty(con
 std::vector<AbstractConstructionPrototype*> ConstructionManager::getAreaShownConstructionPrototypesOrEmpty(
     const std::string& gameArea) {
     std::vector<AbstractConstructionPrototype*> result;
-    const std::vector<std::string>* ids = areaControlableConstructionPrototypeVMPrototypeIds.findValue(gameArea);
-    if (ids == nullptr) return result;
-    for (const std::string& id : *ids) result.push_back(&gameContext->constructionFactory->getPrototype(id));
+    const std::vector<std::string>* ids =
+        areaControlableConstructionPrototypeVMPrototypeIds.findValue(gameArea);
+    if (ids == nullptr)
+        return result;
+    for (const std::string& id : *ids)
+        result.push_back(&gameContext->constructionFactory->getPrototype(id));
     return result;
 }
 
 std::shared_ptr<BaseConstruction> ConstructionManager::getConstruction(const std::string& id) const {
     const auto* found = runningConstructionModelMap.findValue(id);
-    if (found == nullptr) throw std::runtime_error("getConstruction " + id + " not found");
+    if (found == nullptr)
+        throw std::runtime_error("getConstruction " + id + " not found");
     return *found;
 }
 
 std::shared_ptr<BaseConstruction> ConstructionManager::getConstructionAt(const GridPosition& target) const {
     for (const auto& [id, construction] : runningConstructionModelMap) {
-        if (construction->saveData.position == target) return construction;
+        if (construction->saveData.position == target)
+            return construction;
     }
     return nullptr;
 }
@@ -78,22 +103,41 @@ std::shared_ptr<BaseConstruction> ConstructionManager::getConstructionAt(const G
 ConstructionList ConstructionManager::getConstructions() const {
     ConstructionList result;
     result.reserve(runningConstructionModelMap.size());
-    for (const auto& entry : runningConstructionModelMap) result.push_back(entry.second);
+    for (const auto& entry : runningConstructionModelMap)
+        result.push_back(entry.second);
     return result;
 }
 
 ConstructionList ConstructionManager::getConstructionsOfPrototype(const std::string& prototypeId) const {
     ConstructionList result;
     for (const auto& [id, construction] : runningConstructionModelMap) {
-        if (construction->prototypeId() == prototypeId) result.push_back(construction);
+        if (construction->prototypeId() == prototypeId)
+            result.push_back(construction);
     }
     return result;
 }
 
-int32_t ConstructionManager::countConstructions(const std::function<bool(const BaseConstruction&)>& predicate) const {
+int32_t ConstructionManager::countConstructions(
+    const std::function<bool(const BaseConstruction&)>& predicate) const {
     int32_t count = 0;
     for (const auto& entry : runningConstructionModelMap) {
-        if (predicate(*entry.second)) ++count;
+        if (predicate(*entry.second))
+            ++count;
+    }
+    return count;
+}
+
+int32_t ConstructionManager::countConstructionsOfPrototype(
+    const std::string& prototypeId, const std::function<bool(const BaseConstruction&)>& predicate) const {
+    auto kind = runningByPrototype.find(prototypeId);
+    if (kind == runningByPrototype.end())
+        return 0;
+    if (!predicate)
+        return static_cast<int32_t>(kind->second.size());
+    int32_t count = 0;
+    for (const BaseConstruction* construction : kind->second) {
+        if (predicate(*construction))
+            ++count;
     }
     return count;
 }
@@ -102,41 +146,57 @@ void ConstructionManager::addToRemoveQueue(std::shared_ptr<BaseConstruction> con
     removeQueue.push_back(std::move(construction));
 }
 
+bool ConstructionManager::isWaitingForRemoval(const BaseConstruction& construction) const {
+    return std::any_of(
+        removeQueue.begin(), removeQueue.end(),
+        [&](const std::shared_ptr<BaseConstruction>& queued) { return queued.get() == &construction; });
+}
+
 void ConstructionManager::addToCreateQueue(const std::string& prototypeId, const GridPosition& position) {
     createQueue.push_back(gameContext->constructionFactory->getInstanceOfPrototype(prototypeId, position));
 }
 
 void ConstructionManager::loadInstance(const ConstructionSaveData& saveData) {
-    if (!saveData.position) throw std::invalid_argument("loadInstance: " + saveData.prototypeId + " has no position");
+    if (!saveData.position)
+        throw std::invalid_argument("loadInstance: " + saveData.prototypeId + " has no position");
     std::shared_ptr<BaseConstruction> construction =
         gameContext->constructionFactory->getInstanceOfPrototype(saveData.prototypeId, *saveData.position);
     construction->saveData = saveData;
     construction->updateModifiedValues();
-    runningConstructionModelMap.insertOrAssign(construction->id, construction);
+    addRunning(construction);
     TileNodeUtils::updateNeighborsAllStep(*construction, *this);
 }
 
-bool ConstructionManager::canBuyInstanceOfPrototype(const std::string& prototypeId, const GridPosition& position) {
+bool ConstructionManager::canBuyInstanceOfPrototype(const std::string& prototypeId,
+                                                    const GridPosition& position) {
     AbstractConstructionPrototype& prototype = gameContext->constructionFactory->getPrototype(prototypeId);
-    const bool affordable = prototype.buyInstanceCostPack && prototype.buyInstanceCostPack->modifiedValues &&
-                            gameContext->storageManager->isEnough(*prototype.buyInstanceCostPack->modifiedValues);
+    const bool affordable =
+        prototype.buyInstanceCostPack && prototype.buyInstanceCostPack->modifiedValues &&
+        gameContext->storageManager->isEnough(*prototype.buyInstanceCostPack->modifiedValues);
     int32_t standing = 0;
     int32_t overwritable = 0;
     for (const auto& [id, construction] : runningConstructionModelMap) {
-        if (construction->saveData.position != position) continue;
+        if (construction->saveData.position != position)
+            continue;
+        if (isWaitingForRemoval(*construction))
+            return false;
         ++standing;
-        if (construction->allowPositionOverwrite) ++overwritable;
+        if (construction->allowPositionOverwrite)
+            ++overwritable;
     }
-    if (standing == 0) return affordable;
+    if (standing == 0)
+        return affordable;
     return affordable && overwritable == 1;
 }
 
-void ConstructionManager::buyInstanceOfPrototype(const std::string& prototypeId, const GridPosition& position) {
+void ConstructionManager::buyInstanceOfPrototype(const std::string& prototypeId,
+                                                 const GridPosition& position) {
     AbstractConstructionPrototype& prototype = gameContext->constructionFactory->getPrototype(prototypeId);
-    gameContext->storageManager->modifyAllResourceNum(prototype.buyInstanceCostPack.value().modifiedValues.value(),
-                                                      false);
+    gameContext->storageManager->modifyAllResourceNum(
+        prototype.buyInstanceCostPack.value().modifiedValues.value(), false);
     for (const auto& [id, construction] : runningConstructionModelMap) {
-        if (construction->saveData.position == position) removeQueue.push_back(construction);
+        if (construction->saveData.position == position)
+            removeQueue.push_back(construction);
     }
     addToCreateQueue(prototypeId, position);
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "gamelib/construction/BaseConstruction.h"
@@ -20,7 +21,7 @@ using ConstructionList = std::vector<std::shared_ptr<BaseConstruction>>;
 // logic frame: creations and removals wait in queues until the next frame step, creations first,
 // so a replaced cell is never empty. Every list it returns is new and in running-map order.
 class ConstructionManager : public ITileNodeMap<BaseConstruction> {
-public:
+  public:
     explicit ConstructionManager(IdleGameplayContext& gameContext) : gameContext(&gameContext) {}
 
     void lazyInit(const AreaPrototypeIdMap& areaControlableConstructionVMPrototypeIds,
@@ -28,7 +29,8 @@ public:
     void onSubLogicFrame();
 
     ConstructionList getAreaControlableConstructionsOrEmpty(const std::string& gameArea) const;
-    std::vector<AbstractConstructionPrototype*> getAreaShownConstructionPrototypesOrEmpty(const std::string& gameArea);
+    std::vector<AbstractConstructionPrototype*> getAreaShownConstructionPrototypesOrEmpty(
+        const std::string& gameArea);
     // An id that is not running is an error.
     std::shared_ptr<BaseConstruction> getConstruction(const std::string& id) const;
     std::shared_ptr<BaseConstruction> getConstructionAt(const GridPosition& target) const;
@@ -36,8 +38,16 @@ public:
     ConstructionList getConstructionsOfPrototype(const std::string& prototypeId) const;
     // Counting without building a list, for checks that run every logic frame.
     int32_t countConstructions(const std::function<bool(const BaseConstruction&)>& predicate) const;
+    // Walks only the running constructions of one kind; no predicate counts them all.
+    int32_t countConstructionsOfPrototype(
+        const std::string& prototypeId,
+        const std::function<bool(const BaseConstruction&)>& predicate = nullptr) const;
 
     void addToRemoveQueue(std::shared_ptr<BaseConstruction> construction);
+    // A construction already condemned must not be replaced a second time: two replacements
+    // would land on one cell. The checks of upgrade, transformation, destruction and purchase
+    // ask this.
+    bool isWaitingForRemoval(const BaseConstruction& construction) const;
     void addToCreateQueue(const std::string& prototypeId, const GridPosition& position);
     // Bypasses the queues and raises no collection notice; the record replaces the new one.
     void loadInstance(const ConstructionSaveData& saveData);
@@ -49,10 +59,21 @@ public:
         return getConstructionAt(position);
     }
 
-    OrderedMap<std::string, std::shared_ptr<BaseConstruction>> runningConstructionModelMap;
+  private:
+    OrderedMap<std::string, std::shared_ptr<BaseConstruction>> running;
 
-private:
+  public:
+    // The running constructions, owned here; changed only through the queues and loadInstance.
+    const OrderedMap<std::string, std::shared_ptr<BaseConstruction>>& runningConstructionModelMap = running;
+
+  private:
+    void addRunning(const std::shared_ptr<BaseConstruction>& construction);
+    void removeRunning(const BaseConstruction& construction);
+
     IdleGameplayContext* gameContext;
+    // The running constructions grouped by kind, so per-frame checks of one kind do not compare
+    // every construction's id. The running map keeps them alive.
+    std::unordered_map<std::string, std::vector<BaseConstruction*>> runningByPrototype;
     ConstructionList removeQueue;
     ConstructionList createQueue;
     AreaPrototypeIdMap areaControlableConstructionVMPrototypeIds;

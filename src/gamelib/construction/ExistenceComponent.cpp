@@ -6,20 +6,23 @@
 #include "gamelib/context/IdleGameplayContext.h"
 
 void ExistenceComponent::lazyInitDescription() {
-    if (!destoryCostPack || !destoryGainPack) return;
+    if (!destoryCostPack || !destoryGainPack)
+        return;
     const auto& package = *construction->descriptionPackage;
     destoryGainPack->descriptionStart = package.destroyGainDescriptionStart;
     destoryCostPack->descriptionStart = package.destroyCostDescriptionStart;
 }
 
 void ExistenceComponent::updateModifiedValues() {
-    if (!destoryCostPack || !destoryGainPack) return;
+    if (!destoryCostPack || !destoryGainPack)
+        return;
     destoryCostPack->setModifiedValues(destoryCostPack->baseValues);
     destoryGainPack->setModifiedValues(destoryGainPack->baseValues);
 }
 
 bool ExistenceComponent::canDestory() const {
-    return (allowAnyProficiencyDestory || construction->proficiencyComponent->isMaxProficiency()) &&
+    return !construction->gameplayContext->constructionManager->isWaitingForRemoval(*construction) &&
+           (allowAnyProficiencyDestory || construction->proficiencyComponent->isMaxProficiency()) &&
            destoryCostPack && destoryGainPack && destoryCostPack->modifiedValues &&
            construction->gameplayContext->storageManager->isEnough(*destoryCostPack->modifiedValues);
 }
@@ -30,6 +33,7 @@ void ExistenceComponent::doDestory(const std::optional<std::string>& constructio
     context.storageManager->modifyAllResourceNum(destoryCostPack->modifiedValues.value(), false);
     context.storageManager->modifyAllResourceNum(destoryGainPack->modifiedValues.value(), true);
     if (constructionPrototypeIdOfEmpty) {
-        context.constructionManager->addToCreateQueue(*constructionPrototypeIdOfEmpty, construction->position());
+        context.constructionManager->addToCreateQueue(*constructionPrototypeIdOfEmpty,
+                                                      construction->position());
     }
 }

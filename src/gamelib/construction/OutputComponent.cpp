@@ -5,8 +5,10 @@
 
 void OutputComponent::lazyInitDescription() {
     const auto& package = *construction->descriptionPackage;
-    if (outputCostPack) outputCostPack->descriptionStart = package.outputCostDescriptionStart;
-    if (outputGainPack) outputGainPack->descriptionStart = package.outputGainDescriptionStart;
+    if (outputCostPack)
+        outputCostPack->descriptionStart = package.outputCostDescriptionStart;
+    if (outputGainPack)
+        outputGainPack->descriptionStart = package.outputGainDescriptionStart;
 }
 
 void OutputComponent::updateModifiedValues() {
@@ -16,7 +18,8 @@ void OutputComponent::updateModifiedValues() {
         ResourcePairs values;
         values.reserve(outputGainPack->baseValues.size());
         for (const ResourcePair& base : outputGainPack->baseValues) {
-            values.emplace_back(base.type, calculateModifiedOutputGain(base.amount, workingLevel, proficiency));
+            values.emplace_back(base.type,
+                                calculateModifiedOutputGain(base.amount, workingLevel, proficiency));
         }
         outputGainPack->setModifiedValues(std::move(values));
     }
@@ -24,26 +27,32 @@ void OutputComponent::updateModifiedValues() {
         ResourcePairs values;
         values.reserve(outputCostPack->baseValues.size());
         for (const ResourcePair& base : outputCostPack->baseValues) {
-            values.emplace_back(base.type, calculateModifiedOutputCost(base.amount, workingLevel, proficiency));
+            values.emplace_back(base.type,
+                                calculateModifiedOutputCost(base.amount, workingLevel, proficiency));
         }
         outputCostPack->setModifiedValues(std::move(values));
     }
 }
 
 bool OutputComponent::canOutput() const {
-    if (!outputCostPack) return true;
+    if (!outputCostPack)
+        return true;
     return construction->gameplayContext->storageManager->isEnough(outputCostPack->modifiedValues.value());
 }
 
 void OutputComponent::doOutput() {
     StorageManager& storage = *construction->gameplayContext->storageManager;
-    if (outputCostPack) storage.modifyAllResourceNum(outputCostPack->modifiedValues.value(), false);
-    if (outputGainPack) storage.modifyAllResourceNum(outputGainPack->modifiedValues.value(), true);
+    if (outputCostPack)
+        storage.modifyAllResourceNum(outputCostPack->modifiedValues.value(), false);
+    if (outputGainPack)
+        storage.modifyAllResourceNum(outputGainPack->modifiedValues.value(), true);
 }
 
 void BaseAutoOutputComponent::onSubLogicFrame() {
     ++autoOutputProgress;
-    if (autoOutputProgress < autoOutputSecondCountMax * construction->gameplayContext->LOGIC_FRAME_PER_SECOND) return;
+    if (autoOutputProgress < autoOutputSecondCountMax * construction->gameplayContext->LOGIC_FRAME_PER_SECOND)
+        return;
     autoOutputProgress = 0;
-    if (canOutput()) doOutput();
+    if (canOutput())
+        doOutput();
 }

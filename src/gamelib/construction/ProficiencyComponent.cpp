@@ -64,14 +64,17 @@ void ProficiencyComponent::checkAutoPromoteDemote() {
 }
 
 void BaseAutoProficiencyComponent::onSubLogicFrame() {
-    if (!AUTO_PROFICIENCY_SECOND_MAX) return;
+    if (!AUTO_PROFICIENCY_SECOND_MAX)
+        return;
     ++autoProficiencyProgress;
-    if (autoProficiencyProgress >= *AUTO_PROFICIENCY_SECOND_MAX * construction->gameplayContext->LOGIC_FRAME_PER_SECOND) {
+    if (autoProficiencyProgress >=
+        *AUTO_PROFICIENCY_SECOND_MAX * construction->gameplayContext->LOGIC_FRAME_PER_SECOND) {
         autoProficiencyProgress = 0;
         tryProficiencyOnce();
     }
 }
 
 void BaseAutoProficiencyComponent::afterUpgrade() {
-    if (upgradeLostProficiency) construction->saveData.proficiency -= *upgradeLostProficiency;
+    if (upgradeLostProficiency)
+        construction->saveData.proficiency -= *upgradeLostProficiency;
 }

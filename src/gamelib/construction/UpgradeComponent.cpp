@@ -8,7 +8,8 @@
 #include "gamelib/construction/ProficiencyComponent.h"
 #include "gamelib/context/IdleGameplayContext.h"
 
-const UpgradeCostFunction UpgradeComponent::DEFAULT_CALCULATE_COST_FUNCTION = [](int64_t baseValue, int32_t level) {
+const UpgradeCostFunction UpgradeComponent::DEFAULT_CALCULATE_COST_FUNCTION = [](int64_t baseValue,
+                                                                                 int32_t level) {
     const int64_t product = baseValue * (static_cast<int64_t>(level) + 1);
     return static_cast<int64_t>(static_cast<double>(product) * std::pow(upgradeCostLevelUpArg, level));
 };
@@ -19,11 +20,13 @@ void UpgradeComponent::lazyInitDescription() {
         upgradeState_ = UpgradeState::HAS_NEXT_UPGRADE;
         upgradeCostPack->descriptionStart = package.upgradeCostDescriptionStart;
     }
-    if (transformCostPack) transformCostPack->descriptionStart = package.transformCostDescriptionStart;
+    if (transformCostPack)
+        transformCostPack->descriptionStart = package.transformCostDescriptionStart;
 }
 
 void UpgradeComponent::updateModifiedValues() {
-    if (!upgradeCostPack) return;
+    if (!upgradeCostPack)
+        return;
     if (construction->levelComponent->isReachMaxLevel()) {
         upgradeCostPack->setModifiedValues(std::nullopt);
         if (!transformCostPack) {
@@ -44,8 +47,9 @@ void UpgradeComponent::updateModifiedValues() {
 }
 
 bool UpgradeComponent::canUpgrade() const {
-    return !construction->levelComponent->isReachMaxLevel() && upgradeCostPack && upgradeCostPack->modifiedValues &&
-           construction->proficiencyComponent->isMaxProficiency() &&
+    return !construction->gameplayContext->constructionManager->isWaitingForRemoval(*construction) &&
+           !construction->levelComponent->isReachMaxLevel() && upgradeCostPack &&
+           upgradeCostPack->modifiedValues && construction->proficiencyComponent->isMaxProficiency() &&
            construction->gameplayContext->storageManager->isEnough(*upgradeCostPack->modifiedValues);
 }
 
@@ -62,7 +66,8 @@ void UpgradeComponent::doUpgrade() {
 }
 
 bool UpgradeComponent::canTransfer() const {
-    return construction->levelComponent->isReachMaxLevel() && transformCostPack &&
+    return !construction->gameplayContext->constructionManager->isWaitingForRemoval(*construction) &&
+           construction->levelComponent->isReachMaxLevel() && transformCostPack &&
            transformCostPack->modifiedValues && construction->proficiencyComponent->isMaxProficiency() &&
            construction->gameplayContext->storageManager->isEnough(*transformCostPack->modifiedValues);
 }

@@ -7,11 +7,12 @@
 #include "gamelib/portable/OrderedMap.h"
 
 class IGameDictionary {
-public:
+  public:
     virtual ~IGameDictionary() = default;
-    virtual std::string constructionPrototypeIdToShowName(Language language, const std::string& prototypeId) = 0;
-    virtual std::string constructionPrototypeIdToDetailDescroptionConstPart(Language language,
-                                                                            const std::string& prototypeId) = 0;
+    virtual std::string constructionPrototypeIdToShowName(Language language,
+                                                          const std::string& prototypeId) = 0;
+    virtual std::string constructionPrototypeIdToDetailDescroptionConstPart(
+        Language language, const std::string& prototypeId) = 0;
     virtual std::vector<std::string> getMemuScreenTexts(Language language) = 0;
     // Element 1 is the heading of every purchase cost.
     virtual std::vector<std::string> getPlayScreenTexts(Language language) = 0;

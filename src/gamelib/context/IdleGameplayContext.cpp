@@ -1,6 +1,7 @@
 #include "gamelib/context/IdleGameplayContext.h"
 
-IdleGameplayContext::IdleGameplayContext(IFrontend& frontEnd, IGameDictionary& dictionary, int32_t logicFramePerSecond)
+IdleGameplayContext::IdleGameplayContext(IFrontend& frontEnd, IGameDictionary& dictionary,
+                                         int32_t logicFramePerSecond)
     : LOGIC_FRAME_PER_SECOND(logicFramePerSecond),
       frontend(&frontEnd),
       eventManager(std::make_unique<EventManager>(*this)),
@@ -12,7 +13,8 @@ IdleGameplayContext::IdleGameplayContext(IFrontend& frontEnd, IGameDictionary& d
       gameDictionary(&dictionary) {}
 
 void IdleGameplayContext::allLazyInit(Language language, const ChildGameConfig& config,
-                                      ConstructionPrototypeMap providerMap, AchievementMap achievementProviderMap) {
+                                      ConstructionPrototypeMap providerMap,
+                                      AchievementMap achievementProviderMap) {
     constructionFactory->lazyInit(*this, language, std::move(providerMap));
     constructionManager->lazyInit(config.areaControlableConstructionVMPrototypeIds,
                                   config.areaControlableConstructionPrototypeVMPrototypeIds);

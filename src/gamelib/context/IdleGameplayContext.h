@@ -16,14 +16,14 @@
 // The root of the gameplay core. Owns the managers; the frontend and the dictionary belong to
 // the game shell. Every field is set by the constructor and never replaced.
 class IdleGameplayContext {
-public:
+  public:
     IdleGameplayContext(IFrontend& frontEnd, IGameDictionary& gameDictionary, int32_t LOGIC_FRAME_PER_SECOND);
     IdleGameplayContext(const IdleGameplayContext&) = delete;
     IdleGameplayContext& operator=(const IdleGameplayContext&) = delete;
 
     // Once per run, when the language is known; gameplay saves are applied only after this.
-    void allLazyInit(Language language, const ChildGameConfig& childGameConfig, ConstructionPrototypeMap providerMap,
-                     AchievementMap achievementProviderMap);
+    void allLazyInit(Language language, const ChildGameConfig& childGameConfig,
+                     ConstructionPrototypeMap providerMap, AchievementMap achievementProviderMap);
 
     // Declaration order is construction order: the achievement manager registers itself with
     // the event manager while it is built, so it is the first listener of every list it joins.

@@ -27,7 +27,8 @@ void IdleGameplayExport::applyLanguage(Language lang) {
 
 GridPosition IdleGameplayExport::getConnectedRandonPosition() const {
     const ConstructionManager& manager = *gameplayContext->constructionManager;
-    if (manager.runningConstructionModelMap.empty()) return GridPosition(0, 0);
+    if (manager.runningConstructionModelMap.empty())
+        return GridPosition(0, 0);
     for (const auto& [id, construction] : manager.runningConstructionModelMap) {
         for (const auto& [direction, neighbor] : construction->neighbors()) {
             if (neighbor.expired()) {

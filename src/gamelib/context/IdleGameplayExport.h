@@ -15,7 +15,7 @@
 // What the game shell and the screens hold of the gameplay core: it creates the context and
 // advances it by one step per logic frame.
 class IdleGameplayExport : public ILogicFrameListener {
-public:
+  public:
     IdleGameplayExport(IFrontend& frontEnd, IGameDictionary& gameDictionary,
                        std::unique_ptr<IBuiltinConstructionsLoader> builtinConstructionsLoader,
                        std::unique_ptr<IBuiltinAchievementsLoader> builtinAchievementsLoader,
@@ -36,10 +36,10 @@ public:
     std::optional<Language> language;
     std::optional<std::string> stageId;
 
-protected:
+  protected:
     const ChildGameConfig& childGameConfig() const { return *childGameConfig_; }
 
-private:
+  private:
     std::unique_ptr<IBuiltinConstructionsLoader> builtinConstructionsLoader;
     std::unique_ptr<IBuiltinAchievementsLoader> builtinAchievementsLoader;
     const ChildGameConfig* childGameConfig_;

@@ -1,12 +1,13 @@
 #include "gamelib/description/DescriptionPackage.h"
 
 DescriptionPackage::DescriptionPackage(
-    OptionalText buttonDescroption, OptionalText outputCostDescriptionStart, OptionalText outputGainDescriptionStart,
-    OptionalText upgradeCostDescriptionStart, OptionalText upgradeMaxLevelNoTransferDescription,
-    OptionalText transformButtonDescroption, OptionalText transformCostDescriptionStart,
-    OptionalText upgradeMaxLevelHasTransferDescription, OptionalText destroyButtonDescroption,
-    OptionalText destroyGainDescriptionStart, OptionalText destroyCostDescriptionStart,
-    ILevelDescroptionProvider levelDescroptionProvider, IProficiencyDescroptionProvider proficiencyDescroptionProvider)
+    OptionalText buttonDescroption, OptionalText outputCostDescriptionStart,
+    OptionalText outputGainDescriptionStart, OptionalText upgradeCostDescriptionStart,
+    OptionalText upgradeMaxLevelNoTransferDescription, OptionalText transformButtonDescroption,
+    OptionalText transformCostDescriptionStart, OptionalText upgradeMaxLevelHasTransferDescription,
+    OptionalText destroyButtonDescroption, OptionalText destroyGainDescriptionStart,
+    OptionalText destroyCostDescriptionStart, ILevelDescroptionProvider levelDescroptionProvider,
+    IProficiencyDescroptionProvider proficiencyDescroptionProvider)
     : buttonDescroption(std::move(buttonDescroption)),
       outputCostDescriptionStart(std::move(outputCostDescriptionStart)),
       outputGainDescriptionStart(std::move(outputGainDescriptionStart)),
@@ -32,7 +33,8 @@ DescriptionPackageBuilder& DescriptionPackageBuilder::output(OptionalText costSt
     return *this;
 }
 
-DescriptionPackageBuilder& DescriptionPackageBuilder::upgrade(OptionalText costStart, OptionalText maxNoTransfer,
+DescriptionPackageBuilder& DescriptionPackageBuilder::upgrade(OptionalText costStart,
+                                                              OptionalText maxNoTransfer,
                                                               ILevelDescroptionProvider provider) {
     upgradeCostDescriptionStart = std::move(costStart);
     upgradeMaxLevelNoTransferDescription = std::move(maxNoTransfer);
@@ -40,7 +42,8 @@ DescriptionPackageBuilder& DescriptionPackageBuilder::upgrade(OptionalText costS
     return *this;
 }
 
-DescriptionPackageBuilder& DescriptionPackageBuilder::transform(OptionalText buttonText, OptionalText costStart,
+DescriptionPackageBuilder& DescriptionPackageBuilder::transform(OptionalText buttonText,
+                                                                OptionalText costStart,
                                                                 OptionalText maxHasTransfer) {
     transformButtonDescroption = std::move(buttonText);
     transformCostDescriptionStart = std::move(costStart);
@@ -66,8 +69,8 @@ DescriptionPackage DescriptionPackageBuilder::build() const {
                               upgradeCostDescriptionStart, upgradeMaxLevelNoTransferDescription,
                               transformButtonDescroption, transformCostDescriptionStart,
                               upgradeMaxLevelHasTransferDescription, destroyButtonDescroption,
-                              destroyGainDescriptionStart, destroyCostDescriptionStart, levelDescroptionProvider,
-                              proficiencyDescroptionProvider);
+                              destroyGainDescriptionStart, destroyCostDescriptionStart,
+                              levelDescroptionProvider, proficiencyDescroptionProvider);
 }
 
 namespace {
@@ -79,32 +82,27 @@ std::string maxMark(bool reachMax, const char* mark) {
 const ILevelDescroptionProvider DescriptionPackageFactory::ANY_EMPTY_LEVEL_IMP = [](int32_t, int32_t, bool) {
     return std::string();
 };
-const IProficiencyDescroptionProvider DescriptionPackageFactory::ANY_EMPTY_PROFICIENCY_IMP = [](int32_t, bool) {
-    return std::string();
-};
-const ILevelDescroptionProvider DescriptionPackageFactory::ONLY_LEVEL_IMP = [](int32_t level, int32_t, bool max) {
-    return "lv." + std::to_string(level) + maxMark(max, "(max)");
-};
-const ILevelDescroptionProvider DescriptionPackageFactory::WORKING_LEVEL_IMP = [](int32_t level, int32_t working,
-                                                                                  bool max) {
+const IProficiencyDescroptionProvider DescriptionPackageFactory::ANY_EMPTY_PROFICIENCY_IMP =
+    [](int32_t, bool) { return std::string(); };
+const ILevelDescroptionProvider DescriptionPackageFactory::ONLY_LEVEL_IMP =
+    [](int32_t level, int32_t, bool max) { return "lv." + std::to_string(level) + maxMark(max, "(max)"); };
+const ILevelDescroptionProvider DescriptionPackageFactory::WORKING_LEVEL_IMP = [](int32_t level,
+                                                                                  int32_t working, bool max) {
     return "lv." + std::to_string(working) + "/" + std::to_string(level) + maxMark(max, "(max)");
 };
 const ILevelDescroptionProvider DescriptionPackageFactory::LOCK_IMP = [](int32_t, int32_t, bool max) {
     return maxMark(max, "Unlocked");
 };
-const IProficiencyDescroptionProvider DescriptionPackageFactory::EN_PROFICIENCY_IMP = [](int32_t proficiency, bool) {
-    return "efficiency: " + std::to_string(proficiency);
-};
-const ILevelDescroptionProvider DescriptionPackageFactory::CN_ONLY_LEVEL_IMP = [](int32_t level, int32_t, bool max) {
-    return "等级" + std::to_string(level) + maxMark(max, "(最大)");
-};
-const ILevelDescroptionProvider DescriptionPackageFactory::CN_WORKING_LEVEL_IMP = [](int32_t level, int32_t working,
-                                                                                     bool max) {
-    return "等级" + std::to_string(working) + "/" + std::to_string(level) + maxMark(max, "(最大)");
-};
+const IProficiencyDescroptionProvider DescriptionPackageFactory::EN_PROFICIENCY_IMP =
+    [](int32_t proficiency, bool) { return "efficiency: " + std::to_string(proficiency); };
+const ILevelDescroptionProvider DescriptionPackageFactory::CN_ONLY_LEVEL_IMP =
+    [](int32_t level, int32_t, bool max) { return "等级" + std::to_string(level) + maxMark(max, "(最大)"); };
+const ILevelDescroptionProvider DescriptionPackageFactory::CN_WORKING_LEVEL_IMP =
+    [](int32_t level, int32_t working, bool max) {
+        return "等级" + std::to_string(working) + "/" + std::to_string(level) + maxMark(max, "(最大)");
+    };
 const ILevelDescroptionProvider DescriptionPackageFactory::CN_LOCK_IMP = [](int32_t, int32_t, bool max) {
     return maxMark(max, "已解锁");
 };
-const IProficiencyDescroptionProvider DescriptionPackageFactory::CN_PROFICIENCY_IMP = [](int32_t proficiency, bool) {
-    return "效率" + std::to_string(proficiency);
-};
+const IProficiencyDescroptionProvider DescriptionPackageFactory::CN_PROFICIENCY_IMP =
+    [](int32_t proficiency, bool) { return "效率" + std::to_string(proficiency); };

@@ -17,10 +17,12 @@ using OptionalText = std::optional<std::string>;
 struct DescriptionPackage {
     DescriptionPackage(OptionalText buttonDescroption, OptionalText outputCostDescriptionStart,
                        OptionalText outputGainDescriptionStart, OptionalText upgradeCostDescriptionStart,
-                       OptionalText upgradeMaxLevelNoTransferDescription, OptionalText transformButtonDescroption,
-                       OptionalText transformCostDescriptionStart, OptionalText upgradeMaxLevelHasTransferDescription,
+                       OptionalText upgradeMaxLevelNoTransferDescription,
+                       OptionalText transformButtonDescroption, OptionalText transformCostDescriptionStart,
+                       OptionalText upgradeMaxLevelHasTransferDescription,
                        OptionalText destroyButtonDescroption, OptionalText destroyGainDescriptionStart,
-                       OptionalText destroyCostDescriptionStart, ILevelDescroptionProvider levelDescroptionProvider,
+                       OptionalText destroyCostDescriptionStart,
+                       ILevelDescroptionProvider levelDescroptionProvider,
                        IProficiencyDescroptionProvider proficiencyDescroptionProvider);
 
     OptionalText buttonDescroption;
@@ -39,22 +41,24 @@ struct DescriptionPackage {
 };
 
 class DescriptionPackageBuilder {
-public:
+  public:
     DescriptionPackageBuilder& button(OptionalText buttonDescroption);
-    DescriptionPackageBuilder& output(OptionalText outputCostDescriptionStart, OptionalText outputGainDescriptionStart);
+    DescriptionPackageBuilder& output(OptionalText outputCostDescriptionStart,
+                                      OptionalText outputGainDescriptionStart);
     DescriptionPackageBuilder& upgrade(OptionalText upgradeCostDescriptionStart,
                                        OptionalText upgradeMaxLevelNoTransferDescription,
                                        ILevelDescroptionProvider levelDescroptionProvider);
     DescriptionPackageBuilder& transform(OptionalText transformButtonDescroption,
                                          OptionalText transformCostDescriptionStart,
                                          OptionalText upgradeMaxLevelHasTransferDescription);
-    DescriptionPackageBuilder& destroy(OptionalText destroyButtonDescroption, OptionalText destroyGainDescriptionStart,
+    DescriptionPackageBuilder& destroy(OptionalText destroyButtonDescroption,
+                                       OptionalText destroyGainDescriptionStart,
                                        OptionalText destroyCostDescriptionStart);
     DescriptionPackageBuilder& proficiency(IProficiencyDescroptionProvider proficiencyDescroptionProvider);
     // A new package of the current values; the builder keeps them and can build again.
     DescriptionPackage build() const;
 
-private:
+  private:
     OptionalText buttonDescroption;
     OptionalText outputCostDescriptionStart;
     OptionalText outputGainDescriptionStart;

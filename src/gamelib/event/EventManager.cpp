@@ -28,7 +28,8 @@ void EventManager::notifyOneFrameResourceChange(const std::shared_ptr<const Reso
 
 void EventManager::notifyAchievementUnlock(const AbstractAchievement& prototype) {
     log("notifyAchievementUnlock");
-    deliver(achievementUnlockListeners, [&](IAchievementUnlockCallback* l) { l->showAchievementMaskBoard(prototype); });
+    deliver(achievementUnlockListeners,
+            [&](IAchievementUnlockCallback* l) { l->showAchievementMaskBoard(prototype); });
 }
 
 void EventManager::notifyNotification(const std::string& data) {

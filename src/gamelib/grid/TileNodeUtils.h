@@ -21,22 +21,30 @@ struct TileNodeUtils {
     static GridPosition neighborOf(const GridPosition& at, TileNeighborDirection direction) {
         const int32_t p = rowParity(at.y);
         switch (direction) {
-            case TileNeighborDirection::LEFT_UP: return {at.x - p, at.y + 1};
-            case TileNeighborDirection::LEFT_MID: return {at.x - 1, at.y};
-            case TileNeighborDirection::LEFT_DOWN: return {at.x - p, at.y - 1};
-            case TileNeighborDirection::RIGHT_UP: return {at.x + 1 - p, at.y + 1};
-            case TileNeighborDirection::RIGHT_MID: return {at.x + 1, at.y};
-            case TileNeighborDirection::RIGHT_DOWN: return {at.x + 1 - p, at.y - 1};
+            case TileNeighborDirection::LEFT_UP:
+                return {at.x - p, at.y + 1};
+            case TileNeighborDirection::LEFT_MID:
+                return {at.x - 1, at.y};
+            case TileNeighborDirection::LEFT_DOWN:
+                return {at.x - p, at.y - 1};
+            case TileNeighborDirection::RIGHT_UP:
+                return {at.x + 1 - p, at.y + 1};
+            case TileNeighborDirection::RIGHT_MID:
+                return {at.x + 1, at.y};
+            case TileNeighborDirection::RIGHT_DOWN:
+                return {at.x + 1 - p, at.y - 1};
         }
         return at;
     }
 
     // None for a value outside the six directions.
     template <class T>
-    static std::optional<GridPosition> tileNeighborPosition(const ITileNode<T>& target, const ITileNodeMap<T>&,
+    static std::optional<GridPosition> tileNeighborPosition(const ITileNode<T>& target,
+                                                            const ITileNodeMap<T>&,
                                                             TileNeighborDirection direction) {
         const auto raw = static_cast<int32_t>(direction);
-        if (raw < 0 || raw > 5) return std::nullopt;
+        if (raw < 0 || raw > 5)
+            return std::nullopt;
         return neighborOf(target.position(), direction);
     }
 
@@ -82,8 +90,10 @@ struct TileNodeUtils {
         updateNeighborsOneStep(target, map);
         std::vector<std::shared_ptr<T>> around;
         for (const auto& entry : target.neighbors()) {
-            if (auto node = entry.second.lock()) around.push_back(std::move(node));
+            if (auto node = entry.second.lock())
+                around.push_back(std::move(node));
         }
-        for (const auto& node : around) updateNeighborsOneStep<T>(*node, map);
+        for (const auto& node : around)
+            updateNeighborsOneStep<T>(*node, map);
     }
 };

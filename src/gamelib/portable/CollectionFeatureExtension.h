@@ -46,7 +46,8 @@ struct CollectionFeatureExtension {
 
     template <class K, class V, class F>
     static void computeIfAbsent(OrderedMap<K, V>& map, const K& k, F&& fun) {
-        if (!map.contains(k)) map.tryEmplace(k, fun(k));
+        if (!map.contains(k))
+            map.tryEmplace(k, fun(k));
     }
 
     template <class K, class V, class F>
@@ -100,6 +101,6 @@ struct CollectionFeatureExtension {
         return c.size() == 0;
     }
 
-private:
+  private:
     static RandomSource& sharedRandom();
 };

@@ -11,7 +11,7 @@
 // One argument of PortableFeatures::stringFormat, reduced to its ordinary text form.
 // An absent argument (nullptr, an empty optional, a null pointer) reads "null".
 class FormatArg {
-public:
+  public:
     FormatArg(std::nullptr_t) {}
     FormatArg(const char* s) : text_(s ? std::optional<std::string>(s) : std::nullopt) {}
     FormatArg(std::string s) : text_(std::move(s)) {}
@@ -20,22 +20,22 @@ public:
     FormatArg(char c) : text_(std::string(1, c)) {}
 
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    FormatArg(T v) : text_(std::to_string(v)) {}
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T v) : text_(std::to_string(v)) {}
 
     template <std::floating_point T>
     FormatArg(T v) : text_(floatText(v)) {}
 
     template <class T>
     FormatArg(const std::optional<T>& v) {
-        if (v) text_ = FormatArg(*v).text_;
+        if (v)
+            text_ = FormatArg(*v).text_;
     }
 
     // Anything with a toShowText() member (grid positions and the like).
     template <class T>
-        requires requires(const T& t) {
-            { t.toShowText() } -> std::convertible_to<std::string>;
-        }
+    requires requires(const T& t) {
+        { t.toShowText() } -> std::convertible_to<std::string>;
+    }
     FormatArg(const T& v) : text_(v.toShowText()) {}
 
     const std::string& text() const {
@@ -43,7 +43,7 @@ public:
         return text_ ? *text_ : kNull;
     }
 
-private:
+  private:
     template <std::floating_point T>
     static std::string floatText(T v) {
         char buf[64];

@@ -11,9 +11,14 @@ std::string NumberFormat::format(double value) const {
     std::string integerPart = point == std::string::npos ? text : text.substr(0, point);
     std::string decimalPart = point == std::string::npos ? std::string() : text.substr(point + 1);
 
-    while (static_cast<int32_t>(integerPart.size()) < integerBit) integerPart.insert(0, "0");
-    while (static_cast<int32_t>(decimalPart.size()) < decimalBit) decimalPart.push_back('0');
-    if (static_cast<int32_t>(decimalPart.size()) > decimalBit) decimalPart.resize(static_cast<std::size_t>(decimalBit));
+    if (static_cast<int32_t>(integerPart.size()) < integerBit) {
+        integerPart =
+            std::string(static_cast<std::size_t>(integerBit) - integerPart.size(), '0') + integerPart;
+    }
+    while (static_cast<int32_t>(decimalPart.size()) < decimalBit)
+        decimalPart.push_back('0');
+    if (static_cast<int32_t>(decimalPart.size()) > decimalBit)
+        decimalPart.resize(static_cast<std::size_t>(decimalBit));
 
     return decimalPart.empty() ? integerPart : integerPart + "." + decimalPart;
 }
