@@ -19,14 +19,14 @@ const std::string COIN = "COIN";
 const std::string CARBON = "CARBON";
 
 class SilentFrontend : public IFrontend {
-  public:
+public:
     std::vector<std::string> fileGetChilePathNames(const std::string&) override { return {}; }
     std::string fileGetContent(const std::string&) override { return {}; }
     void log(const std::string&, const std::string&) override {}
 };
 
 class BenchDictionary : public IGameDictionary {
-  public:
+public:
     std::string constructionPrototypeIdToShowName(Language, const std::string& id) override { return id; }
     std::string constructionPrototypeIdToDetailDescroptionConstPart(Language, const std::string&) override {
         return {};
@@ -39,7 +39,7 @@ class BenchDictionary : public IGameDictionary {
 };
 
 class ScaledOutput : public BaseAutoOutputComponent {
-  public:
+public:
     using BaseAutoOutputComponent::BaseAutoOutputComponent;
     int64_t calculateModifiedOutputGain(int64_t base, int32_t level, int32_t proficiency) override {
         return base * level * (proficiency + 100) / 100;
@@ -50,13 +50,13 @@ class ScaledOutput : public BaseAutoOutputComponent {
 };
 
 class GrowingProficiency : public BaseAutoProficiencyComponent {
-  public:
+public:
     explicit GrowingProficiency(BaseConstruction& c) : BaseAutoProficiencyComponent(c, 1, 30) {}
     void tryProficiencyOnce() override { changeProficiency(1); }
 };
 
 class TimedConstruction : public BaseConstruction {
-  public:
+public:
     TimedConstruction(const std::string& prototypeId, std::string id, const GridPosition& at,
                       std::shared_ptr<const DescriptionPackage> package)
         : BaseConstruction(prototypeId, std::move(id)) {
@@ -77,7 +77,7 @@ class TimedConstruction : public BaseConstruction {
 };
 
 class TimedPrototype : public AbstractConstructionPrototype {
-  public:
+public:
     explicit TimedPrototype(std::string id)
         : AbstractConstructionPrototype(std::move(id), Language::EN, ResourcePack({{COIN, 10}})) {
         descriptionPackage = std::make_shared<DescriptionPackage>(DescriptionPackageBuilder().build());
@@ -87,12 +87,12 @@ class TimedPrototype : public AbstractConstructionPrototype {
                                                    position, descriptionPackage);
     }
 
-  private:
+private:
     int count = 0;
 };
 
 class CountAchievement : public AbstractAchievement {
-  public:
+public:
     CountAchievement(std::string id, std::string prototypeId, int32_t minLevel)
         : AbstractAchievement(std::move(id), "n", "d", "c", AwardResourceMap{{COIN, 5}}),
           prototypeId(std::move(prototypeId)),
@@ -103,7 +103,7 @@ class CountAchievement : public AbstractAchievement {
                1000;
     }
 
-  private:
+private:
     std::string prototypeId;
     int32_t minLevel;
 };
@@ -111,17 +111,16 @@ class CountAchievement : public AbstractAchievement {
 const std::string kinds[] = {"ENUM_CSTR@A", "ENUM_CSTR@B", "ENUM_CSTR@C", "ENUM_CSTR@D"};
 
 class BenchConstructionsLoader : public IBuiltinConstructionsLoader {
-  public:
+public:
     ConstructionPrototypeMap getProviderMap(Language) override {
         ConstructionPrototypeMap map;
-        for (const auto& k : kinds)
-            map.tryEmplace(k, std::make_unique<TimedPrototype>(k));
+        for (const auto& k : kinds) map.tryEmplace(k, std::make_unique<TimedPrototype>(k));
         return map;
     }
 };
 
 class BenchAchievementsLoader : public IBuiltinAchievementsLoader {
-  public:
+public:
     AchievementMap getProviderMap(Language) override {
         AchievementMap map;
         for (int i = 0; i < 20; ++i) {
@@ -133,10 +132,9 @@ class BenchAchievementsLoader : public IBuiltinAchievementsLoader {
 };
 
 class BenchConfig : public ChildGameConfig {
-  public:
+public:
     BenchConfig() {
-        for (int i = 0; i < 20; ++i)
-            achievementPrototypeIds.push_back("ENUM_ACHI@A" + std::to_string(i));
+        for (int i = 0; i < 20; ++i) achievementPrototypeIds.push_back("ENUM_ACHI@A" + std::to_string(i));
     }
 };
 
@@ -154,8 +152,7 @@ void BM_LogicFrame80Constructions20Achievements(benchmark::State& state) {
             ConstructionSaveData(kinds[i % 4], 1 + i % 5, 1 + i % 5, 50, GridPosition(i % 10, i / 10)));
     }
     // Settle the timers so every measured frame is an ordinary one.
-    for (int i = 0; i < 90; ++i)
-        exportObject.onLogicFrame();
+    for (int i = 0; i < 90; ++i) exportObject.onLogicFrame();
     for (auto _ : state) {
         exportObject.onLogicFrame();
     }

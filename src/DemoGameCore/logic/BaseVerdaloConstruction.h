@@ -24,6 +24,9 @@ public:
 
     // The five-step carbon scale; negative amounts are LOW.
     static CarbonStage carbonAmountToCarbonStage(int64_t carbonAmount);
+    // Small, medium and large factories: the kinds that count as factories for the neighbour
+    // rule and for the organization.
+    static bool isFactory(const std::string& prototypeId);
 
     // Forests grow among forests and lakes, factories among factories and lakes; a lake dries
     // while factories outnumber forests around it; a desert is reclaimed only by forests.
@@ -45,8 +48,9 @@ public:
     // Timed output scaled by the island's formula, and timed proficiency by the neighbour rule.
     static std::shared_ptr<BaseVerdaloConstruction> typeAuto(
         std::string prototypeId, std::string id, const GridPosition& position,
-        std::shared_ptr<const DescriptionPackage> descriptionPackage, std::optional<int32_t> proficiencySecond,
-        std::optional<int32_t> upgradeLostProficiency, float modifiedOutputArg);
+        std::shared_ptr<const DescriptionPackage> descriptionPackage,
+        std::optional<int32_t> proficiencySecond, std::optional<int32_t> upgradeLostProficiency,
+        float modifiedOutputArg);
     // Produces nothing; proficiency never changes by itself.
     static std::shared_ptr<BaseVerdaloConstruction> typeNoOutputConstProficiency(
         std::string prototypeId, std::string id, const GridPosition& position,

@@ -12,7 +12,7 @@ using AwardResourceMap = OrderedMap<std::string, int64_t>;
 
 // A goal with texts, a condition supplied by the game and an optional resource award.
 class AbstractAchievement {
-  public:
+public:
     AbstractAchievement(std::string id, std::string name, std::string description,
                         std::string congratulationText, std::optional<AwardResourceMap> awardResourceMap)
         : id(std::move(id)),
@@ -32,6 +32,6 @@ class AbstractAchievement {
     std::string congratulationText;
     std::optional<AwardResourceMap> awardResourceMap;
 
-  protected:
+protected:
     IdleGameplayContext* gameplayContext = nullptr;
 };

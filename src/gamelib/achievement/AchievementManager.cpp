@@ -9,8 +9,7 @@ AchievementManager::AchievementManager(IdleGameplayContext& context) : gameConte
 }
 
 void AchievementManager::addPrototype(std::unique_ptr<AbstractAchievement> prototype) {
-    if (!prototype)
-        throw std::invalid_argument("addPrototype: no achievement");
+    if (!prototype) throw std::invalid_argument("addPrototype: no achievement");
     if (prototypes.contains(prototype->id)) {
         throw std::invalid_argument("achievement " + prototype->id + " is already registered");
     }
@@ -33,10 +32,8 @@ void AchievementManager::lazyInit(AchievementMap catalogue,
 
 void AchievementManager::checkAll() {
     for (auto& [id, achievement] : prototypes) {
-        if (unlockedAchievementIds.contains(id))
-            continue;
-        if (!achievement->checkUnloack())
-            continue;
+        if (unlockedAchievementIds.contains(id)) continue;
+        if (!achievement->checkUnloack()) continue;
         unlockedAchievementIds.insert(id);
         gameContext->eventManager->notifyAchievementUnlock(*achievement);
         if (achievement->awardResourceMap) {
@@ -51,11 +48,9 @@ AchievementInfoPackage AchievementManager::getAchievementInfoPackage() const {
     const AbstractAchievement* firstLocked = nullptr;
     for (const std::string& id : achievementQueue) {
         const auto* entry = prototypes.findValue(id);
-        if (entry == nullptr)
-            continue;
+        if (entry == nullptr) continue;
         all.push_back(entry->get());
-        if (firstLocked == nullptr && !unlockedAchievementIds.contains(id))
-            firstLocked = entry->get();
+        if (firstLocked == nullptr && !unlockedAchievementIds.contains(id)) firstLocked = entry->get();
     }
     return AchievementInfoPackage(firstLocked, static_cast<int32_t>(totalAchievementIds.size()),
                                   static_cast<int32_t>(unlockedAchievementIds.size()), std::move(all),

@@ -17,7 +17,7 @@ class AchievementManager : public IBuffChangeListener,
                            public IOneFrameResourceChangeListener,
                            public IGameStartListener,
                            public IConstructionCollectionListener {
-  public:
+public:
     explicit AchievementManager(IdleGameplayContext& gameContext);
 
     // An id already registered is an error.
@@ -37,7 +37,7 @@ class AchievementManager : public IBuffChangeListener,
 
     OrderedSet<std::string> unlockedAchievementIds;
 
-  private:
+private:
     void checkAll();
 
     IdleGameplayContext* gameContext;

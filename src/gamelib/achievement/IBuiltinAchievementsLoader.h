@@ -10,7 +10,7 @@
 using AchievementMap = OrderedMap<std::string, std::unique_ptr<AbstractAchievement>>;
 
 class IBuiltinAchievementsLoader {
-  public:
+public:
     virtual ~IBuiltinAchievementsLoader() = default;
     // The game's whole catalogue with texts in `language`; called once per run.
     virtual AchievementMap getProviderMap(Language language) = 0;

@@ -15,8 +15,7 @@ AbstractConstructionPrototype::AbstractConstructionPrototype(std::string prototy
 }
 
 void AbstractConstructionPrototype::lazyInitDescription(IdleGameplayContext& gameContext, Language lang) {
-    if (!buyInstanceCostPack)
-        return;
+    if (!buyInstanceCostPack) return;
     const std::vector<std::string> texts = gameContext.gameDictionary->getPlayScreenTexts(lang);
     buyInstanceCostPack->descriptionStart = CollectionFeatureExtension::get(texts, 1);
 }

@@ -14,7 +14,7 @@ class IdleGameplayContext;
 
 // One construction kind: its id, purchase cost, texts, and how to make an instance on a cell.
 class AbstractConstructionPrototype {
-  public:
+public:
     // Purchase costs are never scaled: modifiedValues are the base values.
     AbstractConstructionPrototype(std::string prototypeId, Language language,
                                   std::optional<ResourcePack> buyInstanceCostPack);
@@ -28,6 +28,6 @@ class AbstractConstructionPrototype {
     const Language language;
     std::optional<ResourcePack> buyInstanceCostPack;
 
-  protected:
+protected:
     std::shared_ptr<const DescriptionPackage> descriptionPackage;
 };

@@ -15,8 +15,7 @@ BaseConstruction::BaseConstruction(std::string prototypeId, std::string id)
 BaseConstruction::~BaseConstruction() = default;
 
 GridPosition BaseConstruction::position() const {
-    if (!saveData.position)
-        throw std::logic_error("construction " + id + " has no position");
+    if (!saveData.position) throw std::logic_error("construction " + id + " has no position");
     return *saveData.position;
 }
 

@@ -20,7 +20,7 @@ class ExistenceComponent;
 // construction after it left the running map.
 class BaseConstruction : public ITileNode<BaseConstruction>,
                          public std::enable_shared_from_this<BaseConstruction> {
-  public:
+public:
     BaseConstruction(std::string prototypeId, std::string id);
     ~BaseConstruction() override;
     BaseConstruction(const BaseConstruction&) = delete;
@@ -54,6 +54,6 @@ class BaseConstruction : public ITileNode<BaseConstruction>,
     // The context's frontend log with this construction's shown name as tag.
     void log(const std::string& message) const;
 
-  private:
+private:
     NeighborMap<BaseConstruction> _neighbors;
 };

@@ -11,7 +11,7 @@ class IdleGameplayContext;
 
 // Holds the prototypes and turns a prototype id and a position into a ready construction.
 class BaseConstructionFactory {
-  public:
+public:
     BaseConstructionFactory() = default;
 
     void lazyInit(IdleGameplayContext& gameContext, Language language, ConstructionPrototypeMap providerMap);
@@ -22,7 +22,7 @@ class BaseConstructionFactory {
                                                              const GridPosition& position);
     bool hasPrototype(const std::string& prototypeId) const { return providerMap.contains(prototypeId); }
 
-  private:
+private:
     AbstractConstructionPrototype& lookUp(const std::string& prototypeId);
 
     IdleGameplayContext* gameContext = nullptr;

@@ -51,11 +51,9 @@ void ConstructionManager::addRunning(const std::shared_ptr<BaseConstruction>& co
 
 void ConstructionManager::removeRunning(const BaseConstruction& construction) {
     const auto* entry = running.findValue(construction.id);
-    if (entry == nullptr || entry->get() != &construction)
-        return;
+    if (entry == nullptr || entry->get() != &construction) return;
     auto kind = runningByPrototype.find(construction.prototypeId());
-    if (kind != runningByPrototype.end())
-        std::erase(kind->second, &construction);
+    if (kind != runningByPrototype.end()) std::erase(kind->second, &construction);
     running.erase(construction.id);
 }
 
@@ -63,8 +61,7 @@ ConstructionList ConstructionManager::getAreaControlableConstructionsOrEmpty(
     const std::string& gameArea) const {
     ConstructionList result;
     const std::vector<std::string>* ids = areaControlableConstructionVMPrototypeIds.findValue(gameArea);
-    if (ids == nullptr)
-        return result;
+    if (ids == nullptr) return result;
     for (const auto& [id, construction] : runningConstructionModelMap) {
         if (std::find(ids->begin(), ids->end(), construction->prototypeId()) != ids->end()) {
             result.push_back(construction);
@@ -78,24 +75,20 @@ std::vector<AbstractConstructionPrototype*> ConstructionManager::getAreaShownCon
     std::vector<AbstractConstructionPrototype*> result;
     const std::vector<std::string>* ids =
         areaControlableConstructionPrototypeVMPrototypeIds.findValue(gameArea);
-    if (ids == nullptr)
-        return result;
-    for (const std::string& id : *ids)
-        result.push_back(&gameContext->constructionFactory->getPrototype(id));
+    if (ids == nullptr) return result;
+    for (const std::string& id : *ids) result.push_back(&gameContext->constructionFactory->getPrototype(id));
     return result;
 }
 
 std::shared_ptr<BaseConstruction> ConstructionManager::getConstruction(const std::string& id) const {
     const auto* found = runningConstructionModelMap.findValue(id);
-    if (found == nullptr)
-        throw std::runtime_error("getConstruction " + id + " not found");
+    if (found == nullptr) throw std::runtime_error("getConstruction " + id + " not found");
     return *found;
 }
 
 std::shared_ptr<BaseConstruction> ConstructionManager::getConstructionAt(const GridPosition& target) const {
     for (const auto& [id, construction] : runningConstructionModelMap) {
-        if (construction->saveData.position == target)
-            return construction;
+        if (construction->saveData.position == target) return construction;
     }
     return nullptr;
 }
@@ -103,16 +96,14 @@ std::shared_ptr<BaseConstruction> ConstructionManager::getConstructionAt(const G
 ConstructionList ConstructionManager::getConstructions() const {
     ConstructionList result;
     result.reserve(runningConstructionModelMap.size());
-    for (const auto& entry : runningConstructionModelMap)
-        result.push_back(entry.second);
+    for (const auto& entry : runningConstructionModelMap) result.push_back(entry.second);
     return result;
 }
 
 ConstructionList ConstructionManager::getConstructionsOfPrototype(const std::string& prototypeId) const {
     ConstructionList result;
     for (const auto& [id, construction] : runningConstructionModelMap) {
-        if (construction->prototypeId() == prototypeId)
-            result.push_back(construction);
+        if (construction->prototypeId() == prototypeId) result.push_back(construction);
     }
     return result;
 }
@@ -121,8 +112,7 @@ int32_t ConstructionManager::countConstructions(
     const std::function<bool(const BaseConstruction&)>& predicate) const {
     int32_t count = 0;
     for (const auto& entry : runningConstructionModelMap) {
-        if (predicate(*entry.second))
-            ++count;
+        if (predicate(*entry.second)) ++count;
     }
     return count;
 }
@@ -130,14 +120,11 @@ int32_t ConstructionManager::countConstructions(
 int32_t ConstructionManager::countConstructionsOfPrototype(
     const std::string& prototypeId, const std::function<bool(const BaseConstruction&)>& predicate) const {
     auto kind = runningByPrototype.find(prototypeId);
-    if (kind == runningByPrototype.end())
-        return 0;
-    if (!predicate)
-        return static_cast<int32_t>(kind->second.size());
+    if (kind == runningByPrototype.end()) return 0;
+    if (!predicate) return static_cast<int32_t>(kind->second.size());
     int32_t count = 0;
     for (const BaseConstruction* construction : kind->second) {
-        if (predicate(*construction))
-            ++count;
+        if (predicate(*construction)) ++count;
     }
     return count;
 }
@@ -173,19 +160,19 @@ bool ConstructionManager::canBuyInstanceOfPrototype(const std::string& prototype
     const bool affordable =
         prototype.buyInstanceCostPack && prototype.buyInstanceCostPack->modifiedValues &&
         gameContext->storageManager->isEnough(*prototype.buyInstanceCostPack->modifiedValues);
+    // A cell already waiting for a new construction takes no second one before the next frame.
+    for (const auto& queued : createQueue) {
+        if (queued->saveData.position == position) return false;
+    }
     int32_t standing = 0;
     int32_t overwritable = 0;
     for (const auto& [id, construction] : runningConstructionModelMap) {
-        if (construction->saveData.position != position)
-            continue;
-        if (isWaitingForRemoval(*construction))
-            return false;
+        if (construction->saveData.position != position) continue;
+        if (isWaitingForRemoval(*construction)) return false;
         ++standing;
-        if (construction->allowPositionOverwrite)
-            ++overwritable;
+        if (construction->allowPositionOverwrite) ++overwritable;
     }
-    if (standing == 0)
-        return affordable;
+    if (standing == 0) return affordable;
     return affordable && overwritable == 1;
 }
 
@@ -195,8 +182,7 @@ void ConstructionManager::buyInstanceOfPrototype(const std::string& prototypeId,
     gameContext->storageManager->modifyAllResourceNum(
         prototype.buyInstanceCostPack.value().modifiedValues.value(), false);
     for (const auto& [id, construction] : runningConstructionModelMap) {
-        if (construction->saveData.position == position)
-            removeQueue.push_back(construction);
+        if (construction->saveData.position == position) removeQueue.push_back(construction);
     }
     addToCreateQueue(prototypeId, position);
 }

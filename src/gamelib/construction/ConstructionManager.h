@@ -21,7 +21,7 @@ using ConstructionList = std::vector<std::shared_ptr<BaseConstruction>>;
 // logic frame: creations and removals wait in queues until the next frame step, creations first,
 // so a replaced cell is never empty. Every list it returns is new and in running-map order.
 class ConstructionManager : public ITileNodeMap<BaseConstruction> {
-  public:
+public:
     explicit ConstructionManager(IdleGameplayContext& gameContext) : gameContext(&gameContext) {}
 
     void lazyInit(const AreaPrototypeIdMap& areaControlableConstructionVMPrototypeIds,
@@ -59,14 +59,14 @@ class ConstructionManager : public ITileNodeMap<BaseConstruction> {
         return getConstructionAt(position);
     }
 
-  private:
+private:
     OrderedMap<std::string, std::shared_ptr<BaseConstruction>> running;
 
-  public:
+public:
     // The running constructions, owned here; changed only through the queues and loadInstance.
     const OrderedMap<std::string, std::shared_ptr<BaseConstruction>>& runningConstructionModelMap = running;
 
-  private:
+private:
     void addRunning(const std::shared_ptr<BaseConstruction>& construction);
     void removeRunning(const BaseConstruction& construction);
 

@@ -31,7 +31,7 @@ struct ConstructionSaveData {
 };
 
 class ConstructionSaveData::Builder {
-  public:
+public:
     Builder& prototypeId(std::string value) {
         _prototypeId = std::move(value);
         return *this;

@@ -6,16 +6,14 @@
 #include "gamelib/context/IdleGameplayContext.h"
 
 void ExistenceComponent::lazyInitDescription() {
-    if (!destoryCostPack || !destoryGainPack)
-        return;
-    const auto& package = *construction->descriptionPackage;
-    destoryGainPack->descriptionStart = package.destroyGainDescriptionStart;
-    destoryCostPack->descriptionStart = package.destroyCostDescriptionStart;
+    if (!destoryCostPack || !destoryGainPack) return;
+    const DescriptionPackage* package = construction->descriptionPackage.get();
+    destoryGainPack->descriptionStart = package ? package->destroyGainDescriptionStart : std::nullopt;
+    destoryCostPack->descriptionStart = package ? package->destroyCostDescriptionStart : std::nullopt;
 }
 
 void ExistenceComponent::updateModifiedValues() {
-    if (!destoryCostPack || !destoryGainPack)
-        return;
+    if (!destoryCostPack || !destoryGainPack) return;
     destoryCostPack->setModifiedValues(destoryCostPack->baseValues);
     destoryGainPack->setModifiedValues(destoryGainPack->baseValues);
 }

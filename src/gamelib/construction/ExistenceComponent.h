@@ -9,7 +9,7 @@ class BaseConstruction;
 
 // Sells the destruction of the construction; needs both packs (either may hold no pairs).
 class ExistenceComponent {
-  public:
+public:
     explicit ExistenceComponent(BaseConstruction& construction) : construction(&construction) {}
 
     void lazyInitDescription();
@@ -23,6 +23,6 @@ class ExistenceComponent {
     std::optional<ResourcePack> destoryGainPack;
     bool allowAnyProficiencyDestory = false;
 
-  private:
+private:
     BaseConstruction* const construction;
 };

@@ -10,7 +10,7 @@
 using ConstructionPrototypeMap = OrderedMap<std::string, std::unique_ptr<AbstractConstructionPrototype>>;
 
 class IBuiltinConstructionsLoader {
-  public:
+public:
     virtual ~IBuiltinConstructionsLoader() = default;
     // Every prototype of the game with its texts in `language`; called once per run.
     virtual ConstructionPrototypeMap getProviderMap(Language language) = 0;

@@ -15,8 +15,7 @@ std::string LevelComponent::getWorkingLevelDescroption() const {
 }
 
 bool LevelComponent::canChangeWorkingLevel(int32_t delta) const {
-    if (!workingLevelChangable)
-        return false;
+    if (!workingLevelChangable) return false;
     const int64_t next = static_cast<int64_t>(construction->saveData.workingLevel) + delta;
     return minWorkingLevel <= next && next <= construction->saveData.level;
 }

@@ -7,7 +7,7 @@ class BaseConstruction;
 
 // Level limits and the working level, the level at which the construction actually works.
 class LevelComponent {
-  public:
+public:
     static constexpr int32_t DEFAULT_MIN_WORKING_LEVEL = 0;
     static constexpr int32_t DEFAULT_MAX_LEVEL = 5;
 
@@ -23,6 +23,6 @@ class LevelComponent {
     int32_t minWorkingLevel = DEFAULT_MIN_WORKING_LEVEL;
     int32_t maxLevel = DEFAULT_MAX_LEVEL;
 
-  private:
+private:
     BaseConstruction* construction;
 };

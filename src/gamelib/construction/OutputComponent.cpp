@@ -3,12 +3,15 @@
 #include "gamelib/construction/BaseConstruction.h"
 #include "gamelib/context/IdleGameplayContext.h"
 
+// A kind without texts (the island's government, say) leaves every heading none.
 void OutputComponent::lazyInitDescription() {
-    const auto& package = *construction->descriptionPackage;
-    if (outputCostPack)
-        outputCostPack->descriptionStart = package.outputCostDescriptionStart;
-    if (outputGainPack)
-        outputGainPack->descriptionStart = package.outputGainDescriptionStart;
+    const DescriptionPackage* package = construction->descriptionPackage.get();
+    if (outputCostPack) {
+        outputCostPack->descriptionStart = package ? package->outputCostDescriptionStart : std::nullopt;
+    }
+    if (outputGainPack) {
+        outputGainPack->descriptionStart = package ? package->outputGainDescriptionStart : std::nullopt;
+    }
 }
 
 void OutputComponent::updateModifiedValues() {
@@ -35,17 +38,14 @@ void OutputComponent::updateModifiedValues() {
 }
 
 bool OutputComponent::canOutput() const {
-    if (!outputCostPack)
-        return true;
+    if (!outputCostPack) return true;
     return construction->gameplayContext->storageManager->isEnough(outputCostPack->modifiedValues.value());
 }
 
 void OutputComponent::doOutput() {
     StorageManager& storage = *construction->gameplayContext->storageManager;
-    if (outputCostPack)
-        storage.modifyAllResourceNum(outputCostPack->modifiedValues.value(), false);
-    if (outputGainPack)
-        storage.modifyAllResourceNum(outputGainPack->modifiedValues.value(), true);
+    if (outputCostPack) storage.modifyAllResourceNum(outputCostPack->modifiedValues.value(), false);
+    if (outputGainPack) storage.modifyAllResourceNum(outputGainPack->modifiedValues.value(), true);
 }
 
 void BaseAutoOutputComponent::onSubLogicFrame() {
@@ -53,6 +53,5 @@ void BaseAutoOutputComponent::onSubLogicFrame() {
     if (autoOutputProgress < autoOutputSecondCountMax * construction->gameplayContext->LOGIC_FRAME_PER_SECOND)
         return;
     autoOutputProgress = 0;
-    if (canOutput())
-        doOutput();
+    if (canOutput()) doOutput();
 }

@@ -10,7 +10,7 @@ class BaseConstruction;
 // Periodic production: pays the output cost and receives the output gain, both scaled by the
 // game's own calculation from the working level and the proficiency.
 class OutputComponent {
-  public:
+public:
     explicit OutputComponent(BaseConstruction& construction) : construction(&construction) {}
     virtual ~OutputComponent() = default;
 
@@ -29,27 +29,27 @@ class OutputComponent {
     std::optional<ResourcePack> outputCostPack;
     int32_t autoOutputSecondCountMax = DEFAULT_AUTO_OUPUT_SECOND_MAX;
 
-  protected:
+protected:
     BaseConstruction* const construction;
 
-  private:
+private:
     static constexpr int32_t DEFAULT_AUTO_OUPUT_SECOND_MAX = 1;
 };
 
 // Outputs every autoOutputSecondCountMax seconds of logic frames; an output whose cost cannot
 // be paid is skipped, and the next attempt comes a whole interval later. Not saved.
 class BaseAutoOutputComponent : public OutputComponent {
-  public:
+public:
     explicit BaseAutoOutputComponent(BaseConstruction& construction) : OutputComponent(construction) {}
     void onSubLogicFrame() override;
 
-  protected:
+protected:
     int32_t autoOutputProgress = 0;
 };
 
 // For kinds that produce nothing by themselves.
 class EmptyOutputComponent : public OutputComponent {
-  public:
+public:
     explicit EmptyOutputComponent(BaseConstruction& construction) : OutputComponent(construction) {}
     void onSubLogicFrame() override {}
     int64_t calculateModifiedOutputGain(int64_t baseValue, int32_t, int32_t) override { return baseValue; }

@@ -64,8 +64,7 @@ void ProficiencyComponent::checkAutoPromoteDemote() {
 }
 
 void BaseAutoProficiencyComponent::onSubLogicFrame() {
-    if (!AUTO_PROFICIENCY_SECOND_MAX)
-        return;
+    if (!AUTO_PROFICIENCY_SECOND_MAX) return;
     ++autoProficiencyProgress;
     if (autoProficiencyProgress >=
         *AUTO_PROFICIENCY_SECOND_MAX * construction->gameplayContext->LOGIC_FRAME_PER_SECOND) {
@@ -75,6 +74,5 @@ void BaseAutoProficiencyComponent::onSubLogicFrame() {
 }
 
 void BaseAutoProficiencyComponent::afterUpgrade() {
-    if (upgradeLostProficiency)
-        construction->saveData.proficiency -= *upgradeLostProficiency;
+    if (upgradeLostProficiency) construction->saveData.proficiency -= *upgradeLostProficiency;
 }

@@ -9,7 +9,7 @@ class BaseConstruction;
 // Proficiency, 0 to maxProficiency: full proficiency is needed for upgrades and can promote the
 // construction into another kind; below 0 (only after an upgrade or from a save) it can demote.
 class ProficiencyComponent {
-  public:
+public:
     explicit ProficiencyComponent(BaseConstruction& construction) : construction(&construction) {}
     virtual ~ProficiencyComponent() = default;
 
@@ -34,17 +34,17 @@ class ProficiencyComponent {
     std::optional<std::string> promoteConstructionPrototypeId;
     std::optional<std::string> demoteConstructionPrototypeId;
 
-  protected:
+protected:
     BaseConstruction* const construction;
 
-  private:
+private:
     void replaceWith(const std::string& prototypeId);
 };
 
 // Changes proficiency on a timer of AUTO_PROFICIENCY_SECOND_MAX seconds; the game's subclass
 // decides what one step does. The timer is not saved.
 class BaseAutoProficiencyComponent : public ProficiencyComponent {
-  public:
+public:
     BaseAutoProficiencyComponent(BaseConstruction& construction, std::optional<int32_t> second,
                                  std::optional<int32_t> upgradeLostProficiency)
         : ProficiencyComponent(construction),
@@ -56,7 +56,7 @@ class BaseAutoProficiencyComponent : public ProficiencyComponent {
     void afterUpgrade() override;
     virtual void tryProficiencyOnce() = 0;
 
-  protected:
+protected:
     const std::optional<int32_t> upgradeLostProficiency;
     int32_t autoProficiencyProgress = 0;
     const std::optional<int32_t> AUTO_PROFICIENCY_SECOND_MAX;
@@ -64,7 +64,7 @@ class BaseAutoProficiencyComponent : public ProficiencyComponent {
 
 // Proficiency that never changes by itself.
 class ConstProficiencyComponent : public ProficiencyComponent {
-  public:
+public:
     explicit ConstProficiencyComponent(BaseConstruction& construction) : ProficiencyComponent(construction) {}
     void onSubLogicFrame() override {}
     void afterUpgrade() override {}

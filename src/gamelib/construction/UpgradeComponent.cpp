@@ -15,18 +15,18 @@ const UpgradeCostFunction UpgradeComponent::DEFAULT_CALCULATE_COST_FUNCTION = []
 };
 
 void UpgradeComponent::lazyInitDescription() {
-    const auto& package = *construction->descriptionPackage;
+    const DescriptionPackage* package = construction->descriptionPackage.get();
     if (upgradeCostPack) {
         upgradeState_ = UpgradeState::HAS_NEXT_UPGRADE;
-        upgradeCostPack->descriptionStart = package.upgradeCostDescriptionStart;
+        upgradeCostPack->descriptionStart = package ? package->upgradeCostDescriptionStart : std::nullopt;
     }
-    if (transformCostPack)
-        transformCostPack->descriptionStart = package.transformCostDescriptionStart;
+    if (transformCostPack) {
+        transformCostPack->descriptionStart = package ? package->transformCostDescriptionStart : std::nullopt;
+    }
 }
 
 void UpgradeComponent::updateModifiedValues() {
-    if (!upgradeCostPack)
-        return;
+    if (!upgradeCostPack) return;
     if (construction->levelComponent->isReachMaxLevel()) {
         upgradeCostPack->setModifiedValues(std::nullopt);
         if (!transformCostPack) {

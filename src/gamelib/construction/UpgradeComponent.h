@@ -22,7 +22,7 @@ using UpgradeCostFunction = std::function<int64_t(int64_t baseValue, int32_t lev
 // Sells the next level for a cost that grows with the level and, at the top level, a
 // transformation into another kind. A kind that can be transformed also has an upgrade cost.
 class UpgradeComponent {
-  public:
+public:
     explicit UpgradeComponent(BaseConstruction& construction) : construction(&construction) {}
 
     void lazyInitDescription();
@@ -43,7 +43,7 @@ class UpgradeComponent {
     // level before the upgrade.
     static const UpgradeCostFunction DEFAULT_CALCULATE_COST_FUNCTION;
 
-  private:
+private:
     static constexpr double upgradeCostLevelUpArg = 1.0;
 
     BaseConstruction* const construction;

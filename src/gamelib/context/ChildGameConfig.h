@@ -10,7 +10,7 @@ using AreaPrototypeIdMap = OrderedMap<std::string, std::vector<std::string>>;
 // A game's configuration; the concrete game fills every field in its constructor and
 // nothing changes them afterwards.
 class ChildGameConfig {
-  public:
+public:
     virtual ~ChildGameConfig() = default;
 
     AreaPrototypeIdMap areaControlableConstructionVMPrototypeIds;

@@ -5,7 +5,7 @@
 
 // Host services used by the gameplay core and the save handlers; the core only logs.
 class IFrontend {
-  public:
+public:
     virtual ~IFrontend() = default;
     virtual std::vector<std::string> fileGetChilePathNames(const std::string& folder) = 0;
     virtual std::string fileGetContent(const std::string& file) = 0;

@@ -7,7 +7,7 @@
 #include "gamelib/portable/OrderedMap.h"
 
 class IGameDictionary {
-  public:
+public:
     virtual ~IGameDictionary() = default;
     virtual std::string constructionPrototypeIdToShowName(Language language,
                                                           const std::string& prototypeId) = 0;

@@ -16,7 +16,7 @@
 // The root of the gameplay core. Owns the managers; the frontend and the dictionary belong to
 // the game shell. Every field is set by the constructor and never replaced.
 class IdleGameplayContext {
-  public:
+public:
     IdleGameplayContext(IFrontend& frontEnd, IGameDictionary& gameDictionary, int32_t LOGIC_FRAME_PER_SECOND);
     IdleGameplayContext(const IdleGameplayContext&) = delete;
     IdleGameplayContext& operator=(const IdleGameplayContext&) = delete;

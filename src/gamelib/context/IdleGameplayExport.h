@@ -11,11 +11,18 @@
 #include "gamelib/context/GameplayListeners.h"
 #include "gamelib/context/IdleGameplayContext.h"
 #include "gamelib/grid/GridPosition.h"
+#include "gamelib/save/GameplaySaveData.h"
+#include "gamelib/save/ISubGameplaySaveHandler.h"
+#include "gamelib/save/ISubSystemSettingSaveHandler.h"
+#include "gamelib/save/SystemSettingSaveData.h"
 
 // What the game shell and the screens hold of the gameplay core: it creates the context and
-// advances it by one step per logic frame.
-class IdleGameplayExport : public ILogicFrameListener {
-  public:
+// advances it by one step per logic frame. It is also the part of the save system that owns the
+// gameplay state and the language.
+class IdleGameplayExport : public ILogicFrameListener,
+                           public ISubGameplaySaveHandler<GameplaySaveData>,
+                           public ISubSystemSettingSaveHandler<SystemSettingSaveData> {
+public:
     IdleGameplayExport(IFrontend& frontEnd, IGameDictionary& gameDictionary,
                        std::unique_ptr<IBuiltinConstructionsLoader> builtinConstructionsLoader,
                        std::unique_ptr<IBuiltinAchievementsLoader> builtinAchievementsLoader,
@@ -28,6 +35,15 @@ class IdleGameplayExport : public ILogicFrameListener {
     // system-setting side of the save handler calls it once per run.
     void applyLanguage(Language language);
 
+    // Fixes the language and initialises the core; until then no construction can be made.
+    void applySystemSetting(const SystemSettingSaveData& systemSettingSave) override;
+    void currentSituationToSystemSetting(SystemSettingSaveData& systemSettingSave) override;
+    // Rebuilds the saved constructions (each with a new id) and takes over the store's amounts
+    // and the unlocked achievements. A record of a kind this game does not know is skipped.
+    void applyGameplaySaveData(const GameplaySaveData& gameplaySaveData) override;
+    // The live state, constructions keyed by their current ids in running order.
+    void currentSituationToGameplaySaveData(GameplaySaveData& gameplaySaveData) override;
+
     // A free cell touching the existing constructions, found deterministically.
     GridPosition getConnectedRandonPosition() const;
 
@@ -36,10 +52,12 @@ class IdleGameplayExport : public ILogicFrameListener {
     std::optional<Language> language;
     std::optional<std::string> stageId;
 
-  protected:
+protected:
     const ChildGameConfig& childGameConfig() const { return *childGameConfig_; }
 
-  private:
+private:
+    void log(const std::string& message) const;
+
     std::unique_ptr<IBuiltinConstructionsLoader> builtinConstructionsLoader;
     std::unique_ptr<IBuiltinAchievementsLoader> builtinAchievementsLoader;
     const ChildGameConfig* childGameConfig_;

@@ -6,11 +6,9 @@ LogicFrameHelper::LogicFrameHelper(int32_t logicFramePerSecond)
 
 bool LogicFrameHelper::logicFrameCheck(float delta) {
     logicFramAccumulator += delta;
-    if (logicFramAccumulator < LOGIC_FRAME_LENGTH)
-        return false;
+    if (logicFramAccumulator < LOGIC_FRAME_LENGTH) return false;
     logicFramAccumulator -= LOGIC_FRAME_LENGTH;
-    if (logicFramePause)
-        return false;
+    if (logicFramePause) return false;
     ++clockCount_;
     return true;
 }

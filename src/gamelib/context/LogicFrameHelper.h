@@ -6,7 +6,7 @@
 // display frame; surplus time is worked off one frame per later display frame. Single precision,
 // as the saved game's timing depends on it.
 class LogicFrameHelper {
-  public:
+public:
     explicit LogicFrameHelper(int32_t LOGIC_FRAME_PER_SECOND);
 
     // Called once per display frame with its elapsed seconds; true when one logic frame is due.
@@ -22,7 +22,7 @@ class LogicFrameHelper {
     // While true no logic frame runs, yet each due frame's time is still used up.
     bool logicFramePause = false;
 
-  private:
+private:
     int32_t clockCount_ = 0;
     float logicFramAccumulator = 0.0f;
 };

@@ -41,7 +41,7 @@ struct DescriptionPackage {
 };
 
 class DescriptionPackageBuilder {
-  public:
+public:
     DescriptionPackageBuilder& button(OptionalText buttonDescroption);
     DescriptionPackageBuilder& output(OptionalText outputCostDescriptionStart,
                                       OptionalText outputGainDescriptionStart);
@@ -58,7 +58,7 @@ class DescriptionPackageBuilder {
     // A new package of the current values; the builder keeps them and can build again.
     DescriptionPackage build() const;
 
-  private:
+private:
     OptionalText buttonDescroption;
     OptionalText outputCostDescriptionStart;
     OptionalText outputGainDescriptionStart;

@@ -16,19 +16,19 @@ using ResourceChangeMap = OrderedMap<std::string, int64_t>;
 using ResourceHistoryMap = OrderedMap<std::string, std::deque<int64_t>>;
 
 class IBuffChangeListener {
-  public:
+public:
     virtual ~IBuffChangeListener() = default;
     virtual void onBuffChange() = 0;
 };
 
 class IConstructionCollectionListener {
-  public:
+public:
     virtual ~IConstructionCollectionListener() = default;
     virtual void onConstructionCollectionChange() = 0;
 };
 
 class IOneFrameResourceChangeListener {
-  public:
+public:
     virtual ~IOneFrameResourceChangeListener() = default;
     // Both maps are read only: the history map is the storage manager's live map.
     virtual void onResourceChange(const std::shared_ptr<const ResourceChangeMap>& changeMap,
@@ -36,14 +36,14 @@ class IOneFrameResourceChangeListener {
 };
 
 class IAchievementUnlockCallback {
-  public:
+public:
     virtual ~IAchievementUnlockCallback() = default;
     virtual void hideAchievementMaskBoard() = 0;
     virtual void showAchievementMaskBoard(const AbstractAchievement& prototype) = 0;
 };
 
 class INotificationBoardCallerAndCallback {
-  public:
+public:
     virtual ~INotificationBoardCallerAndCallback() = default;
     virtual void hideNotificationMaskBoard() = 0;
     virtual void showNotificationMaskBoard(const std::string& data) = 0;
@@ -52,7 +52,7 @@ class INotificationBoardCallerAndCallback {
 // Not delivered through the event manager: a construction node calls its screen directly.
 template <class T>
 class ISecondaryInfoBoardCallback {
-  public:
+public:
     virtual ~ISecondaryInfoBoardCallback() = default;
     virtual void showAndUpdateGuideInfo(const T& model) = 0;
     virtual void hideAndCleanGuideInfo() = 0;

@@ -12,14 +12,13 @@ class IdleGameplayContext;
 // One listener list per kind of notice; delivery is synchronous, in registration order.
 // The lists hold non-owning pointers; a listener stays until it is unregistered.
 class EventManager {
-  public:
+public:
     explicit EventManager(IdleGameplayContext& gameContext) : gameContext(&gameContext) {}
 
     // Files the object under every listener kind it implements, once each.
     template <class T>
     void registerListener(T* listener) {
-        if (listener == nullptr)
-            return;
+        if (listener == nullptr) return;
         addOnce(buffChangeListeners, dynamic_cast<IBuffChangeListener*>(listener));
         addOnce(achievementUnlockListeners, dynamic_cast<IAchievementUnlockCallback*>(listener));
         addOnce(notificationBoardCallerAndCallbacks,
@@ -30,8 +29,7 @@ class EventManager {
 
     template <class T>
     void unregisterListener(T* listener) {
-        if (listener == nullptr)
-            return;
+        if (listener == nullptr) return;
         removeFrom(buffChangeListeners, dynamic_cast<IBuffChangeListener*>(listener));
         removeFrom(achievementUnlockListeners, dynamic_cast<IAchievementUnlockCallback*>(listener));
         removeFrom(notificationBoardCallerAndCallbacks,
@@ -47,7 +45,7 @@ class EventManager {
     void notifyNotification(const std::string& data);
     void notifyConstructionCollectionChange();
 
-  private:
+private:
     // Changing a list while it is delivered to would skip or repeat listeners; it is refused.
     template <class I>
     struct ListenerList {
@@ -63,11 +61,9 @@ class EventManager {
     }
     template <class I>
     static void removeFrom(ListenerList<I>& list, I* item) {
-        if (item == nullptr)
-            return;
+        if (item == nullptr) return;
         auto it = std::find(list.items.begin(), list.items.end(), item);
-        if (it == list.items.end())
-            return;
+        if (it == list.items.end()) return;
         refuseWhileWalking(list.walking);
         list.items.erase(it);
     }
@@ -75,8 +71,7 @@ class EventManager {
     static void deliver(ListenerList<I>& list, F&& call) {
         ++list.walking;
         try {
-            for (I* l : list.items)
-                call(l);
+            for (I* l : list.items) call(l);
         } catch (...) {
             --list.walking;
             throw;

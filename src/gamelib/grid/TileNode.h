@@ -25,7 +25,7 @@ using NeighborMap = OrderedMap<TileNeighborDirection, std::weak_ptr<T>>;
 
 template <class T>
 class ITileNode {
-  public:
+public:
     virtual ~ITileNode() = default;
     virtual GridPosition position() const = 0;
     virtual void setPosition(const GridPosition& position) = 0;
@@ -35,7 +35,7 @@ class ITileNode {
 
 template <class T>
 class ITileNodeMap {
-  public:
+public:
     virtual ~ITileNodeMap() = default;
     virtual std::shared_ptr<T> getValidNodeOrNull(const GridPosition& position) const = 0;
 };

@@ -43,8 +43,7 @@ struct TileNodeUtils {
                                                             const ITileNodeMap<T>&,
                                                             TileNeighborDirection direction) {
         const auto raw = static_cast<int32_t>(direction);
-        if (raw < 0 || raw > 5)
-            return std::nullopt;
+        if (raw < 0 || raw > 5) return std::nullopt;
         return neighborOf(target.position(), direction);
     }
 
@@ -90,10 +89,8 @@ struct TileNodeUtils {
         updateNeighborsOneStep(target, map);
         std::vector<std::shared_ptr<T>> around;
         for (const auto& entry : target.neighbors()) {
-            if (auto node = entry.second.lock())
-                around.push_back(std::move(node));
+            if (auto node = entry.second.lock()) around.push_back(std::move(node));
         }
-        for (const auto& node : around)
-            updateNeighborsOneStep<T>(*node, map);
+        for (const auto& node : around) updateNeighborsOneStep<T>(*node, map);
     }
 };

@@ -12,11 +12,9 @@ std::string CollectionFeatureExtension::simpleName(const std::type_info& type) {
     std::string full = (status == 0 && demangled) ? demangled.get() : type.name();
     // Drop template arguments, then the namespace or enclosing class.
     std::size_t angle = full.find('<');
-    if (angle != std::string::npos)
-        full.erase(angle);
+    if (angle != std::string::npos) full.erase(angle);
     std::size_t colons = full.rfind("::");
-    if (colons != std::string::npos)
-        full.erase(0, colons + 2);
+    if (colons != std::string::npos) full.erase(0, colons + 2);
     return full;
 }
 

@@ -46,8 +46,7 @@ struct CollectionFeatureExtension {
 
     template <class K, class V, class F>
     static void computeIfAbsent(OrderedMap<K, V>& map, const K& k, F&& fun) {
-        if (!map.contains(k))
-            map.tryEmplace(k, fun(k));
+        if (!map.contains(k)) map.tryEmplace(k, fun(k));
     }
 
     template <class K, class V, class F>
@@ -101,6 +100,6 @@ struct CollectionFeatureExtension {
         return c.size() == 0;
     }
 
-  private:
+private:
     static RandomSource& sharedRandom();
 };

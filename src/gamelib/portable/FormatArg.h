@@ -11,7 +11,7 @@
 // One argument of PortableFeatures::stringFormat, reduced to its ordinary text form.
 // An absent argument (nullptr, an empty optional, a null pointer) reads "null".
 class FormatArg {
-  public:
+public:
     FormatArg(std::nullptr_t) {}
     FormatArg(const char* s) : text_(s ? std::optional<std::string>(s) : std::nullopt) {}
     FormatArg(std::string s) : text_(std::move(s)) {}
@@ -27,8 +27,7 @@ class FormatArg {
 
     template <class T>
     FormatArg(const std::optional<T>& v) {
-        if (v)
-            text_ = FormatArg(*v).text_;
+        if (v) text_ = FormatArg(*v).text_;
     }
 
     // Anything with a toShowText() member (grid positions and the like).
@@ -43,7 +42,7 @@ class FormatArg {
         return text_ ? *text_ : kNull;
     }
 
-  private:
+private:
     template <std::floating_point T>
     static std::string floatText(T v) {
         char buf[64];

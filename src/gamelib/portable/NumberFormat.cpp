@@ -15,8 +15,7 @@ std::string NumberFormat::format(double value) const {
         integerPart =
             std::string(static_cast<std::size_t>(integerBit) - integerPart.size(), '0') + integerPart;
     }
-    while (static_cast<int32_t>(decimalPart.size()) < decimalBit)
-        decimalPart.push_back('0');
+    while (static_cast<int32_t>(decimalPart.size()) < decimalBit) decimalPart.push_back('0');
     if (static_cast<int32_t>(decimalPart.size()) > decimalBit)
         decimalPart.resize(static_cast<std::size_t>(decimalBit));
 

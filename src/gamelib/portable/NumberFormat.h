@@ -6,13 +6,13 @@
 // Fixed-width number text: at least integerBit characters before the point (zero padded,
 // a minus sign counts), exactly decimalBit digits after it (padded or cut, never rounded).
 class NumberFormat {
-  public:
+public:
     static NumberFormat getFormat(int32_t integerBit, int32_t decimalBit) {
         return NumberFormat(integerBit, decimalBit);
     }
     std::string format(double value) const;
 
-  private:
+private:
     NumberFormat(int32_t integerBit, int32_t decimalBit) : integerBit(integerBit), decimalBit(decimalBit) {}
     int32_t integerBit;
     int32_t decimalBit;

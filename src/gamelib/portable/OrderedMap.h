@@ -15,10 +15,10 @@
 // first-out). Small maps are searched linearly; larger ones keep a hash index.
 template <class K, class V, class Hash = std::hash<K>>
 class OrderedMap {
-  public:
+public:
     using value_type = std::pair<const K, V>;
 
-  private:
+private:
     using Slot = std::optional<value_type>;
     static constexpr std::size_t kLinearLimit = 8;
 
@@ -28,11 +28,10 @@ class OrderedMap {
         SlotVec* slots_ = nullptr;
         std::size_t pos_ = 0;
         void skipEmpty() {
-            while (pos_ < slots_->size() && !(*slots_)[pos_].has_value())
-                ++pos_;
+            while (pos_ < slots_->size() && !(*slots_)[pos_].has_value()) ++pos_;
         }
 
-      public:
+    public:
         using iterator_category = std::forward_iterator_tag;
         using value_type = OrderedMap::value_type;
         using difference_type = std::ptrdiff_t;
@@ -58,7 +57,7 @@ class OrderedMap {
         std::size_t slotIndex() const { return pos_; }
     };
 
-  public:
+public:
     using iterator = Iter<false>;
     using const_iterator = Iter<true>;
 
@@ -73,8 +72,7 @@ class OrderedMap {
         o.clear();
     }
     OrderedMap& operator=(const OrderedMap& o) {
-        if (this != &o)
-            *this = OrderedMap(o);
+        if (this != &o) *this = OrderedMap(o);
         return *this;
     }
     OrderedMap& operator=(OrderedMap&& o) noexcept {
@@ -88,8 +86,7 @@ class OrderedMap {
         return *this;
     }
     OrderedMap(std::initializer_list<std::pair<K, V>> init) {
-        for (const auto& [k, v] : init)
-            insertOrAssign(k, v);
+        for (const auto& [k, v] : init) insertOrAssign(k, v);
     }
 
     iterator begin() { return iterator(&slots_, 0); }
@@ -121,13 +118,11 @@ class OrderedMap {
     }
 
     V& at(const K& key) {
-        if (V* v = findValue(key))
-            return *v;
+        if (V* v = findValue(key)) return *v;
         throw std::out_of_range("OrderedMap::at: key not found");
     }
     const V& at(const K& key) const {
-        if (const V* v = findValue(key))
-            return *v;
+        if (const V* v = findValue(key)) return *v;
         throw std::out_of_range("OrderedMap::at: key not found");
     }
 
@@ -136,8 +131,7 @@ class OrderedMap {
 
     template <class... Args>
     std::pair<iterator, bool> tryEmplace(const K& key, Args&&... args) {
-        if (auto s = findSlot(key))
-            return {iterator(&slots_, *s), false};
+        if (auto s = findSlot(key)) return {iterator(&slots_, *s), false};
         std::size_t pos = placeFor();
         slots_[pos].emplace(std::piecewise_construct, std::forward_as_tuple(key),
                             std::forward_as_tuple(std::forward<Args>(args)...));
@@ -157,10 +151,8 @@ class OrderedMap {
 
     bool erase(const K& key) {
         auto s = findSlot(key);
-        if (!s)
-            return false;
-        if (!index_.empty())
-            index_.erase(key);
+        if (!s) return false;
+        if (!index_.empty()) index_.erase(key);
         slots_[*s].reset();
         freePlaces_.push_back(*s);
         --size_;
@@ -175,28 +167,24 @@ class OrderedMap {
     }
 
     bool operator==(const OrderedMap& o) const {
-        if (size_ != o.size_)
-            return false;
+        if (size_ != o.size_) return false;
         auto a = begin();
         auto b = o.begin();
         for (; a != end(); ++a, ++b) {
-            if (!(a->first == b->first) || !(a->second == b->second))
-                return false;
+            if (!(a->first == b->first) || !(a->second == b->second)) return false;
         }
         return true;
     }
 
-  private:
+private:
     std::optional<std::size_t> findSlot(const K& key) const {
         if (!index_.empty()) {
             auto it = index_.find(key);
-            if (it == index_.end())
-                return std::nullopt;
+            if (it == index_.end()) return std::nullopt;
             return it->second;
         }
         for (std::size_t i = 0; i < slots_.size(); ++i) {
-            if (slots_[i].has_value() && slots_[i]->first == key)
-                return i;
+            if (slots_[i].has_value() && slots_[i]->first == key) return i;
         }
         return std::nullopt;
     }
@@ -216,8 +204,7 @@ class OrderedMap {
             index_.emplace(key, pos);
         } else if (size_ + 1 > kLinearLimit) {
             for (std::size_t i = 0; i < slots_.size(); ++i) {
-                if (slots_[i].has_value())
-                    index_.emplace(slots_[i]->first, i);
+                if (slots_[i].has_value()) index_.emplace(slots_[i]->first, i);
             }
         }
     }
@@ -239,7 +226,7 @@ class OrderedSet {
     class Iter {
         typename Map::const_iterator it_;
 
-      public:
+    public:
         using iterator_category = std::forward_iterator_tag;
         using value_type = K;
         using difference_type = std::ptrdiff_t;
@@ -261,19 +248,17 @@ class OrderedSet {
         bool operator==(const Iter& o) const { return it_ == o.it_; }
     };
 
-  public:
+public:
     using iterator = Iter;
     using const_iterator = Iter;
 
     OrderedSet() = default;
     OrderedSet(std::initializer_list<K> init) {
-        for (const auto& k : init)
-            insert(k);
+        for (const auto& k : init) insert(k);
     }
     template <class It>
     OrderedSet(It first, It last) {
-        for (; first != last; ++first)
-            insert(*first);
+        for (; first != last; ++first) insert(*first);
     }
 
     Iter begin() const { return Iter(map_.begin()); }
@@ -287,6 +272,6 @@ class OrderedSet {
     void clear() { map_.clear(); }
     bool operator==(const OrderedSet& o) const { return map_ == o.map_; }
 
-  private:
+private:
     Map map_;
 };

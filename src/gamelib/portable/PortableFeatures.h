@@ -37,19 +37,17 @@ struct PortableFeatures {
 
     template <class P>
     static P&& requireNonNull(P&& value) {
-        if (value == nullptr)
-            throw std::invalid_argument("requireNonNull: value is null");
+        if (value == nullptr) throw std::invalid_argument("requireNonNull: value is null");
         return std::forward<P>(value);
     }
 
-  private:
+private:
     template <class K, class V>
     static void addPairs(OrderedMap<K, V>&) {}
 
     template <class K, class V, class K2, class V2, class... Rest>
     static void addPairs(OrderedMap<K, V>& map, const K2& k, const V2& v, const Rest&... rest) {
-        if (!map.tryEmplace(K(k), V(v)).second)
-            throw std::invalid_argument("mapOf: duplicate key");
+        if (!map.tryEmplace(K(k), V(v)).second) throw std::invalid_argument("mapOf: duplicate key");
         addPairs(map, rest...);
     }
 };

@@ -11,8 +11,7 @@ RandomSource RandomSource::fromSystem() {
 }
 
 int32_t RandomSource::nextInt(int32_t bound) {
-    if (bound <= 0)
-        throw std::invalid_argument("nextInt: bound must be positive");
+    if (bound <= 0) throw std::invalid_argument("nextInt: bound must be positive");
     const uint64_t range = static_cast<uint64_t>(bound);
     // Rejection sampling keeps the draw exactly uniform.
     const uint64_t limit = UINT64_MAX - (UINT64_MAX % range);
@@ -39,8 +38,7 @@ std::string RandomSource::nextUuid() {
         uint64_t word = i < 16 ? hi : lo;
         int shift = 60 - 4 * (i % 16);
         out.push_back(kHex[(word >> shift) & 0xF]);
-        if (i == 7 || i == 11 || i == 15 || i == 19)
-            out.push_back('-');
+        if (i == 7 || i == 11 || i == 15 || i == 19) out.push_back('-');
     }
     return out;
 }

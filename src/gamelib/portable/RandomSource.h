@@ -8,7 +8,7 @@
 // by this class (not by a standard library's distributions), so a seed gives the same game on
 // every platform. Production code seeds it from the system; tests and the simulator pass a seed.
 class RandomSource {
-  public:
+public:
     explicit RandomSource(uint64_t seed) : engine_(seed) {}
     static RandomSource fromSystem();
 
@@ -19,6 +19,6 @@ class RandomSource {
     // A version-4 UUID text, lower-case hex with dashes.
     std::string nextUuid();
 
-  private:
+private:
     std::mt19937_64 engine_;
 };

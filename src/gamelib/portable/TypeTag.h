@@ -4,10 +4,10 @@
 
 // The simple name of a type, as used for log tags.
 class TypeTag {
-  public:
+public:
     explicit TypeTag(std::string name) : name(std::move(name)) {}
     const std::string& getSimpleName() const { return name; }
 
-  private:
+private:
     std::string name;
 };

@@ -9,7 +9,7 @@ class IdleGameplayContext;
 
 // Named integer buff amounts; absent means 0. Not saved.
 class BuffManager {
-  public:
+public:
     explicit BuffManager(IdleGameplayContext& gameContext) : gameContext(&gameContext) {}
 
     int32_t getBuffAmoutOrDefault(const std::string& id) const;
@@ -20,6 +20,6 @@ class BuffManager {
 
     OrderedMap<std::string, int32_t> buffAmounts;
 
-  private:
+private:
     IdleGameplayContext* gameContext;
 };

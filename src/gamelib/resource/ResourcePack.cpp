@@ -12,8 +12,7 @@ void ResourcePack::setModifiedValues(std::optional<ResourcePairs> values) {
 std::string ResourcePack::describe(const ResourcePairs& pairs) {
     std::string text;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
-        if (i > 0)
-            text += ", ";
+        if (i > 0) text += ", ";
         text += pairs[i].type;
         text += "x";
         text += std::to_string(pairs[i].amount);

@@ -19,19 +19,16 @@ void StorageManager::modifyOne(const std::string& type, int64_t amount, bool plu
 }
 
 void StorageManager::modifyAllResourceNum(const ResourceAmountMap& map, bool plus) {
-    for (const auto& [type, amount] : map)
-        modifyOne(type, amount, plus);
+    for (const auto& [type, amount] : map) modifyOne(type, amount, plus);
 }
 
 void StorageManager::modifyAllResourceNum(const ResourcePairs& packs, bool plus) {
-    for (const ResourcePair& pair : packs)
-        modifyOne(pair.type, pair.amount, plus);
+    for (const ResourcePair& pair : packs) modifyOne(pair.type, pair.amount, plus);
 }
 
 bool StorageManager::isEnough(const ResourcePairs& pairs) const {
     for (const ResourcePair& pair : pairs) {
-        if (pair.amount > getResourceNumOrZero(pair.type))
-            return false;
+        if (pair.amount > getResourceNumOrZero(pair.type)) return false;
     }
     return true;
 }
@@ -40,13 +37,11 @@ void StorageManager::onSubLogicFrame() {
     auto changeMap = std::make_shared<ResourceChangeMap>(std::move(oneFrameDeltaResoueces));
     oneFrameDeltaResoueces = ResourceAmountMap();
 
-    for (const auto& entry : *changeMap)
-        deltaHistoryMap.tryEmplace(entry.first);
+    for (const auto& entry : *changeMap) deltaHistoryMap.tryEmplace(entry.first);
     for (auto& [type, history] : deltaHistoryMap) {
         const int64_t* change = changeMap->findValue(type);
         history.push_back(change ? *change : 0);
-        while (history.size() > static_cast<std::size_t>(HISTORY_SIZE))
-            history.pop_front();
+        while (history.size() > static_cast<std::size_t>(HISTORY_SIZE)) history.pop_front();
     }
 
     gameContext->eventManager->notifyOneFrameResourceChange(changeMap, deltaHistoryMap);

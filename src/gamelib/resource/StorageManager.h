@@ -16,7 +16,7 @@ using ResourceAmountMap = OrderedMap<std::string, int64_t>;
 // notes the change for the current logic frame. A missing resource reads as 0; nothing stops a
 // stock from going negative when a caller pays without asking isEnough first.
 class StorageManager {
-  public:
+public:
     static constexpr int32_t HISTORY_SIZE = 100;
 
     explicit StorageManager(IdleGameplayContext& gameContext) : gameContext(&gameContext) {}
@@ -34,7 +34,7 @@ class StorageManager {
     ResourceAmountMap ownResoueces;
     OrderedSet<std::string> unlockedResourceTypes;
 
-  private:
+private:
     void modifyOne(const std::string& type, int64_t amount, bool plus);
 
     IdleGameplayContext* gameContext;

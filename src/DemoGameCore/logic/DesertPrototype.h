@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "gamelib/construction/AbstractConstructionPrototype.h"
+
+class RandomSource;
+
+// Desert: reclaimed by the forests around it, and replaced by construction land once fully
+// reclaimed.
+class DesertPrototype : public AbstractConstructionPrototype {
+public:
+    // `random` gives the instance ids; it must outlive the prototype and its constructions.
+    DesertPrototype(Language language, RandomSource& random);
+
+    std::shared_ptr<BaseConstruction> getInstance(const GridPosition& position) override;
+
+    // The kind's texts, built once: English for EN, Chinese for any other language.
+    static std::shared_ptr<const DescriptionPackage> descriptionPackageFor(Language language);
+
+private:
+    RandomSource* random;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "gamelib/construction/ProficiencyComponent.h"
+
+class BaseConstruction;
+class BaseVerdaloConstruction;
+class RandomSource;
+
+// The environmental organization: gains proficiency once a second and, on reaching full
+// proficiency, starts over from 0 and, above 100000 carbon, shuts one random factory down
+// (its proficiency drops to 0).
+class OrganizationProficiencyComponent : public BaseAutoProficiencyComponent {
+public:
+    // `random` must outlive the component.
+    OrganizationProficiencyComponent(BaseVerdaloConstruction& construction, RandomSource& random);
+
+    void tryProficiencyOnce() override;
+
+protected:
+    static constexpr int32_t Organization_AUTO_PROFICIENCY_SECOND_MAX = 1;
+    static constexpr int32_t F = 30;
+    // 100 / F in whole numbers: from 0 it acts on the 34th tick.
+    static constexpr int32_t SPEED = 100 / F;
+
+private:
+    // The shut factories: one chosen uniformly among the running factories, or none.
+    std::vector<std::shared_ptr<BaseConstruction>> RandomClose();
+
+    RandomSource* random;
+};

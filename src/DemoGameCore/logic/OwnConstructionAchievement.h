@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "gamelib/achievement/AbstractAchievement.h"
+#include "gamelib/portable/OrderedMap.h"
+
+// (required count, required level)
+using ConstructionRequirement = std::pair<int32_t, int32_t>;
+using ConstructionRequirementMap = OrderedMap<std::string, ConstructionRequirement>;
+
+// Unlocks when, for every required kind, enough running constructions of that kind stand at
+// the required level or higher.
+class OwnConstructionAchievement : public AbstractAchievement {
+public:
+    OwnConstructionAchievement(std::string id, std::string name, std::string description,
+                               std::string congratulationText, ConstructionRequirementMap requireds,
+                               std::optional<AwardResourceMap> awardResourceMap);
+
+    // Tested every logic frame: counts in place, without building lists.
+    bool checkUnloack() override;
+
+    ConstructionRequirementMap requireds;
+};

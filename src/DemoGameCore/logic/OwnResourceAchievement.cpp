@@ -1,0 +1,14 @@
+#include "DemoGameCore/logic/OwnResourceAchievement.h"
+
+#include "gamelib/context/IdleGameplayContext.h"
+
+OwnResourceAchievement::OwnResourceAchievement(std::string id, std::string name, std::string description,
+                                               std::string congratulationText, ResourcePairs requireds,
+                                               std::optional<AwardResourceMap> awardResourceMap)
+    : AbstractAchievement(std::move(id), std::move(name), std::move(description),
+                          std::move(congratulationText), std::move(awardResourceMap)),
+      requireds(std::move(requireds)) {}
+
+bool OwnResourceAchievement::checkUnloack() {
+    return gameplayContext->storageManager->isEnough(requireds);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "gamelib/achievement/AbstractAchievement.h"
+#include "gamelib/resource/ResourcePack.h"
+
+// Unlocks when the store holds at least every required amount (flag resources included).
+class OwnResourceAchievement : public AbstractAchievement {
+public:
+    OwnResourceAchievement(std::string id, std::string name, std::string description,
+                           std::string congratulationText, ResourcePairs requireds,
+                           std::optional<AwardResourceMap> awardResourceMap);
+
+    bool checkUnloack() override;
+
+    ResourcePairs requireds;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "gamelib/construction/AbstractConstructionPrototype.h"
+
+class RandomSource;
+
+// The small forest: absorbs carbon, gives wood, and when full-grown can be cut for wood and
+// one cut-forest flag. It can be bought.
+class SmallTreePrototype : public AbstractConstructionPrototype {
+public:
+    // `random` gives the instance ids; it must outlive the prototype and its constructions.
+    SmallTreePrototype(Language language, RandomSource& random);
+
+    std::shared_ptr<BaseConstruction> getInstance(const GridPosition& position) override;
+
+    // The kind's texts, built once: English for EN, Chinese for any other language.
+    static std::shared_ptr<const DescriptionPackage> descriptionPackageFor(Language language);
+
+private:
+    RandomSource* random;
+};

@@ -1,0 +1,19 @@
+#include "DemoGameCore/logic/VerdaloProficiencyComponent.h"
+
+#include "DemoGameCore/logic/BaseVerdaloConstruction.h"
+
+VerdaloProficiencyComponent::VerdaloProficiencyComponent(BaseVerdaloConstruction& construction,
+                                                         std::optional<int32_t> second,
+                                                         std::optional<int32_t> upgradeLostProficiency)
+    : BaseAutoProficiencyComponent(construction, second, upgradeLostProficiency) {}
+
+void VerdaloProficiencyComponent::onSubLogicFrame() {
+    BaseAutoProficiencyComponent::onSubLogicFrame();
+    checkAutoPromoteDemote();
+}
+
+void VerdaloProficiencyComponent::tryProficiencyOnce() {
+    if (!proficiencySpeedCalculator) return;
+    // The constructor only accepts island constructions.
+    changeProficiency(proficiencySpeedCalculator(static_cast<const BaseVerdaloConstruction&>(*construction)));
+}

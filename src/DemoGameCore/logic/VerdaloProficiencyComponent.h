@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "DemoGameCore/logic/ProficiencySpeedCalculator.h"
+#include "gamelib/construction/ProficiencyComponent.h"
+
+class BaseVerdaloConstruction;
+
+// Timed proficiency whose change per tick comes from a calculator (the neighbour rule), with
+// automatic promotion and demotion checked every logic frame.
+class VerdaloProficiencyComponent : public BaseAutoProficiencyComponent {
+public:
+    // Without `second` there are no ticks.
+    VerdaloProficiencyComponent(BaseVerdaloConstruction& construction, std::optional<int32_t> second,
+                                std::optional<int32_t> upgradeLostProficiency);
+
+    void onSubLogicFrame() override;
+    // Without a calculator a tick changes nothing.
+    void tryProficiencyOnce() override;
+
+    ProficiencySpeedCalculator proficiencySpeedCalculator;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "adapters/SaveFile.h"
+#include "adapters/SaveRecordJson.h"
+#include "gamelib/context/IFrontend.h"
+#include "gamelib/portable/CollectionFeatureExtension.h"
+#include "gamelib/save/GameplaySaveData.h"
+#include "gamelib/save/IRootSaveExtension.h"
+#include "gamelib/save/ISaveTool.h"
+#include "gamelib/save/SystemSettingSaveData.h"
+
+// Keeps a game's root record as "save.json" in the folder its owner gives it. Any root record
+// made of the framework's gameplay and system-setting parts fits; the extension takes it apart
+// and builds it again.
+template <class Root>
+class FileSaveTool : public ISaveTool<Root> {
+public:
+    using Extension = IRootSaveExtension<Root, SystemSettingSaveData, GameplaySaveData>;
+    static constexpr const char* fileName = SaveFile::fileName;
+
+    FileSaveTool(IFrontend& frontend, std::string persistentDataFolder, const Extension& rootSaveExtension,
+                 SaveFile::UtcClock clock = SaveFile::systemClock())
+        : extension(&rootSaveExtension),
+          file(frontend, std::move(persistentDataFolder), std::move(clock),
+               CollectionFeatureExtension::getClass(*this).getSimpleName()) {}
+
+    void lazyInitOnGameCreate() override { file.logSavePath(); }
+    bool hasRootSave() override { return file.exists(); }
+
+    bool writeRootSaveData(const Root& rootSaveData) override {
+        std::string text;
+        try {
+            text = SaveRecordJson::toJsonText(PairRootSaveParts{extension->getGameplaySave(rootSaveData),
+                                                                extension->getSystemSave(rootSaveData)});
+        } catch (const std::exception& e) {
+            file.logError(std::string("save not written, the record cannot be encoded: ") + e.what());
+            return false;
+        }
+        return file.writeText(text);
+    }
+
+    std::optional<Root> readRootSaveData() override {
+        std::optional<PairRootSaveParts> parts = file.readParts();
+        if (!parts) return std::nullopt;
+        return extension->newRootSave(std::move(parts->gameplaySave),
+                                      std::move(parts->systemSettingSaveData));
+    }
+
+    SaveReadReport lastReadReport() const override { return file.report(); }
+
+    std::string savePath() const { return file.savePath(); }
+
+private:
+    const Extension* extension;
+    SaveFile file;
+};

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "gamelib/portable/CollectionFeatureExtension.h"
+#include "gamelib/save/AbstractSaveHandler.h"
+#include "gamelib/save/IRootSaveExtension.h"
+#include "gamelib/save/ISubGameplaySaveHandler.h"
+#include "gamelib/save/ISubSystemSettingSaveHandler.h"
+#include "gamelib/save/SaveReadReport.h"
+
+// The save handler of a game whose root record is a pair of a gameplay part and a
+// system-setting part. A game derives from it and supplies only its starter records.
+template <class Root, class System, class Gameplay>
+class PairChildrenSaveHandler : public AbstractSaveHandler<Root> {
+public:
+    using Extension = IRootSaveExtension<Root, System, Gameplay>;
+
+    PairChildrenSaveHandler(IFrontend& frontend, const Extension& factory, ISaveTool<Root>& saveTool)
+        : AbstractSaveHandler<Root>(frontend, saveTool), rootSaveExtension(&factory) {}
+
+    // Reads the save once and prepares the starter records.
+    void lazyInitOnGameCreate() override {
+        AbstractSaveHandler<Root>::lazyInitOnGameCreate();
+        fileRootSaveDataCache.reset();
+        if (this->saveTool->hasRootSave()) fileRootSaveDataCache = this->saveTool->readRootSaveData();
+        readReport = this->saveTool->lastReadReport();
+
+        std::vector<Root> starters = this->genereateStarterRootSaveData();
+        if (starters.empty()) throw std::logic_error("genereateStarterRootSaveData gave no record");
+        starterRootSaveDataAsSystemSaveDataCache = rootSaveExtension->getSystemSave(starters.front());
+        starterRootSaveDataAsGameplaySaveDataCache.clear();
+        for (std::size_t i = 1; i < starters.size(); ++i) {
+            starterRootSaveDataAsGameplaySaveDataCache.push_back(
+                rootSaveExtension->getGameplaySave(starters[i]));
+        }
+        _hasContinuedGameplaySave = fileRootSaveDataCache.has_value() &&
+                                    rootSaveExtension->getGameplaySave(*fileRootSaveDataCache).has_value();
+    }
+
+    using AbstractSaveHandler<Root>::registerSubHandler;
+    void registerSubHandler(ISaveSubHandler& objecz) override {
+        const std::string className = CollectionFeatureExtension::getClass(objecz).getSimpleName();
+        if (auto* gameplay = dynamic_cast<ISubGameplaySaveHandler<Gameplay>*>(&objecz)) {
+            subGameplaySaveHandlers.push_back(gameplay);
+            this->log(className + " register as ISubGameplaySaveHandler");
+        }
+        if (auto* system = dynamic_cast<ISubSystemSettingSaveHandler<System>*>(&objecz)) {
+            subSystemSettingSaveHandlers.push_back(system);
+            this->log(className + " register as ISubSystemSettingSaveHandler");
+        }
+    }
+
+    void systemSettingLoadOrStarter() override {
+        // Decided by what was read at start-up, not by whether a file exists now: the file may
+        // have been set aside as damaged, or appeared since, and the two must not disagree.
+        const std::optional<System>& systemSave =
+            fileRootSaveDataCache ? rootSaveExtension->getSystemSave(*fileRootSaveDataCache)
+                                  : starterRootSaveDataAsSystemSaveDataCache;
+        if (systemSave) {
+            for (ISubSystemSettingSaveHandler<System>* handler : subSystemSettingSaveHandlers) {
+                handler->applySystemSetting(*systemSave);
+            }
+        }
+        this->log("systemSettingLoadOrStarter call");
+    }
+
+    void gameplayLoadOrStarter(int32_t starterIndex) override {
+        gameSaveDirty = true;
+        const std::optional<Gameplay>* gameplaySave = &noGameplaySave;
+        if (starterIndex < 0) {
+            if (fileRootSaveDataCache)
+                gameplaySave = &rootSaveExtension->getGameplaySave(*fileRootSaveDataCache);
+        } else {
+            if (static_cast<std::size_t>(starterIndex) >= starterRootSaveDataAsGameplaySaveDataCache.size()) {
+                throw std::out_of_range("gameplayLoadOrStarter: no starter game " +
+                                        std::to_string(starterIndex));
+            }
+            gameplaySave =
+                &starterRootSaveDataAsGameplaySaveDataCache[static_cast<std::size_t>(starterIndex)];
+        }
+        if (*gameplaySave) {
+            for (ISubGameplaySaveHandler<Gameplay>* handler : subGameplaySaveHandlers) {
+                handler->applyGameplaySaveData(**gameplaySave);
+            }
+        }
+        this->log("starterIndex = " + std::to_string(starterIndex));
+    }
+
+    bool hasContinuedGameplaySave() const override { return _hasContinuedGameplaySave; }
+
+    // What reading the save at start-up ran into.
+    const SaveReadReport& saveReadReport() const { return readReport; }
+    bool isSaveRestoredFromBackup() const { return readReport.restoredFromBackup; }
+    bool hasDamagedSaveFile() const { return readReport.damagedFileFound; }
+
+protected:
+    Root currentSituationToRootSaveData() override {
+        this->log(std::string("currentSituationToRootSaveData by gameSaveDirty = ") +
+                  (gameSaveDirty ? "True" : "False"));
+        std::optional<Gameplay> gameplaySave;
+        if (gameSaveDirty) {
+            gameplaySave = rootSaveExtension->newGameplaySave();
+            for (ISubGameplaySaveHandler<Gameplay>* handler : subGameplaySaveHandlers) {
+                handler->currentSituationToGameplaySaveData(*gameplaySave);
+            }
+        } else if (_hasContinuedGameplaySave) {
+            gameplaySave = rootSaveExtension->getGameplaySave(*fileRootSaveDataCache);
+        }
+        System systemSave = rootSaveExtension->newSystemSave();
+        for (ISubSystemSettingSaveHandler<System>* handler : subSystemSettingSaveHandlers) {
+            handler->currentSituationToSystemSetting(systemSave);
+        }
+        this->log("systemSettingSave = " + systemSave.ToString());
+        return rootSaveExtension->newRootSave(std::move(gameplaySave), std::move(systemSave));
+    }
+
+private:
+    static inline const std::optional<Gameplay> noGameplaySave;
+
+    bool gameSaveDirty = false;
+    std::optional<System> starterRootSaveDataAsSystemSaveDataCache;
+    std::vector<std::optional<Gameplay>> starterRootSaveDataAsGameplaySaveDataCache;
+    std::optional<Root> fileRootSaveDataCache;
+    bool _hasContinuedGameplaySave = false;
+    SaveReadReport readReport;
+    std::vector<ISubGameplaySaveHandler<Gameplay>*> subGameplaySaveHandlers;
+    std::vector<ISubSystemSettingSaveHandler<System>*> subSystemSettingSaveHandlers;
+    const Extension* const rootSaveExtension;
+};

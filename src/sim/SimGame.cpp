@@ -1,0 +1,28 @@
+#include "sim/SimGame.h"
+
+#include "DemoGameCore/logic/DemoBuiltinConstructionsLoader.h"
+#include "DemoGameCore/logic/VerdaloAchievementLoader.h"
+#include "adapters/FileSaveTool.h"
+#include "sim/MemorySaveTool.h"
+
+SimGame::SimGame(uint64_t seed, std::ostream& out, std::ostream& err, bool printLog,
+                 const std::optional<std::string>& saveDir, std::optional<Language> language)
+    : random(seed), frontend(out, err, printLog) {
+    if (saveDir) {
+        saveTool =
+            std::make_unique<FileSaveTool<RootSaveData>>(frontend, *saveDir, RootSaveData::Factory::INSTANCE);
+    } else {
+        saveTool = std::make_unique<MemorySaveTool<RootSaveData>>();
+    }
+    saveHandler = std::make_unique<DemoSaveHandler>(frontend, *saveTool, random);
+    gameplay = std::make_unique<IdleGameplayExport>(
+        frontend, dictionary, std::make_unique<DemoBuiltinConstructionsLoader>(random),
+        std::make_unique<VerdaloAchievementLoader>(), LOGIC_FRAME_PER_SECOND, config);
+    saveHandler->lazyInitOnGameCreate();
+    saveHandler->registerSubHandler(*gameplay);
+    if (language) {
+        gameplay->applySystemSetting(SystemSettingSaveData(*language));
+    } else {
+        saveHandler->systemSettingLoadOrStarter();
+    }
+}

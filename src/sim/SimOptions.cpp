@@ -1,0 +1,91 @@
+#include "sim/SimOptions.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
+    SimOptions o;
+    auto fail = [](const std::string& message) { return SimOptionsResult{std::nullopt, message}; };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--log") {
+            o.log = true;
+        } else if (a == "--continue") {
+            o.continueGame = true;
+        } else if (a == "--stage") {
+            if (!value(v) || !parseNumber(v, o.stage) || o.stage < 1 || o.stage > 3) {
+                return fail("--stage needs 1, 2 or 3");
+            }
+        } else if (a == "--seconds") {
+            if (!value(v) || !parseNumber(v, o.seconds) || o.seconds < 0 || o.seconds > 100'000'000) {
+                return fail("--seconds needs a whole number of seconds from 0 to 100000000");
+            }
+        } else if (a == "--policy") {
+            if (!value(v) || (v != "idle" && v != "greedy")) return fail("--policy needs idle or greedy");
+            o.policy = v == "idle" ? SimPolicy::Idle : SimPolicy::Greedy;
+        } else if (a == "--seed") {
+            if (!value(v) || !parseNumber(v, o.seed)) return fail("--seed needs a non-negative whole number");
+        } else if (a == "--lang") {
+            if (!value(v) || (v != "en" && v != "cn")) return fail("--lang needs en or cn");
+            o.language = v == "en" ? Language::EN : Language::CN;
+        } else if (a == "--save-dir") {
+            if (!value(v) || v.empty()) return fail("--save-dir needs a folder");
+            o.saveDir = v;
+        } else if (a == "--report-every") {
+            int64_t s = 0;
+            if (!value(v) || !parseNumber(v, s) || s <= 0)
+                return fail("--report-every needs a positive number of seconds");
+            o.reportEverySeconds = s;
+        } else {
+            return fail("unknown argument: " + a);
+        }
+    }
+    if (o.continueGame && !o.saveDir) return fail("--continue needs --save-dir");
+    return SimOptionsResult{o, ""};
+}
+
+std::string simUsage() {
+    return R"(verdalo-sim: the island's gameplay core, content and saving without a window.
+
+Usage: verdalo-sim [options]
+  --stage 1|2|3       start a new game of this stage (default 1)
+  --seconds N         logic time to run, in seconds (default 600; 30 logic frames a second)
+  --policy idle|greedy
+                      idle: the player does nothing.
+                      greedy: once per second of logic time, acting only where a board would
+                      allow it, in this order: transform every factory that can be transformed;
+                      upgrade every construction that can be upgraded; clear rubbish while it is
+                      affordable; cut one full-grown forest when wood is below 100; then buy on the
+                      first construction land (map order) a small factory if there are no more
+                      factories than forests and it is affordable, else a small forest if
+                      affordable.
+  --seed N            seed of all randomness: construction ids and the organization's pick
+                      (default 1)
+  --lang en|cn        language of the run (default: the save's, English without one)
+  --save-dir DIR      read and write DIR/save.json as the game does; autosave every 300 logic frames
+  --continue          continue the game in DIR/save.json instead of starting a stage
+  --report-every S    print a table row every S seconds of logic time
+  --log               print the game's log lines
+  --help              this text
+
+Exit codes: 0 done; 2 bad arguments; 3 --continue without a readable save.
+)";
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gamelib/context/Language.h"
+
+enum class SimPolicy { Idle, Greedy };
+
+struct SimOptions {
+    int32_t stage = 1;
+    int64_t seconds = 600;
+    SimPolicy policy = SimPolicy::Idle;
+    uint64_t seed = 1;
+    std::optional<Language> language;
+    std::optional<std::string> saveDir;
+    bool continueGame = false;
+    std::optional<int64_t> reportEverySeconds;
+    bool log = false;
+    bool help = false;
+};
+
+struct SimOptionsResult {
+    std::optional<SimOptions> options;
+    // One line naming the bad argument when options is empty.
+    std::string error;
+};
+
+SimOptionsResult parseSimOptions(const std::vector<std::string>& args);
+std::string simUsage();

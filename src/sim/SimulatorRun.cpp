@@ -1,0 +1,60 @@
+#include "sim/SimulatorRun.h"
+
+#include <memory>
+
+#include "gamelib/context/LogicFrameHelper.h"
+#include "sim/GreedyPolicy.h"
+#include "sim/SimGame.h"
+#include "sim/SimReport.h"
+
+namespace {
+
+constexpr double AUTOSAVE_SECONDS = 10.0;
+
+}  // namespace
+
+int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& err) {
+    SimGame game(options.seed, out, err, options.log, options.saveDir, options.language);
+    DemoSaveHandler& saveHandler = *game.saveHandler;
+    IdleGameplayExport& gameplay = *game.gameplay;
+    constexpr int32_t LOGIC_FRAME_PER_SECOND = SimGame::LOGIC_FRAME_PER_SECOND;
+
+    if (options.continueGame) {
+        if (!saveHandler.hasContinuedGameplaySave()) {
+            err << "verdalo-sim: no readable game to continue in " << *options.saveDir
+                << "/save.json (nor in its backup); nothing was changed there\n";
+            return SIM_EXIT_NO_SAVE_TO_CONTINUE;
+        }
+        saveHandler.gameplayLoadOrStarter(-1);
+    } else {
+        saveHandler.gameplayLoadOrStarter(options.stage - 1);
+    }
+
+    IdleGameplayContext& context = *gameplay.gameplayContext;
+    LogicFrameHelper clock(LOGIC_FRAME_PER_SECOND);
+    const int32_t autosaveFrames = clock.secondToFrameNum(AUTOSAVE_SECONDS);
+    const int64_t totalFrames = options.seconds * LOGIC_FRAME_PER_SECOND;
+    const int64_t reportFrames = options.reportEverySeconds.value_or(0) * LOGIC_FRAME_PER_SECOND;
+    GreedyPolicy greedy(context);
+
+    if (options.reportEverySeconds) {
+        SimReport::header(out);
+        SimReport::row(out, 0, context);
+    }
+    for (int64_t frame = 1; frame <= totalFrames; ++frame) {
+        // The player acts between logic frames, once per second of logic time.
+        if (options.policy == SimPolicy::Greedy && (frame - 1) % LOGIC_FRAME_PER_SECOND == 0) greedy.act();
+        // Fed exactly one frame length, the clock runs one logic frame per call.
+        if (!clock.logicFrameCheck(clock.LOGIC_FRAME_LENGTH)) continue;
+        gameplay.onLogicFrame();
+        if (clock.clockCount() % autosaveFrames == 0) saveHandler.gameSaveCurrent();
+        if (reportFrames > 0 && frame % reportFrames == 0)
+            SimReport::row(out, frame / LOGIC_FRAME_PER_SECOND, context);
+    }
+    if (!options.reportEverySeconds) {
+        SimReport::header(out);
+        SimReport::row(out, options.seconds, context);
+    }
+    SimReport::unlockedList(out, context);
+    return SIM_EXIT_DONE;
+}

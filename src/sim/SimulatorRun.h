@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ostream>
+
+#include "sim/SimOptions.h"
+
+// Exit codes of the simulator.
+constexpr int SIM_EXIT_DONE = 0;
+constexpr int SIM_EXIT_BAD_ARGUMENTS = 2;
+constexpr int SIM_EXIT_NO_SAVE_TO_CONTINUE = 3;
+
+// Runs one game with the same core, content and save code as the game; returns the exit code.
+int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& err);

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DemoGameCore/logic/DemoBuiltinConstructionsLoader.h"
+#include "DemoGameCore/logic/DemoChildGameConfig.h"
+#include "DemoGameCore/logic/DemoGameDictionary.h"
+#include "DemoGameCore/logic/DemoSaveHandler.h"
+#include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/VerdaloAchievementLoader.h"
+#include "adapters/FileSaveTool.h"
+#include "adapters/SaveRecordJson.h"
+#include "gamelib/construction/BaseConstruction.h"
+#include "gamelib/construction/ExistenceComponent.h"
+#include "save/FakeGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using fakegame::freshFolder;
+using fakegame::readBytes;
+using fakegame::RecordingFrontend;
+
+// One run of the island as the game object sets it up: file tool, save handler, export.
+struct IslandRun {
+    IslandRun(const fs::path& folder, uint64_t seed)
+        : random(seed),
+          tool(frontend, folder.string(), RootSaveData::Factory::INSTANCE),
+          handler(frontend, tool, random),
+          game(frontend, dictionary, std::make_unique<DemoBuiltinConstructionsLoader>(random),
+               std::make_unique<VerdaloAchievementLoader>(), 30, config) {
+        handler.lazyInitOnGameCreate();
+        handler.registerSubHandler(game);
+        handler.systemSettingLoadOrStarter();
+    }
+
+    ConstructionManager& constructions() { return *game.gameplayContext->constructionManager; }
+    StorageManager& storage() { return *game.gameplayContext->storageManager; }
+    std::vector<ConstructionSaveData> records() {
+        std::vector<ConstructionSaveData> out;
+        for (const auto& [id, construction] : constructions().runningConstructionModelMap) {
+            out.push_back(construction->saveData);
+        }
+        return out;
+    }
+    std::vector<std::shared_ptr<BaseConstruction>> ofKind(const std::string& kind) {
+        return constructions().getConstructionsOfPrototype(kind);
+    }
+
+    RandomSource random;
+    RecordingFrontend frontend;
+    DemoGameDictionary dictionary;
+    DemoChildGameConfig config;
+    FileSaveTool<RootSaveData> tool;
+    DemoSaveHandler handler;
+    IdleGameplayExport game;
+};
+
+TEST(DemoSaveFlow, EachStageStartsWithItsIslandTheActorsAndTheStartingStock) {
+    const int expectedConstructions[] = {82, 62, 76};
+    for (int stage = 0; stage < 3; ++stage) {
+        SCOPED_TRACE(stage + 1);
+        IslandRun run(freshFolder(), 3);
+        EXPECT_EQ(run.game.language, Language::EN);
+        EXPECT_FALSE(run.handler.hasContinuedGameplaySave());
+        run.handler.gameplayLoadOrStarter(stage);
+
+        EXPECT_EQ(run.game.stageId, "STAGEID_" + std::to_string(stage + 1));
+        EXPECT_EQ(run.constructions().runningConstructionModelMap.size(),
+                  static_cast<std::size_t>(expectedConstructions[stage]));
+        EXPECT_EQ(run.storage().getResourceNumOrZero(ResourceType::COIN), 2000);
+        EXPECT_EQ(run.storage().getResourceNumOrZero(ResourceType::WOOD), 50);
+        EXPECT_EQ(run.storage().getResourceNumOrZero(ResourceType::CARBON), 20000);
+        EXPECT_TRUE(run.game.gameplayContext->achievementManager->unlockedAchievementIds.empty());
+        EXPECT_EQ(run.ofKind(ConstructionPrototypeId::GOVERNMENT).at(0)->saveData.proficiency, 10);
+        EXPECT_EQ(run.ofKind(ConstructionPrototypeId::ORGANIZATION).at(0)->saveData.proficiency, 0);
+
+        // Every construction land takes a forest or a factory at once; rubbish is out of reach.
+        for (const auto& dirt : run.ofKind(ConstructionPrototypeId::DIRT)) {
+            EXPECT_TRUE(run.constructions().canBuyInstanceOfPrototype(ConstructionPrototypeId::SMALL_TREE,
+                                                                      dirt->position()));
+            EXPECT_TRUE(run.constructions().canBuyInstanceOfPrototype(ConstructionPrototypeId::SMALL_FACTORY,
+                                                                      dirt->position()));
+        }
+        for (const auto& rubbish : run.ofKind(ConstructionPrototypeId::RUBBISH)) {
+            EXPECT_FALSE(rubbish->existenceComponent->canDestory());
+        }
+    }
+}
+
+TEST(DemoSaveFlow, UntouchedLakesAndDesertsKeepTheirStartingProgress) {
+    IslandRun run(freshFolder(), 3);
+    run.handler.gameplayLoadOrStarter(0);
+    for (int frame = 0; frame < 30 * 30; ++frame) run.game.onLogicFrame();
+    for (const auto& lake : run.ofKind(ConstructionPrototypeId::LAKE))
+        EXPECT_EQ(lake->saveData.proficiency, 50);
+    for (const auto& desert : run.ofKind(ConstructionPrototypeId::DESERT))
+        EXPECT_EQ(desert->saveData.proficiency, 0);
+}
+
+TEST(DemoSaveFlow, StageSavedInOneRunContinuesInTheNextWithEveryValue) {
+    const fs::path folder = freshFolder();
+    std::vector<ConstructionSaveData> played;
+    OrderedMap<std::string, int64_t> stock;
+    {
+        IslandRun first(folder, 3);
+        EXPECT_FALSE(first.tool.hasRootSave());
+        first.handler.gameplayLoadOrStarter(1);
+        const auto dirt = first.ofKind(ConstructionPrototypeId::DIRT).at(0);
+        first.constructions().buyInstanceOfPrototype(ConstructionPrototypeId::SMALL_TREE, dirt->position());
+        for (int frame = 0; frame < 300; ++frame) first.game.onLogicFrame();
+        ASSERT_TRUE(first.handler.gameSaveCurrent());
+        played = first.records();
+        stock = first.storage().ownResoueces;
+        EXPECT_EQ(first.ofKind(ConstructionPrototypeId::SMALL_TREE).size(), 1u);
+        EXPECT_TRUE(first.frontend.logged("[DemoSaveHandler] starterIndex = 1"));
+        EXPECT_TRUE(first.frontend.logged(
+            "[DemoSaveHandler] systemSettingSave = SystemSettingSaveData(language=EN)"));
+    }
+    const PairRootSaveParts file = SaveRecordJson::fromJsonText(readBytes(folder / "save.json"));
+    ASSERT_TRUE(file.gameplaySave);
+    EXPECT_EQ(file.gameplaySave->stageId, StageId::STAGE_2);
+    EXPECT_EQ(file.gameplaySave->constructionSaveDataMap.size(), 62u);
+
+    IslandRun second(folder, 4);
+    EXPECT_TRUE(second.handler.hasContinuedGameplaySave());
+    EXPECT_FALSE(second.handler.hasDamagedSaveFile());
+    second.handler.gameplayLoadOrStarter(-1);
+    EXPECT_EQ(second.game.stageId, StageId::STAGE_2);
+    EXPECT_EQ(second.records(), played);
+    EXPECT_EQ(second.storage().ownResoueces, stock);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "adapters/FileSaveTool.h"
+#include "adapters/SaveRecordJson.h"
+#include "save/FakeGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace fakegame;
+
+// 2024-03-05 07:08:09 UTC.
+const auto DAMAGE_TIME = std::chrono::system_clock::time_point(std::chrono::seconds(1709622489));
+const std::string STAMP = "20240305T070809Z";
+
+FakeRoot rootWith(int64_t coins, Language language = Language::EN) {
+    GameplaySaveData save = FakeSaveHandler::stageA();
+    save.ownResoueces.insertOrAssign(COIN, coins);
+    return FakeRoot{save, SystemSettingSaveData(language)};
+}
+
+std::string textOf(const FakeRoot& root) {
+    return SaveRecordJson::toJsonText({root.gameplay, root.system});
+}
+
+std::set<std::string> filesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+class FileSaveToolTest : public ::testing::Test {
+protected:
+    fs::path folder = freshFolder();
+    RecordingFrontend frontend;
+    FileSaveTool<FakeRoot> tool{frontend, folder.string(), FakeRootExtension::INSTANCE,
+                                [] { return DAMAGE_TIME; }};
+    fs::path save = folder / "save.json";
+    fs::path backup = folder / "save.json.bak";
+
+    bool loggedErrorAbout(const fs::path& path) const {
+        for (const std::string& line : frontend.linesWith("[FileSaveTool] error: ")) {
+            if (line.find(path.string()) != std::string::npos) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(FileSaveToolTest, WritesTheSaveJsonInTheGivenFolderAndReadsItBack) {
+    tool.lazyInitOnGameCreate();
+    EXPECT_TRUE(frontend.logged("[FileSaveTool] " + save.string()));
+    EXPECT_FALSE(tool.hasRootSave());
+
+    ASSERT_TRUE(tool.writeRootSaveData(rootWith(-5)));
+    EXPECT_TRUE(tool.hasRootSave());
+    EXPECT_EQ(readBytes(save), textOf(rootWith(-5)));
+
+    EXPECT_EQ(tool.readRootSaveData(), rootWith(-5));
+    EXPECT_TRUE(frontend.logged("[FileSaveTool] ReadFromFIle Success by path: " + save.string()));
+    EXPECT_FALSE(tool.lastReadReport().damagedFileFound);
+}
+
+TEST_F(FileSaveToolTest, EachWriteReplacesTheWholeFileAndKeepsThePreviousAsBackup) {
+    ASSERT_TRUE(tool.writeRootSaveData(rootWith(123456789)));
+    const std::string first = readBytes(save);
+    FakeRoot shorter{std::nullopt, SystemSettingSaveData(Language::CN)};
+    ASSERT_TRUE(tool.writeRootSaveData(shorter));
+
+    EXPECT_EQ(readBytes(save), textOf(shorter));
+    EXPECT_EQ(readBytes(backup), first);
+    EXPECT_EQ(filesIn(folder), (std::set<std::string>{"save.json", "save.json.bak"}));
+}
+
+TEST_F(FileSaveToolTest, WriteCreatesAMissingFolder) {
+    FileSaveTool<FakeRoot> nested(frontend, (folder / "a" / "b").string(), FakeRootExtension::INSTANCE);
+    EXPECT_FALSE(nested.hasRootSave());
+    ASSERT_TRUE(nested.writeRootSaveData(rootWith(1)));
+    EXPECT_EQ(nested.readRootSaveData(), rootWith(1));
+}
+
+TEST_F(FileSaveToolTest, FailedWriteIsReportedAndLeavesTheOldFilesAsTheyWere) {
+    ASSERT_TRUE(tool.writeRootSaveData(rootWith(1)));
+    ASSERT_TRUE(tool.writeRootSaveData(rootWith(2)));
+    const std::string oldSave = readBytes(save);
+    const std::string oldBackup = readBytes(backup);
+
+    // The temporary file cannot be created.
+    fs::create_directory(folder / "save.json.tmp");
+    EXPECT_FALSE(tool.writeRootSaveData(rootWith(3)));
+    EXPECT_TRUE(loggedErrorAbout(save));
+    fs::remove(folder / "save.json.tmp");
+
+    // The record cannot be encoded.
+    FakeRoot broken = rootWith(4);
+    broken.gameplay->unlockedResourceTypes.insert("\xC3");
+    EXPECT_FALSE(tool.writeRootSaveData(broken));
+    EXPECT_EQ(
+        frontend.linesWith("[FileSaveTool] error: save not written, the record cannot be encoded").size(),
+        1u);
+
+    EXPECT_EQ(readBytes(save), oldSave);
+    EXPECT_EQ(readBytes(backup), oldBackup);
+    EXPECT_EQ(filesIn(folder), (std::set<std::string>{"save.json", "save.json.bak"}));
+}
+
+TEST_F(FileSaveToolTest, WriteIntoAFolderThatIsAFileFails) {
+    writeBytes(folder / "plain", "x");
+    FileSaveTool<FakeRoot> blocked(frontend, (folder / "plain").string(), FakeRootExtension::INSTANCE);
+    EXPECT_FALSE(blocked.writeRootSaveData(rootWith(1)));
+    EXPECT_TRUE(loggedErrorAbout(folder / "plain"));
+    EXPECT_EQ(readBytes(folder / "plain"), "x");
+}
+
+TEST_F(FileSaveToolTest, MissingFileReadsAsNothing) {
+    EXPECT_EQ(tool.readRootSaveData(), std::nullopt);
+    EXPECT_TRUE(frontend.logged("[FileSaveTool] File not found"));
+    EXPECT_FALSE(tool.lastReadReport().damagedFileFound);
+    EXPECT_FALSE(tool.lastReadReport().restoredFromBackup);
+    EXPECT_TRUE(filesIn(folder).empty());
+}
+
+TEST_F(FileSaveToolTest, SaveThatVanishedBeforeTheReadComesBackFromTheBackup) {
+    ASSERT_TRUE(tool.writeRootSaveData(rootWith(1)));
+    ASSERT_TRUE(tool.writeRootSaveData(rootWith(2)));
+    ASSERT_TRUE(tool.hasRootSave());
+    fs::remove(save);
+
+    EXPECT_EQ(tool.readRootSaveData(), rootWith(1));
+    EXPECT_TRUE(frontend.logged("[FileSaveTool] File not found"));
+    EXPECT_TRUE(tool.lastReadReport().restoredFromBackup);
+    EXPECT_FALSE(tool.lastReadReport().damagedFileFound);
+    EXPECT_EQ(readBytes(save), readBytes(backup));
+}
+
+struct Damage {
+    const char* what;
+    std::string bytes;
+};
+
+std::vector<Damage> damages() {
+    const std::string good = textOf(rootWith(77));
+    return {
+        {"not JSON", "\x01\x02 not a save"},
+        {"empty", ""},
+        {"truncated", good.substr(0, good.size() - 9)},
+        {"wrong types", R"({"gameplaySave": {"ownResoueces": {"FAKE_RESC@COIN": "lots"}}})"},
+        {"record without position",
+         R"({"gameplaySave": {"constructionSaveDataMap": {"k": {"prototypeId": "FAKE_CSTR@HUT", "level": 2}}}})"},
+    };
+}
+
+TEST_F(FileSaveToolTest, DamagedSaveIsKeptAsideAndTheCleanBackupTakesItsPlace) {
+    for (const Damage& damage : damages()) {
+        SCOPED_TRACE(damage.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        frontend.lines.clear();
+        writeBytes(backup, textOf(rootWith(9)));
+        writeBytes(save, damage.bytes);
+
+        ASSERT_TRUE(tool.hasRootSave());
+        EXPECT_EQ(tool.readRootSaveData(), rootWith(9));
+
+        const fs::path kept = folder / ("save.json.unreadable-" + STAMP);
+        EXPECT_EQ(readBytes(kept), damage.bytes);
+        EXPECT_EQ(readBytes(save), textOf(rootWith(9)));
+        EXPECT_EQ(readBytes(backup), textOf(rootWith(9)));
+        const SaveReadReport report = tool.lastReadReport();
+        EXPECT_TRUE(report.damagedFileFound);
+        EXPECT_TRUE(report.restoredFromBackup);
+        EXPECT_EQ(report.keptDamagedFiles, std::vector<std::string>{kept.string()});
+        EXPECT_TRUE(loggedErrorAbout(save));
+        EXPECT_TRUE(frontend.logged("[FileSaveTool] save restored from backup " + backup.string()));
+
+        // Later saves never touch the kept file.
+        ASSERT_TRUE(tool.writeRootSaveData(rootWith(10)));
+        ASSERT_TRUE(tool.writeRootSaveData(rootWith(11)));
+        EXPECT_EQ(readBytes(kept), damage.bytes);
+    }
+}
+
+TEST_F(FileSaveToolTest, DamagedSaveWithoutUsableBackupReadsAsNothingAndLosesNoByte) {
+    const std::string badBackup = "{\"gameplaySave\": [";
+    for (bool withBackup : {false, true}) {
+        for (const Damage& damage : damages()) {
+            SCOPED_TRACE(std::string(damage.what) + (withBackup ? ", damaged backup" : ", no backup"));
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+            frontend.lines.clear();
+            writeBytes(save, damage.bytes);
+            if (withBackup) writeBytes(backup, badBackup);
+
+            EXPECT_EQ(tool.readRootSaveData(), std::nullopt);
+
+            const fs::path kept = folder / ("save.json.unreadable-" + STAMP);
+            const fs::path keptBackup = folder / ("save.json.bak.unreadable-" + STAMP);
+            EXPECT_EQ(readBytes(kept), damage.bytes);
+            EXPECT_FALSE(tool.hasRootSave());
+            const SaveReadReport report = tool.lastReadReport();
+            EXPECT_TRUE(report.damagedFileFound);
+            EXPECT_FALSE(report.restoredFromBackup);
+            EXPECT_TRUE(frontend.logged("[FileSaveTool] no usable save; going on without one"));
+            if (withBackup) {
+                EXPECT_EQ(readBytes(keptBackup), badBackup);
+                EXPECT_TRUE(loggedErrorAbout(backup));
+                EXPECT_EQ(report.keptDamagedFiles,
+                          (std::vector<std::string>{kept.string(), keptBackup.string()}));
+            } else {
+                EXPECT_EQ(report.keptDamagedFiles, std::vector<std::string>{kept.string()});
+            }
+
+            // The next save starts a fresh pair and leaves the kept files alone.
+            ASSERT_TRUE(tool.writeRootSaveData(rootWith(1)));
+            ASSERT_TRUE(tool.writeRootSaveData(rootWith(2)));
+            EXPECT_EQ(readBytes(kept), damage.bytes);
+            if (withBackup) {
+                EXPECT_EQ(readBytes(keptBackup), badBackup);
+            }
+        }
+    }
+}
+
+TEST_F(FileSaveToolTest, SaveThatIsNotAFileIsSetAsideToo) {
+    fs::create_directory(save);
+    writeBytes(save / "inside", "keep me");
+    EXPECT_EQ(tool.readRootSaveData(), std::nullopt);
+    EXPECT_TRUE(tool.lastReadReport().damagedFileFound);
+    EXPECT_EQ(readBytes(folder / ("save.json.unreadable-" + STAMP) / "inside"), "keep me");
+    EXPECT_TRUE(tool.writeRootSaveData(rootWith(3)));
+}
+
+TEST_F(FileSaveToolTest, DamageTwiceInTheSameSecondKeepsBothFiles) {
+    writeBytes(save, "first");
+    tool.readRootSaveData();
+    writeBytes(save, "second");
+    tool.readRootSaveData();
+    EXPECT_EQ(readBytes(folder / ("save.json.unreadable-" + STAMP)), "first");
+    EXPECT_EQ(readBytes(folder / ("save.json.unreadable-" + STAMP + "-2")), "second");
+}
+
+}  // namespace

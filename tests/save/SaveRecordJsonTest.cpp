@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "adapters/SaveRecordJson.h"
+#include "save/FakeGame.h"
+
+namespace {
+
+using fakegame::readBytes;
+
+const std::string GOLDEN = std::string(VERDALO_TEST_DATA_DIR) + "/save/small-game.json";
+
+// Three resources (one negative, one at the 64-bit limit), one construction off the origin, no
+// achievement.
+GameplaySaveData smallGame() {
+    GameplaySaveData save;
+    save.stageId = "STAGEID_2";
+    save.ownResoueces.insertOrAssign("ENUM_RESC@COIN", int64_t{-29000});
+    save.ownResoueces.insertOrAssign("ENUM_RESC@WOOD", int64_t{50});
+    save.ownResoueces.insertOrAssign("ENUM_RESC@CARBON", std::numeric_limits<int64_t>::max());
+    for (const char* id : {"ENUM_RESC@COIN", "ENUM_RESC@WOOD", "ENUM_RESC@CARBON"})
+        save.unlockedResourceTypes.insert(id);
+    save.constructionSaveDataMap.insertOrAssign(
+        "ENUM_CSTR@SMALL_TREE_6f1c2a0e-3b4d-4e5f-8a9b-0c1d2e3f4a5b",
+        ConstructionSaveData("ENUM_CSTR@SMALL_TREE", 3, 2, 75, GridPosition(-2, 1)));
+    return save;
+}
+
+TEST(SaveRecordJson, SmallGameIsWrittenByteForByte) {
+    EXPECT_EQ(SaveRecordJson::toJsonText({smallGame(), SystemSettingSaveData(Language::EN)}),
+              readBytes(GOLDEN));
+}
+
+TEST(SaveRecordJson, ReadingGivesBackEveryFieldAndWritingAgainTheSameBytes) {
+    const std::string golden = readBytes(GOLDEN);
+    const PairRootSaveParts parts = SaveRecordJson::fromJsonText(golden);
+    ASSERT_TRUE(parts.gameplaySave);
+    EXPECT_EQ(*parts.gameplaySave, smallGame());
+    EXPECT_EQ(parts.systemSettingSaveData, SystemSettingSaveData(Language::EN));
+    EXPECT_EQ(SaveRecordJson::toJsonText(parts), golden);
+}
+
+TEST(SaveRecordJson, EmptyPartsAreNullAndEmptyCollectionsAreEmpty) {
+    EXPECT_EQ(SaveRecordJson::toJsonText({std::nullopt, std::nullopt}),
+              "{\n  \"gameplaySave\": null,\n  \"systemSettingSaveData\": null\n}");
+    EXPECT_EQ(SaveRecordJson::toJsonText({GameplaySaveData(), SystemSettingSaveData(Language::CN)}),
+              "{\n"
+              "  \"gameplaySave\": {\n"
+              "    \"stageId\": null,\n"
+              "    \"ownResoueces\": {},\n"
+              "    \"unlockedResourceTypes\": [],\n"
+              "    \"constructionSaveDataMap\": {},\n"
+              "    \"unlockedAchievementIds\": []\n"
+              "  },\n"
+              "  \"systemSettingSaveData\": {\n"
+              "    \"language\": 0\n"
+              "  }\n"
+              "}");
+    const PairRootSaveParts back = SaveRecordJson::fromJsonText("{\"gameplaySave\": null}");
+    EXPECT_FALSE(back.gameplaySave);
+    EXPECT_FALSE(back.systemSettingSaveData);
+}
+
+TEST(SaveRecordJson, ReadingIgnoresUnknownMembersAndLeavesMissingOnesEmpty) {
+    const PairRootSaveParts parts = SaveRecordJson::fromJsonText(R"({
+        "version": 9,
+        "gameplaySave": {
+            "constructionSaveDataMap": {
+                "k": {"prototypeId": "ENUM_CSTR@LAKE", "colour": "blue", "position": {"y": -3}}
+            },
+            "unlockedAchievementIds": ["ENUM_ACHI@A", "ENUM_ACHI@B", "ENUM_ACHI@A"],
+            "ownResoueces": null
+        },
+        "systemSettingSaveData": {}
+    })");
+    ASSERT_TRUE(parts.gameplaySave);
+    const GameplaySaveData& save = *parts.gameplaySave;
+    EXPECT_FALSE(save.stageId);
+    EXPECT_TRUE(save.ownResoueces.empty());
+    EXPECT_TRUE(save.unlockedResourceTypes.empty());
+    EXPECT_EQ(save.unlockedAchievementIds, (OrderedSet<std::string>{"ENUM_ACHI@A", "ENUM_ACHI@B"}));
+    EXPECT_EQ(save.constructionSaveDataMap.at("k"),
+              ConstructionSaveData("ENUM_CSTR@LAKE", 0, 0, 0, GridPosition(0, -3)));
+    EXPECT_EQ(parts.systemSettingSaveData, SystemSettingSaveData(Language::CN));
+}
+
+TEST(SaveRecordJson, TextIsUtf8NotEscaped) {
+    GameplaySaveData save;
+    save.unlockedResourceTypes.insert("ENUM_RESC@\xE6\x9C\xA8");  // 木
+    const std::string text = SaveRecordJson::toJsonText({save, std::nullopt});
+    EXPECT_NE(text.find("\"ENUM_RESC@\xE6\x9C\xA8\""), std::string::npos) << text;
+    EXPECT_EQ(SaveRecordJson::fromJsonText(text).gameplaySave->unlockedResourceTypes,
+              save.unlockedResourceTypes);
+
+    GameplaySaveData broken;
+    broken.unlockedResourceTypes.insert("ENUM_RESC@\xFF");
+    EXPECT_ANY_THROW(SaveRecordJson::toJsonText({broken, std::nullopt}));
+}
+
+TEST(SaveRecordJson, RefusesWhatIsNotARootRecord) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    };
+    const std::string golden = readBytes(GOLDEN);
+    const std::string record = R"({"gameplaySave": {"constructionSaveDataMap": {"k": )";
+    const Case cases[] = {
+        {"empty file", "", "not JSON"},
+        {"not JSON", "save me", "not JSON"},
+        {"truncated", golden.substr(0, golden.size() / 2), "not JSON"},
+        {"root is an array", "[]", "root: expected an object"},
+        {"root is null", "null", "root: expected an object"},
+        {"gameplay part is a string", R"({"gameplaySave": "x"})", "gameplaySave: expected an object"},
+        {"stage id is a number", R"({"gameplaySave": {"stageId": 2}})",
+         "gameplaySave.stageId: expected a string"},
+        {"amount is a float", R"({"gameplaySave": {"ownResoueces": {"C": 1.5}}})",
+         "ownResoueces.C: expected an integer"},
+        {"amount beyond 64 bits", R"({"gameplaySave": {"ownResoueces": {"C": 9223372036854775808}}})",
+         "out of range"},
+        {"set is an object", R"({"gameplaySave": {"unlockedResourceTypes": {}}})", "expected an array"},
+        {"set holds a number", R"({"gameplaySave": {"unlockedAchievementIds": [1]}})",
+         "unlockedAchievementIds[0]: expected a string"},
+        {"level is a string", record + R"({"level": "one", "position": {"x": 0, "y": 0}}}}})", "k.level"},
+        {"level beyond 32 bits", record + R"({"level": 2147483648, "position": {"x": 0, "y": 0}}}}})",
+         "out of range"},
+        {"no position", record + R"({"prototypeId": "ENUM_CSTR@DIRT"}}}})", "construction without position"},
+        {"null position", record + R"({"prototypeId": "ENUM_CSTR@DIRT", "position": null}}}})",
+         "construction without position"},
+        {"position is a list", record + R"({"position": [1, 2]}}}})", "k.position: expected an object"},
+        {"language is a name", R"({"systemSettingSaveData": {"language": "EN"}})",
+         "language: expected an integer"},
+        {"unknown language", R"({"systemSettingSaveData": {"language": 7}})", "unknown language 7"},
+        {"invalid UTF-8", "{\"gameplaySave\": {\"stageId\": \"\xFF\"}}", "not JSON"},
+    };
+    for (const Case& c : cases) {
+        try {
+            SaveRecordJson::fromJsonText(c.text);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const SaveFormatError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << c.what << ": " << e.what();
+        }
+    }
+}
+
+}  // namespace

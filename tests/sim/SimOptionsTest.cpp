@@ -1,0 +1,44 @@
+#include "sim/SimOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SimOptions, ReadsEveryOption) {
+    SimOptionsResult r =
+        parseSimOptions({"--stage", "3", "--seconds", "90", "--policy", "greedy", "--seed", "42", "--lang",
+                         "cn", "--save-dir", "/tmp/x", "--continue", "--report-every", "15", "--log"});
+    ASSERT_TRUE(r.options) << r.error;
+    const SimOptions& o = *r.options;
+    EXPECT_EQ(o.stage, 3);
+    EXPECT_EQ(o.seconds, 90);
+    EXPECT_EQ(o.policy, SimPolicy::Greedy);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.language, Language::CN);
+    EXPECT_EQ(o.saveDir, "/tmp/x");
+    EXPECT_TRUE(o.continueGame);
+    EXPECT_EQ(o.reportEverySeconds, 15);
+    EXPECT_TRUE(o.log);
+}
+
+TEST(SimOptions, BadArgumentsNameTheArgument) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{"--stage", "4"}, "--stage"},      {{"--stage"}, "--stage"},
+        {{"--seconds", "-1"}, "--seconds"}, {{"--seconds", "12x"}, "--seconds"},
+        {{"--policy", "lazy"}, "--policy"}, {{"--seed", "-3"}, "--seed"},
+        {{"--lang", "de"}, "--lang"},       {{"--report-every", "0"}, "--report-every"},
+        {{"--continue"}, "--continue"},     {{"--frobnicate"}, "--frobnicate"},
+    };
+    for (const Case& c : cases) {
+        SimOptionsResult r = parseSimOptions(c.args);
+        EXPECT_FALSE(r.options) << c.named;
+        EXPECT_NE(r.error.find(c.named), std::string::npos) << r.error;
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line: " << r.error;
+    }
+}
+
+}  // namespace

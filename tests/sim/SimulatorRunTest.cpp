@@ -1,0 +1,147 @@
+#include "sim/SimulatorRun.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "sim/SimOptions.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SimRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+SimRun simulate(const std::vector<std::string>& args) {
+    SimOptionsResult parsed = parseSimOptions(args);
+    EXPECT_TRUE(parsed.options) << parsed.error;
+    std::ostringstream out;
+    std::ostringstream err;
+    int code = runSimulation(*parsed.options, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The last table row before the list of unlocked achievements.
+std::string lastRow(const std::string& out) {
+    std::istringstream lines(out);
+    std::string line;
+    std::string row;
+    while (std::getline(lines, line)) {
+        if (line.rfind("unlocked:", 0) == 0) break;
+        row = line;
+    }
+    return row;
+}
+
+class SimulatorRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(VERDALO_TEST_OUTPUT_DIR) / "sim" /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    fs::path dir;
+};
+
+TEST_F(SimulatorRunTest, GreedyStageOneReachesTheFirstFactoryAndForestQuestsInHalfAnHour) {
+    SimRun run = simulate({"--stage", "1", "--seconds", "1800", "--policy", "greedy", "--seed", "5"});
+    ASSERT_EQ(run.code, SIM_EXIT_DONE) << run.err;
+    EXPECT_NE(run.out.find("ENUM_ACHI@SMALL_FACTORY_1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("ENUM_ACHI@SMALL_FOREST_1"), std::string::npos) << run.out;
+}
+
+TEST_F(SimulatorRunTest, TheSameSeedGivesTheSameOutputLineForLine) {
+    const std::vector<std::string> args = {"--stage", "2",  "--seconds",      "400", "--policy", "greedy",
+                                           "--seed",  "11", "--report-every", "20",  "--log"};
+    SimRun first = simulate(args);
+    SimRun second = simulate(args);
+    ASSERT_EQ(first.code, SIM_EXIT_DONE);
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_GT(first.out.size(), 1000u);
+}
+
+TEST_F(SimulatorRunTest, AutosavesTheGameIntoTheSaveFolderEveryTenSeconds) {
+    SimRun run = simulate({"--stage", "1", "--seconds", "9", "--save-dir", dir.string()});
+    ASSERT_EQ(run.code, SIM_EXIT_DONE);
+    EXPECT_FALSE(fs::exists(dir / "save.json")) << "no autosave before logic frame 300";
+
+    run = simulate({"--stage", "3", "--seconds", "10", "--save-dir", dir.string()});
+    ASSERT_EQ(run.code, SIM_EXIT_DONE);
+    const std::string saved = readFile(dir / "save.json");
+    EXPECT_NE(saved.find("\"stageId\": \"STAGEID_3\""), std::string::npos) << saved;
+}
+
+TEST_F(SimulatorRunTest, ContinueWithoutAReadableSaveExitsWithThreeAndKeepsTheFolder) {
+    SimRun run = simulate({"--continue", "--save-dir", dir.string()});
+    EXPECT_EQ(run.code, SIM_EXIT_NO_SAVE_TO_CONTINUE);
+    EXPECT_NE(run.err.find("no readable game"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    // A file with the settings only holds no game to continue; it stays as it was.
+    const std::string settingsOnly =
+        "{\n  \"gameplaySave\": null,\n  \"systemSettingSaveData\": {\n    \"language\": 1\n  }\n}";
+    std::ofstream(dir / "save.json", std::ios::binary) << settingsOnly;
+    run = simulate({"--continue", "--save-dir", dir.string()});
+    EXPECT_EQ(run.code, SIM_EXIT_NO_SAVE_TO_CONTINUE);
+    EXPECT_EQ(readFile(dir / "save.json"), settingsOnly);
+}
+
+// Timers of components are not saved and restart at 0 when a game is loaded. At an autosave on
+// the idle island every running timer has just fired (all periods divide 300 frames), so there
+// a continued game must go on exactly as one that never stopped.
+TEST_F(SimulatorRunTest, AGameSavedAndContinuedGoesOnAsOneThatNeverStopped) {
+    for (const char* stage : {"1", "2", "3"}) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        SimRun whole = simulate({"--stage", stage, "--seconds", "1200"});
+        SimRun firstHalf = simulate({"--stage", stage, "--seconds", "600", "--save-dir", dir.string()});
+        SimRun secondHalf = simulate({"--continue", "--seconds", "600", "--save-dir", dir.string()});
+        ASSERT_EQ(secondHalf.code, SIM_EXIT_DONE) << secondHalf.err;
+        const std::string expected = lastRow(whole.out);
+        std::string continued = lastRow(secondHalf.out);
+        // The time column counts this run's seconds; the rest must match.
+        EXPECT_EQ(continued.substr(8), expected.substr(8)) << "stage " << stage;
+        EXPECT_EQ(whole.out.substr(whole.out.find("unlocked:")),
+                  secondHalf.out.substr(secondHalf.out.find("unlocked:")));
+    }
+}
+
+TEST_F(SimulatorRunTest, ContinuingRestoresTheSavedStateOfABusyIsland) {
+    SimRun played =
+        simulate({"--stage", "1", "--seconds", "900", "--policy", "greedy", "--save-dir", dir.string()});
+    ASSERT_EQ(played.code, SIM_EXIT_DONE);
+    SimRun resumed = simulate({"--continue", "--seconds", "0", "--save-dir", dir.string()});
+    ASSERT_EQ(resumed.code, SIM_EXIT_DONE) << resumed.err;
+    // The last autosave was at 900 s, the end of the first run.
+    EXPECT_EQ(lastRow(resumed.out).substr(8), lastRow(played.out).substr(8));
+}
+
+// The simulator's report on a fixed seed is the game's balance in one table; any change to the
+// economy or to the order of rules shows up here. On a difference the actual output is written
+// beside the test output for inspection.
+TEST_F(SimulatorRunTest, GoldenGreedyRunOfStageOne) {
+    SimRun run = simulate(
+        {"--stage", "1", "--seconds", "1200", "--policy", "greedy", "--seed", "7", "--report-every", "60"});
+    ASSERT_EQ(run.code, SIM_EXIT_DONE);
+    const fs::path golden = fs::path(VERDALO_TEST_DATA_DIR) / "sim" / "golden-stage1-greedy.txt";
+    const std::string expected = readFile(golden);
+    if (run.out != expected) {
+        const fs::path actual = dir / "golden-stage1-greedy.actual.txt";
+        std::ofstream(actual, std::ios::binary) << run.out;
+        FAIL() << "output differs from " << golden << "; actual output written to " << actual;
+    }
+}
+
+}  // namespace
