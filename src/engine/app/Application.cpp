@@ -1,0 +1,291 @@
+#include "engine/app/Application.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/Camera.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/SoftwareSpriteCache.h"
+#include "engine/time/ClockConstants.h"
+
+namespace engine {
+namespace {
+
+// SDL keeps process-wide state, so only one application may live at a time.
+bool applicationAlive = false;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+Application::Application(ApplicationConfig config)
+    : clock_(std::move(config.clock)),
+      input_(Vec2{static_cast<float>(config.logicalWidth), static_cast<float>(config.logicalHeight)}),
+      platform_(config.organisation, config.applicationName, config.runsOnAndroid) {
+    if (applicationAlive) {
+        throw std::logic_error("Only one engine::Application may exist at a time");
+    }
+    if (config.logicalWidth <= 0 || config.logicalHeight <= 0) {
+        throw std::invalid_argument("The logical screen needs a positive size");
+    }
+    if (config.writableFolder) {
+        platform_.setWritableFolder(*config.writableFolder);
+    }
+
+    // A touch also moves the pointer (marked as coming from a touch); a mouse never makes touches.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        fail("SDL could not start");
+    }
+    applicationAlive = true;
+    try {
+        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+            throw std::runtime_error(std::string("PNG support could not start: ") + IMG_GetError());
+        }
+        window_ = SDL_CreateWindow(config.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   config.logicalWidth, config.logicalHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (window_ == nullptr) {
+            fail("The window could not open");
+        }
+        if (!config.softwareRenderer) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        }
+        if (renderer_ == nullptr) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (renderer_ == nullptr) {
+            fail("No renderer could start");
+        }
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+            software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+            vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        }
+        // Scale the logical screen into the window, keeping its aspect (letterboxing the rest).
+        SDL_RenderSetLogicalSize(renderer_, config.logicalWidth, config.logicalHeight);
+    } catch (...) {
+        if (renderer_ != nullptr) {
+            SDL_DestroyRenderer(renderer_);
+        }
+        if (window_ != nullptr) {
+            SDL_DestroyWindow(window_);
+        }
+        IMG_Quit();
+        SDL_Quit();
+        applicationAlive = false;
+        throw;
+    }
+
+    if (clock_ == nullptr) {
+        clock_ = std::make_unique<SdlClock>();
+    }
+    if (software_) {
+        spriteCache_ = std::make_unique<SoftwareSpriteCache>(renderer_);
+    }
+    resources_ = std::make_unique<Resources>(config.assetsRoot, renderer_);
+    services_.time = &time_;
+    services_.input = &input_;
+    services_.resources = resources_.get();
+    services_.platform = &platform_;
+    services_.sceneLoader = this;
+    services_.screenSize = {static_cast<float>(config.logicalWidth),
+                            static_cast<float>(config.logicalHeight)};
+}
+
+Application::~Application() {
+    // Scene objects first (they hold sprites), then the renderer's side of every texture, then SDL.
+    scene_.reset();
+    spriteCache_.reset();
+    resources_->releaseRenderer();
+    resources_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    IMG_Quit();
+    SDL_Quit();
+    applicationAlive = false;
+}
+
+void Application::registerScene(std::string name, SceneBuildFunction build) {
+    if (!build) {
+        throw std::invalid_argument("Scene \"" + name + "\" needs a builder");
+    }
+    if (scenes_.contains(name)) {
+        throw std::invalid_argument("Scene \"" + name + "\" is registered twice");
+    }
+    if (entryScene_.empty()) {
+        entryScene_ = name;
+    }
+    scenes_.emplace(std::move(name), std::move(build));
+}
+
+bool Application::hasScene(std::string_view name) const {
+    return scenes_.find(name) != scenes_.end();
+}
+
+void Application::setEntryScene(std::string_view name) {
+    if (!hasScene(name)) {
+        throw std::invalid_argument("Entry scene \"" + std::string(name) + "\" is not registered");
+    }
+    entryScene_ = std::string(name);
+}
+
+void Application::start() {
+    if (started_) {
+        return;
+    }
+    if (entryScene_.empty()) {
+        throw std::logic_error("The application has no scene to start with");
+    }
+    started_ = true;
+    startNs_ = lastNs_ = clock_->nowNanoseconds();
+    buildScene(entryScene_);
+}
+
+void Application::loadScene(std::string_view sceneName) {
+    if (!hasScene(sceneName)) {
+        throw std::invalid_argument("Scene \"" + std::string(sceneName) + "\" is not registered");
+    }
+    pendingScene_ = std::string(sceneName);
+}
+
+Scene& Application::scene() const {
+    if (scene_ == nullptr) {
+        throw std::logic_error("No scene yet: the application has not started");
+    }
+    return *scene_;
+}
+
+void Application::buildScene(const std::string& name) {
+    input_.setPointerOverUiHook(nullptr);
+    scene_.reset();
+    scene_ = std::make_unique<Scene>(name, services_);
+    SceneBuilder builder(*scene_);
+    scenes_.find(name)->second(builder);
+    scene_->finishBuilding();
+}
+
+bool Application::frame() {
+    if (quit_) {
+        return false;
+    }
+    start();
+    const std::int64_t now = clock_->nowNanoseconds();
+    time_.beginFrame(now - startNs_, now - lastNs_);
+    lastNs_ = now;
+
+    input_.beginFrame();
+    pollEvents();
+
+    Scene& current = *scene_;
+    current.runFirstFrames();
+    while (time_.fixedStepDue()) {
+        time_.beginFixedStep();
+        current.fixedStep(clock::FIXED_STEP_SECONDS);
+    }
+    current.dispatchPointerEvents();
+    current.runFirstFrames();
+    current.frameStep(time_.deltaTime());
+    current.endOfFrame();
+
+    if (pendingScene_) {
+        const std::string next = std::move(*pendingScene_);
+        pendingScene_.reset();
+        buildScene(next);
+    }
+    if (quitEvent_ || platform_.isQuitRequested()) {
+        quit_ = true;
+        scene_->quit();
+        return false;
+    }
+    render();
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
+void Application::run() {
+    start();
+    SdlClock pacing;
+    while (true) {
+        const std::int64_t begin = pacing.nowNanoseconds();
+        if (!frame()) {
+            break;
+        }
+        if (!vsync_) {
+            const std::int64_t spent = pacing.nowNanoseconds() - begin;
+            if (spent < clock::UNSYNCED_FRAME_NANOSECONDS) {
+                SDL_Delay(static_cast<Uint32>((clock::UNSYNCED_FRAME_NANOSECONDS - spent) / 1'000'000));
+            }
+        }
+    }
+}
+
+void Application::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            quitEvent_ = true;
+        } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+            toggleFullscreen();
+        }
+        input_.handleEvent(event);
+    }
+}
+
+void Application::render() {
+    if (spriteCache_ != nullptr) {
+        spriteCache_->beginFrame();
+    }
+    RenderContext context(renderer_, services_.screenSize, spriteCache_.get());
+    const Camera* camera = scene_->mainCamera();
+    context.setCamera(camera);
+    const Colour background = camera != nullptr ? camera->backgroundColour() : Colour::black();
+    auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g), channel(background.b),
+                           255);
+    SDL_RenderClear(renderer_);
+    scene_->prepareDraw(context);
+    scene_->draw(context);
+}
+
+PixelImage Application::captureFrame() {
+    render();
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+        fail("The frame size could not be read");
+    }
+    PixelImage capture(width, height);
+    // The logical scaling would shrink the read rectangle: read the whole output unscaled.
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    SDL_RenderGetLogicalSize(renderer_, &logicalWidth, &logicalHeight);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    const int result = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                            capture.argbRows().data(), width * 4);
+    SDL_RenderSetLogicalSize(renderer_, logicalWidth, logicalHeight);
+    if (result != 0) {
+        fail("The frame could not be read");
+    }
+    return capture;
+}
+
+void Application::saveFramePng(const std::filesystem::path& file) {
+    captureFrame().savePng(file);
+}
+
+bool Application::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void Application::toggleFullscreen() {
+    SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/app/ApplicationConfig.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/resource/PixelImage.h"
+#include "engine/resource/Resources.h"
+#include "engine/scene/EngineServices.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/time/Time.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+class SoftwareSpriteCache;
+
+// The application: one resizable window with a renderer (accelerated with vsync, else software), the
+// registered scenes and the loop. One at a time per process.
+//
+// Each display frame, in this order:
+//  1. read the clock; game time advances by the frame's duration (capped, see ClockConstants.h);
+//  2. input events (quit, F11 toggles fullscreen, keys, mouse, touches);
+//  3. pending onFirstFrame callbacks;
+//  4. every fixed step due: onFixedStep callbacks, then fixed-step routines;
+//  5. pointer enter / exit / click callbacks;
+//  6. onFirstFrame callbacks that became due during 4 and 5;
+//  7. onFrame callbacks, then display-frame routines;
+//  8. end of frame: deferred destroys, then a requested scene switch (the old scene's objects are
+//     destroyed and the new scene is built, its onCreated callbacks included);
+//  9. on a quit request: onQuit callbacks, and the loop ends;
+// 10. drawing (which never changes state) and present.
+class Application : public ISceneLoader {
+public:
+    explicit Application(ApplicationConfig config);
+    ~Application() override;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    void registerScene(std::string name, SceneBuildFunction build);
+    bool hasScene(std::string_view name) const;
+    // The scene start() builds; an unknown name is an error.
+    void setEntryScene(std::string_view name);
+
+    // Builds the entry scene. Called by run(), or by the first frame() if not yet called.
+    void start();
+    // Runs one display frame; false once the application has quit.
+    bool frame();
+    // start() then frames until quit, paced to the display (or to 60 per second without vsync).
+    void run();
+
+    void loadScene(std::string_view sceneName) override;
+    // Asks to quit at the end of this frame.
+    void quit() { platform_.quit(); }
+    bool hasQuit() const { return quit_; }
+
+    // The current scene; an error before start().
+    Scene& scene() const;
+    const Time& time() const { return time_; }
+    Input& input() { return input_; }
+    Resources& resources() { return *resources_; }
+    Platform& platform() { return platform_; }
+    Vec2 screenSize() const { return services_.screenSize; }
+
+    // Draws the current state (drawing changes nothing) and reads it back.
+    PixelImage captureFrame();
+    // Same, written as a PNG file; its folder is made if missing.
+    void saveFramePng(const std::filesystem::path& file);
+
+    bool isFullscreen() const;
+    void toggleFullscreen();
+    bool usesSoftwareRenderer() const { return software_; }
+    // nullptr unless the software renderer runs.
+    const SoftwareSpriteCache* softwareSpriteCache() const { return spriteCache_.get(); }
+    SDL_Window* sdlWindow() const { return window_; }
+    SDL_Renderer* sdlRenderer() const { return renderer_; }
+
+private:
+    void pollEvents();
+    void buildScene(const std::string& name);
+    void render();
+
+    std::unique_ptr<IClock> clock_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
+    bool vsync_ = false;
+    std::unique_ptr<SoftwareSpriteCache> spriteCache_;
+
+    Time time_;
+    Input input_;
+    Platform platform_;
+    std::unique_ptr<Resources> resources_;
+    EngineServices services_;
+
+    std::map<std::string, SceneBuildFunction, std::less<>> scenes_;
+    std::string entryScene_;
+    std::optional<std::string> pendingScene_;
+    std::unique_ptr<Scene> scene_;
+
+    std::int64_t startNs_ = 0;
+    std::int64_t lastNs_ = 0;
+    bool started_ = false;
+    bool quitEvent_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/time/Clock.h"
+
+namespace engine {
+
+struct ApplicationConfig {
+    std::string windowTitle;
+    // The logical screen the game is laid out for; the window is scaled and letterboxed to it.
+    int logicalWidth = 1024;
+    int logicalHeight = 768;
+    std::filesystem::path assetsRoot = "assets";
+    // Name the per-application writable folder.
+    std::string organisation;
+    std::string applicationName;
+    // Overrides the platform's writable folder (tests, portable installs).
+    std::optional<std::filesystem::path> writableFolder;
+    // Overrides whether the platform counts as Android.
+    std::optional<bool> runsOnAndroid;
+    // Skip the accelerated renderer (headless runs, benchmarks).
+    bool softwareRenderer = false;
+    // The loop's real-time source; the platform's counter when empty.
+    std::unique_ptr<IClock> clock;
+};
+
+}  // namespace engine

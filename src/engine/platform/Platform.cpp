@@ -1,0 +1,83 @@
+#include "engine/platform/Platform.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr bool BUILT_FOR_ANDROID =
+#ifdef __ANDROID__
+    true;
+#else
+    false;
+#endif
+
+}  // namespace
+
+Platform::Platform(std::string organisation, std::string application, std::optional<bool> runsOnAndroid)
+    : organisation_(std::move(organisation)),
+      application_(std::move(application)),
+      android_(runsOnAndroid.value_or(BUILT_FOR_ANDROID)) {}
+
+Platform::~Platform() {
+    setLogOutput(nullptr);
+}
+
+void Platform::forwardLog(void* platform, int category, int priority, const char* message) {
+    (void)category;
+    const auto* self = static_cast<const Platform*>(platform);
+    const LogLevel level = priority >= SDL_LOG_PRIORITY_ERROR  ? LogLevel::Error
+                           : priority == SDL_LOG_PRIORITY_WARN ? LogLevel::Warning
+                                                               : LogLevel::Info;
+    self->logOutput_(level, message);
+}
+
+void Platform::setLogOutput(LogOutput output) {
+    if (output && !logOutput_) {
+        SDL_LogOutputFunction console = nullptr;
+        SDL_LogGetOutputFunction(&console, &consoleUserData_);
+        consoleOutput_ = reinterpret_cast<void*>(console);
+    }
+    if (!output && logOutput_) {
+        SDL_LogSetOutputFunction(reinterpret_cast<SDL_LogOutputFunction>(consoleOutput_), consoleUserData_);
+    }
+    logOutput_ = std::move(output);
+    if (logOutput_) {
+        SDL_LogSetOutputFunction(
+            [](void* userdata, int category, SDL_LogPriority priority, const char* message) {
+                forwardLog(userdata, category, static_cast<int>(priority), message);
+            },
+            this);
+    }
+}
+
+void Platform::log(LogLevel level, std::string_view message) const {
+    const std::string line(message);
+    switch (level) {
+        case LogLevel::Info:
+            SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%s", line.c_str());
+            break;
+        case LogLevel::Warning:
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "%s", line.c_str());
+            break;
+        case LogLevel::Error:
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", line.c_str());
+            break;
+    }
+}
+
+const std::filesystem::path& Platform::writableFolder() {
+    if (!writableFolder_) {
+        char* path = SDL_GetPrefPath(organisation_.c_str(), application_.c_str());
+        if (path == nullptr) {
+            throw std::runtime_error(std::string("The platform gives no writable folder: ") + SDL_GetError());
+        }
+        writableFolder_ = std::filesystem::path(path);
+        SDL_free(path);
+    }
+    return *writableFolder_;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+// Services of the device the game runs on: the log, a writable folder, quitting, the kind of device.
+class Platform {
+public:
+    // organisation and application name the writable folder; runsOnAndroid overrides the build's
+    // own answer (tests, or a desktop build that plays the phone layout).
+    Platform(std::string organisation, std::string application,
+             std::optional<bool> runsOnAndroid = std::nullopt);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    // One line to the platform log (SDL_Log: the console, or logcat on Android).
+    void log(LogLevel level, std::string_view message) const;
+    void log(std::string_view message) const { log(LogLevel::Info, message); }
+    void logWarning(std::string_view message) const { log(LogLevel::Warning, message); }
+    void logError(std::string_view message) const { log(LogLevel::Error, message); }
+
+    // Where the platform log's lines end up, instead of the console (mirroring to a file, tests);
+    // an empty function restores the console.
+    using LogOutput = std::function<void(LogLevel level, std::string_view message)>;
+    void setLogOutput(LogOutput output);
+
+    // The per-application folder for saves, created on first use; the embedding program can set its own.
+    // An error when the platform gives none.
+    const std::filesystem::path& writableFolder();
+    void setWritableFolder(std::filesystem::path folder) { writableFolder_ = std::move(folder); }
+
+    // Asks the application to quit at the end of the current frame.
+    void quit() { quitRequested_ = true; }
+    bool isQuitRequested() const { return quitRequested_; }
+
+    bool isAndroid() const { return android_; }
+
+private:
+    static void forwardLog(void* platform, int category, int priority, const char* message);
+
+    std::string organisation_;
+    std::string application_;
+    std::optional<std::filesystem::path> writableFolder_;
+    bool android_;
+    bool quitRequested_ = false;
+    LogOutput logOutput_;
+    void* consoleOutput_ = nullptr;
+    void* consoleUserData_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "engine/resource/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/resource/PixelImage.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+Resources::Resources(fs::path root, SDL_Renderer* renderer) : root_(std::move(root)), renderer_(renderer) {}
+
+Resources::~Resources() {
+    releaseRenderer();
+}
+
+fs::path Resources::resolve(std::string_view path, std::initializer_list<std::string_view> extensions) const {
+    const fs::path base = root_ / fs::path(std::string(path));
+    std::error_code error;
+    if (fs::is_regular_file(base, error)) {
+        return base;
+    }
+    for (std::string_view extension : extensions) {
+        fs::path candidate = base;
+        candidate += std::string(extension);
+        if (fs::is_regular_file(candidate, error)) {
+            return candidate;
+        }
+    }
+    throw ResourceError("Resource not found: \"" + std::string(path) + "\" (assets root " + root_.string() +
+                        ")");
+}
+
+std::vector<std::string> Resources::listFolder(std::string_view folder,
+                                               std::initializer_list<std::string_view> extensions) const {
+    const fs::path directory = root_ / fs::path(std::string(folder));
+    std::error_code error;
+    if (!fs::is_directory(directory, error)) {
+        throw ResourceError("Resource folder not found: \"" + std::string(folder) + "\" (assets root " +
+                            root_.string() + ")");
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        const std::string extension = entry.path().extension().string();
+        if (std::find(extensions.begin(), extensions.end(), extension) != extensions.end()) {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    // Byte order of the names, the same on every platform.
+    std::sort(names.begin(), names.end());
+    std::string prefix(folder);
+    if (!prefix.empty() && prefix.back() != '/') {
+        prefix += '/';
+    }
+    for (auto& name : names) {
+        name = prefix + name;
+    }
+    return names;
+}
+
+std::shared_ptr<const Texture> Resources::texture(std::string_view path) {
+    if (auto it = textures_.find(path); it != textures_.end()) {
+        return it->second;
+    }
+    const fs::path file = resolve(path, {IMAGE_EXTENSIONS[0]});
+    SDL_Surface* surface = IMG_Load(file.string().c_str());
+    if (surface == nullptr) {
+        throw ResourceError("Resource \"" + std::string(path) +
+                            "\" is not a readable image: " + IMG_GetError());
+    }
+    std::shared_ptr<const Texture> made;
+    try {
+        made = createTexture(*surface, std::string(path));
+    } catch (...) {
+        SDL_FreeSurface(surface);
+        throw;
+    }
+    SDL_FreeSurface(surface);
+    return made;
+}
+
+SpritePtr Resources::sprite(std::string_view path) {
+    if (auto it = sprites_.find(path); it != sprites_.end()) {
+        return it->second;
+    }
+    SpritePtr made = Sprite::whole(texture(path));
+    sprites_.emplace(std::string(path), made);
+    return made;
+}
+
+std::vector<SpritePtr> Resources::allSprites(std::string_view folder) {
+    std::vector<SpritePtr> sprites;
+    for (const std::string& path : listFolder(folder, {IMAGE_EXTENSIONS[0]})) {
+        sprites.push_back(sprite(path));
+    }
+    return sprites;
+}
+
+std::shared_ptr<const Texture> Resources::createTexture(SDL_Surface& surface, const std::string& path) {
+    if (renderer_ == nullptr) {
+        throw ResourceError("Cannot make texture \"" + path + "\": the renderer is gone");
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb == nullptr) {
+        throw ResourceError("Cannot convert the pixels of \"" + path + "\": " + SDL_GetError());
+    }
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
+        opaque = std::all_of(row, row + argb->w, [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+    }
+    SDL_Texture* sdlTexture = SDL_CreateTextureFromSurface(renderer_, argb);
+    if (sdlTexture == nullptr) {
+        SDL_FreeSurface(argb);
+        throw ResourceError("Cannot make texture \"" + path + "\": " + SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    // Only the software renderer rescales from the kept pixels (SoftwareSpriteCache).
+    SDL_RendererInfo info;
+    const bool software =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (!software) {
+        SDL_FreeSurface(argb);
+        argb = nullptr;
+    }
+    std::shared_ptr<Texture> made(new Texture(sdlTexture, argb, opaque, surface.w, surface.h, path));
+    // Forget expired entries now and then so that many short-lived textures do not pile up.
+    if (made_.size() >= 64 && made_.size() == made_.capacity()) {
+        std::erase_if(made_, [](const auto& weak) { return weak.expired(); });
+    }
+    made_.push_back(made);
+    if (!path.empty()) {
+        textures_[path] = made;
+    }
+    return made;
+}
+
+std::shared_ptr<const Texture> Resources::createTexture(const PixelImage& image, const std::string& path) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.argbRows().data()), image.width(),
+                                           image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        throw ResourceError("Cannot make texture \"" + path + "\": " + SDL_GetError());
+    }
+    std::shared_ptr<const Texture> made;
+    try {
+        made = createTexture(*surface, path);
+    } catch (...) {
+        SDL_FreeSurface(surface);
+        throw;
+    }
+    SDL_FreeSurface(surface);
+    return made;
+}
+
+void Resources::releaseRenderer() {
+    for (auto& weak : made_) {
+        if (auto texture = weak.lock()) {
+            texture->release();
+        }
+    }
+    made_.clear();
+    renderer_ = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "EngineTestFixture.h"
+#include "RecordingComponent.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+using engine::Vec2;
+using enginetest::EngineTest;
+using enginetest::Recorder;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Keeps only pointer callbacks.
+std::vector<std::string> pointerOnly(const std::vector<std::string>& journal) {
+    std::vector<std::string> out;
+    for (const auto& e : journal) {
+        if (e.ends_with(":enter") || e.ends_with(":exit") || e.ends_with(":click")) {
+            out.push_back(e);
+        }
+    }
+    return out;
+}
+
+class PointerEvents : public EngineTest {
+protected:
+    std::vector<std::string> journal;
+    engine::Camera* camera = nullptr;
+    engine::SpriteRenderer* cardRenderer = nullptr;
+
+    // Camera at the origin, size 3.84: exactly 100 screen pixels per world unit, origin at (512, 384).
+    static Vec2 screenOf(Vec2 world) { return {512.0f + world.x * 100.0f, 384.0f + world.y * 100.0f}; }
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        writeImage("card", engine::PixelImage(100, 200, {255, 255, 255, 255}));
+        scene("Main", [this](engine::SceneBuilder& s) {
+            camera = &s.object("camera").add<engine::Camera>(3.84f);
+            s.object("cellA", [this](engine::ObjectBuilder& o) {
+                o.at(0, 0).with<engine::CircleCollider>(0.5f).with<Recorder>(journal, "A");
+            });
+            s.object("cellB", [this](engine::ObjectBuilder& o) {
+                o.at(2, 0).with<engine::BoxCollider>(Vec2{1, 1}).with<Recorder>(journal, "B");
+            });
+            // A 1 x 2 unit card whose sprite catches the pointer, drawn above cell A where they overlap.
+            s.object("card", [this, &s](engine::ObjectBuilder& o) {
+                cardRenderer = &o.at(0, -1.25f).add<engine::SpriteRenderer>(s.resources().sprite("card"));
+                cardRenderer->setPointerTarget(true);
+                cardRenderer->setSortingOrder(5);
+                o.with<Recorder>(journal, "card");
+            });
+        });
+        step(0.0);
+    }
+};
+
+TEST_F(PointerEvents, EnterAndExitFollowThePointerAcrossColliders) {
+    inject().pointerMove(screenOf({0, 0.4f}));
+    step();
+    inject().pointerMove(screenOf({2.4f, 0.4f}));
+    step();
+    inject().pointerMove(screenOf({1, 1}));
+    step();
+    step();
+    EXPECT_THAT(pointerOnly(journal), ElementsAre("A:enter", "A:exit", "B:enter", "B:exit"));
+    EXPECT_EQ(app().scene().pointerTarget(), nullptr);
+}
+
+TEST_F(PointerEvents, ClickNeedsPressAndReleaseOverTheSameObject) {
+    inject().click(screenOf({2, 0}));
+    step();
+    EXPECT_THAT(pointerOnly(journal), ElementsAre("B:enter", "B:click"));
+    journal.clear();
+
+    // Pressed on B, released on A: no click.
+    inject().mouseDown(screenOf({2, 0}));
+    step();
+    inject().mouseUp(screenOf({0, 0}));
+    step();
+    EXPECT_THAT(pointerOnly(journal), ElementsAre("B:exit", "A:enter"));
+    journal.clear();
+
+    // Held across frames on the same object: one click on release.
+    inject().mouseDown(screenOf({0, 0.1f}));
+    step();
+    step();
+    inject().mouseUp(screenOf({0.1f, 0}));
+    step();
+    EXPECT_THAT(pointerOnly(journal), ElementsAre("A:click"));
+    journal.clear();
+
+    // Other buttons do not click.
+    inject().click(screenOf({0, 0}), engine::MouseButton::Right);
+    step();
+    EXPECT_THAT(pointerOnly(journal), IsEmpty());
+}
+
+TEST_F(PointerEvents, SpriteAreaCatchesThePointerAndTheHigherSortingOrderWins) {
+    inject().click(screenOf({0.2f, -1.9f}));  // on the card only
+    step();
+    EXPECT_THAT(pointerOnly(journal), ElementsAre("card:enter", "card:click"));
+    journal.clear();
+    inject().click(screenOf({0, -0.4f}));  // card and cell A overlap: the card is drawn on top
+    step();
+    EXPECT_THAT(pointerOnly(journal), ElementsAre("card:click"));
+    journal.clear();
+
+    cardRenderer->setSortingOrder(-1);
+    inject().click(screenOf({0, -0.4f}));
+    step();
+    EXPECT_THAT(pointerOnly(journal), ElementsAre("card:exit", "A:enter", "A:click"));
+    journal.clear();
+
+    cardRenderer->setPointerTarget(false);
+    inject().click(screenOf({0.2f, -1.9f}));
+    step();
+    EXPECT_THAT(pointerOnly(journal), ElementsAre("A:exit"));
+}
+
+TEST_F(PointerEvents, InactiveOrDestroyedObjectsTakeNoPointerEvents) {
+    inject().pointerMove(screenOf({2, 0}));
+    step();
+    app().scene().require("cellB").setActive(false);
+    inject().click(screenOf({2, 0}));
+    step();
+    app().scene().require("cellA").destroy();
+    inject().click(screenOf({0, 0.3f}));
+    step();
+    EXPECT_THAT(pointerOnly(journal), ElementsAre("B:enter"));
+}
+
+TEST_F(PointerEvents, TouchPressesClickLikeTheMouse) {
+    inject().fingerDown(1, screenOf({2, 0}));
+    step();
+    inject().fingerUp(1, screenOf({2, 0}));
+    step();
+    EXPECT_THAT(pointerOnly(journal), ElementsAre("B:enter", "B:click"));
+    EXPECT_TRUE(app().input().pointerFromTouch());
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "EngineTestFixture.h"
+#include "engine/resource/Resources.h"
+
+namespace {
+
+using engine::LogLevel;
+using engine::PixelImage;
+using enginetest::EngineTest;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Pair;
+
+class ResourcesAndPlatform : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene("Empty", [](engine::SceneBuilder&) {});
+    }
+};
+
+TEST_F(ResourcesAndPlatform, ImagesLoadByPathWithOrWithoutExtensionAndAreKept) {
+    writeImage("art/coin", PixelImage(8, 4, {1, 2, 3, 255}));
+    auto& resources = app().resources();
+    const auto sprite = resources.sprite("art/coin");
+    EXPECT_EQ(sprite->rect(), (engine::PixelRect{0, 0, 8, 4}));
+    EXPECT_EQ(sprite->pivot(), (engine::Vec2{0.5f, 0.5f}));
+    EXPECT_FLOAT_EQ(sprite->worldSize().x, 0.08f);
+    EXPECT_EQ(resources.sprite("art/coin"), sprite);
+    EXPECT_EQ(resources.texture("art/coin.png")->width(), 8);
+    EXPECT_EQ(resources.texture("art/coin"), sprite->texturePointer());
+}
+
+TEST_F(ResourcesAndPlatform, MissingResourceIsAnErrorThatNamesThePath) {
+    for (const char* path : {"art/grow/stage2", "art/icons"}) {
+        try {
+            app().resources().sprite(path);
+            FAIL() << "no error for " << path;
+        } catch (const engine::ResourceError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(std::string("\"") + path + "\""));
+        }
+    }
+    try {
+        app().resources().allSprites("art/nothing");
+        FAIL() << "no error";
+    } catch (const engine::ResourceError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("\"art/nothing\""));
+    }
+    // A file that is not an image.
+    std::filesystem::create_directories(assetsFolder() / "art");
+    std::ofstream(assetsFolder() / "art/broken.png") << "not a picture";
+    EXPECT_THROW(app().resources().sprite("art/broken"), engine::ResourceError);
+}
+
+TEST_F(ResourcesAndPlatform, AFolderLoadsInNameOrder) {
+    for (const char* name : {"c2", "a", "c10", "B", "b"}) {
+        writeImage(std::string("art/icons/") + name, PixelImage(1, 1));
+    }
+    std::ofstream(assetsFolder() / "art/icons/readme.txt") << "ignored";
+    std::filesystem::create_directories(assetsFolder() / "art/icons/sub.png");
+    EXPECT_THAT(app().resources().listFolder("art/icons", {".png"}),
+                ElementsAre("art/icons/B", "art/icons/a", "art/icons/b", "art/icons/c10", "art/icons/c2"));
+    const auto sprites = app().resources().allSprites("art/icons");
+    ASSERT_EQ(sprites.size(), 5u);
+    EXPECT_EQ(sprites[1], app().resources().sprite("art/icons/a"));
+}
+
+TEST_F(ResourcesAndPlatform, SpritesMayOutliveTheApplication) {
+    writeImage("keep", PixelImage(2, 2, {9, 9, 9, 255}));
+    const engine::SpritePtr kept = app().resources().sprite("keep");
+    TearDown();  // the application goes, as at process end with static sprite tables
+    EXPECT_EQ(kept->texture().sdlTexture(), nullptr);
+    EXPECT_EQ(kept->texture().width(), 2);
+}
+
+TEST_F(ResourcesAndPlatform, LogLinesGoThroughThePlatformLogWithTheirLevel) {
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    app().platform().setLogOutput([&](LogLevel level, std::string_view m) { lines.emplace_back(level, m); });
+    app().platform().log("[PlayScreen] show done");
+    app().platform().logWarning("careful %s");
+    app().platform().logError("broken");
+    app().platform().setLogOutput(nullptr);
+    app().platform().log("to the console");
+    EXPECT_THAT(lines, ElementsAre(Pair(LogLevel::Info, "[PlayScreen] show done"),
+                                   Pair(LogLevel::Warning, "careful %s"), Pair(LogLevel::Error, "broken")));
+}
+
+TEST_F(ResourcesAndPlatform, WritableFolderAndQuit) {
+    auto& platform = app().platform();
+    EXPECT_EQ(platform.writableFolder(), assetsFolder().parent_path() / "writable");
+    platform.setWritableFolder("/tmp/elsewhere");
+    EXPECT_EQ(platform.writableFolder(), std::filesystem::path("/tmp/elsewhere"));
+    EXPECT_FALSE(platform.isAndroid());
+    EXPECT_TRUE(step());
+    platform.quit();
+    EXPECT_FALSE(step());
+}
+
+class AndroidPlatform : public ResourcesAndPlatform {
+protected:
+    void configure(engine::ApplicationConfig& config) override { config.runsOnAndroid = true; }
+};
+
+TEST_F(AndroidPlatform, CanBeToldItRunsOnAndroid) {
+    EXPECT_TRUE(app().platform().isAndroid());
+}
+
+}  // namespace
