@@ -8,6 +8,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev
     libsdl2-dev libsdl2-image-dev
+    libsdl2-ttf-dev libsdl2-mixer-dev fonts-wqy-microhei
 )
 
 missing=()
