@@ -44,6 +44,11 @@ void* realloc(void* pointer, std::size_t size) {
 }
 }
 
+// For the other benchmarks of this executable.
+long engineBenchAllocations() {
+    return allocations.load();
+}
+
 namespace {
 
 using engine::PixelImage;

@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SoftwareSpriteCache.h"
@@ -36,6 +38,9 @@ Application::Application(ApplicationConfig config)
     if (config.writableFolder) {
         platform_.setWritableFolder(*config.writableFolder);
     }
+    if (config.logOutput) {
+        platform_.setLogOutput(std::move(config.logOutput));
+    }
 
     // A touch also moves the pointer (marked as coming from a touch); a mouse never makes touches.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
@@ -47,6 +52,9 @@ Application::Application(ApplicationConfig config)
     try {
         if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
             throw std::runtime_error(std::string("PNG support could not start: ") + IMG_GetError());
+        }
+        if (TTF_Init() != 0) {
+            throw std::runtime_error(std::string("Font support could not start: ") + TTF_GetError());
         }
         window_ = SDL_CreateWindow(config.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    config.logicalWidth, config.logicalHeight,
@@ -77,6 +85,9 @@ Application::Application(ApplicationConfig config)
         if (window_ != nullptr) {
             SDL_DestroyWindow(window_);
         }
+        if (TTF_WasInit() != 0) {
+            TTF_Quit();
+        }
         IMG_Quit();
         SDL_Quit();
         applicationAlive = false;
@@ -89,22 +100,28 @@ Application::Application(ApplicationConfig config)
     if (software_) {
         spriteCache_ = std::make_unique<SoftwareSpriteCache>(renderer_);
     }
-    resources_ = std::make_unique<Resources>(config.assetsRoot, renderer_);
+    audio_ = std::make_unique<AudioSystem>(platform_);
+    resources_ = std::make_unique<Resources>(config.assetsRoot, renderer_, audio_.get());
     services_.time = &time_;
     services_.input = &input_;
     services_.resources = resources_.get();
     services_.platform = &platform_;
     services_.sceneLoader = this;
+    services_.audio = audio_.get();
     services_.screenSize = {static_cast<float>(config.logicalWidth),
                             static_cast<float>(config.logicalHeight)};
 }
 
 Application::~Application() {
-    // Scene objects first (they hold sprites), then the renderer's side of every texture, then SDL.
+    // Scene objects first (they hold sprites, fonts and clips, and audio sources hold channels), then the
+    // renderer's side of every texture and the fonts, then the sound, then SDL.
     scene_.reset();
     spriteCache_.reset();
     resources_->releaseRenderer();
+    resources_->releaseFonts();
     resources_.reset();
+    audio_.reset();
+    TTF_Quit();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     IMG_Quit();
@@ -204,6 +221,7 @@ bool Application::frame() {
         scene_->quit();
         return false;
     }
+    audio_->update(time_.realtimeSinceStartup());
     render();
     SDL_RenderPresent(renderer_);
     return true;

@@ -22,6 +22,7 @@ struct SDL_Window;
 
 namespace engine {
 
+class AudioSystem;
 class SoftwareSpriteCache;
 
 // The application: one resizable window with a renderer (accelerated with vsync, else software), the
@@ -38,7 +39,8 @@ class SoftwareSpriteCache;
 //  8. end of frame: deferred destroys, then a requested scene switch (the old scene's objects are
 //     destroyed and the new scene is built, its onCreated callbacks included);
 //  9. on a quit request: onQuit callbacks, and the loop ends;
-// 10. drawing (which never changes state) and present.
+// 10. the audio sources bring their mixer channels in line with their play state;
+// 11. drawing (which never changes state) and present.
 class Application : public ISceneLoader {
 public:
     explicit Application(ApplicationConfig config);
@@ -69,6 +71,7 @@ public:
     Input& input() { return input_; }
     Resources& resources() { return *resources_; }
     Platform& platform() { return platform_; }
+    AudioSystem& audio() { return *audio_; }
     Vec2 screenSize() const { return services_.screenSize; }
 
     // Draws the current state (drawing changes nothing) and reads it back.
@@ -99,6 +102,7 @@ private:
     Time time_;
     Input input_;
     Platform platform_;
+    std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<Resources> resources_;
     EngineServices services_;
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/platform/Platform.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
@@ -26,6 +28,8 @@ struct ApplicationConfig {
     bool softwareRenderer = false;
     // The loop's real-time source; the platform's counter when empty.
     std::unique_ptr<IClock> clock;
+    // Where the platform log goes from the very start (start-up warnings included); the console when empty.
+    Platform::LogOutput logOutput;
 };
 
 }  // namespace engine

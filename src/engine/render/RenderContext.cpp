@@ -32,6 +32,28 @@ bool RenderContext::isOnScreen(const ScreenRect& rect) const {
 
 void RenderContext::drawSprite(const Sprite& sprite, const ScreenRect& rect, Colour colour, bool flipX,
                                bool flipY) const {
+    const PixelRect pixels = sprite.rect();
+    drawPixels(sprite, pixels.x, sprite.topRowFromImageTop(), pixels.width, pixels.height, rect, colour,
+               flipX, flipY);
+}
+
+void RenderContext::drawSpriteRegion(const Sprite& sprite, float from, float to, const ScreenRect& rect,
+                                     Colour colour) const {
+    const PixelRect pixels = sprite.rect();
+    from = std::clamp(from, 0.0f, 1.0f);
+    to = std::clamp(to, from, 1.0f);
+    const int left = static_cast<int>(std::lround(from * static_cast<float>(pixels.width)));
+    const int right = static_cast<int>(std::lround(to * static_cast<float>(pixels.width)));
+    if (right <= left) {
+        return;
+    }
+    drawPixels(sprite, pixels.x + left, sprite.topRowFromImageTop(), right - left, pixels.height, rect,
+               colour, false, false);
+}
+
+void RenderContext::drawPixels(const Sprite& sprite, int sourceX, int sourceY, int sourceWidth,
+                               int sourceHeight, const ScreenRect& rect, Colour colour, bool flipX,
+                               bool flipY) const {
     const Texture& picture = sprite.texture();
     SDL_Texture* texture = picture.sdlTexture();
     if (texture == nullptr || colour.a <= 0.0f || !isOnScreen(rect)) {
@@ -41,8 +63,7 @@ void RenderContext::drawSprite(const Sprite& sprite, const ScreenRect& rect, Col
     if (target.w <= 0 || target.h <= 0) {
         return;
     }
-    const PixelRect pixels = sprite.rect();
-    const SDL_Rect source{pixels.x, sprite.topRowFromImageTop(), pixels.width, pixels.height};
+    const SDL_Rect source{sourceX, sourceY, sourceWidth, sourceHeight};
     const Uint8 r = channel(colour.r);
     const Uint8 g = channel(colour.g);
     const Uint8 b = channel(colour.b);
@@ -78,6 +99,19 @@ void RenderContext::drawSprite(const Sprite& sprite, const ScreenRect& rect, Col
     } else {
         SDL_RenderCopy(renderer_, texture, &source, &target);
     }
+}
+
+void RenderContext::setClip(const ScreenRect* rect) const {
+    if (rect == nullptr) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect clip = toSdl(*rect, screenSize_);
+    // An empty clip rectangle would mean "no clipping" to SDL: keep one outside the screen instead.
+    if (clip.w <= 0 || clip.h <= 0) {
+        clip = SDL_Rect{-2, -2, 1, 1};
+    }
+    SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void RenderContext::fillRect(const ScreenRect& rect, Colour colour) const {

@@ -35,9 +35,18 @@ public:
     // Draws the sprite's pixels stretched over rect, tinted by colour (alpha included).
     void drawSprite(const Sprite& sprite, const ScreenRect& rect, Colour colour, bool flipX = false,
                     bool flipY = false) const;
+    // Draws the horizontal share [from, to] (0..1) of the sprite's pixels stretched over rect.
+    void drawSpriteRegion(const Sprite& sprite, float from, float to, const ScreenRect& rect,
+                          Colour colour) const;
     void fillRect(const ScreenRect& rect, Colour colour) const;
+    // Cuts what is drawn from now on to the rectangle; nullptr draws everywhere again. Render state only.
+    void setClip(const ScreenRect* rect) const;
 
 private:
+    // source: x, width and height in image pixels, y counted from the image's top.
+    void drawPixels(const Sprite& sprite, int sourceX, int sourceY, int sourceWidth, int sourceHeight,
+                    const ScreenRect& rect, Colour colour, bool flipX, bool flipY) const;
+
     SDL_Renderer* renderer_;
     Vec2 screenSize_;
     const Camera* camera_ = nullptr;

@@ -5,15 +5,20 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/resource/PixelImage.h"
+#include "engine/text/Font.h"
 
 namespace engine {
 namespace fs = std::filesystem;
 
-Resources::Resources(fs::path root, SDL_Renderer* renderer) : root_(std::move(root)), renderer_(renderer) {}
+Resources::Resources(fs::path root, SDL_Renderer* renderer, AudioSystem* audio)
+    : root_(std::move(root)), renderer_(renderer), audio_(audio) {}
 
 Resources::~Resources() {
     releaseRenderer();
+    releaseFonts();
 }
 
 fs::path Resources::resolve(std::string_view path, std::initializer_list<std::string_view> extensions) const {
@@ -135,6 +140,7 @@ std::shared_ptr<const Texture> Resources::createTexture(SDL_Surface& surface, co
         std::erase_if(made_, [](const auto& weak) { return weak.expired(); });
     }
     made_.push_back(made);
+    ++createdTextures_;
     if (!path.empty()) {
         textures_[path] = made;
     }
@@ -157,6 +163,45 @@ std::shared_ptr<const Texture> Resources::createTexture(const PixelImage& image,
     }
     SDL_FreeSurface(surface);
     return made;
+}
+
+std::shared_ptr<Font> Resources::font(std::initializer_list<std::string_view> candidates) {
+    std::string tried;
+    std::error_code error;
+    for (std::string_view candidate : candidates) {
+        const fs::path given{std::string(candidate)};
+        const fs::path file = given.is_absolute() ? given : root_ / given;
+        if (fs::is_regular_file(file, error)) {
+            if (auto it = fonts_.find(file); it != fonts_.end()) {
+                return it->second;
+            }
+            std::shared_ptr<Font> made(new Font(file));
+            fonts_.emplace(file, made);
+            return made;
+        }
+        tried += (tried.empty() ? "" : ", ") + ("\"" + file.string() + "\"");
+    }
+    throw ResourceError("No font file found; tried " + (tried.empty() ? std::string("nothing") : tried));
+}
+
+std::shared_ptr<AudioClip> Resources::audioClip(std::string_view path) {
+    if (auto it = clips_.find(path); it != clips_.end()) {
+        return it->second;
+    }
+    const fs::path file = resolve(path, {AUDIO_EXTENSIONS[0], AUDIO_EXTENSIONS[1]});
+    std::shared_ptr<AudioClip> clip =
+        audio_ != nullptr ? audio_->loadClip(file, std::string(path)) : AudioClip::silent(std::string(path));
+    clips_.emplace(std::string(path), clip);
+    return clip;
+}
+
+void Resources::releaseFonts() {
+    for (auto& [file, font] : fonts_) {
+        font->close();
+    }
+    if (defaultFont_ != nullptr) {
+        defaultFont_->close();
+    }
 }
 
 void Resources::releaseRenderer() {

@@ -16,6 +16,10 @@ struct SDL_Surface;
 
 namespace engine {
 
+class AudioClip;
+class AudioSystem;
+class Font;
+
 // A resource that is not there, or that cannot be read; the message names the path.
 class ResourceError : public std::runtime_error {
 public:
@@ -29,8 +33,10 @@ class PixelImage;
 class Resources {
 public:
     static constexpr std::string_view IMAGE_EXTENSIONS[] = {".png"};
+    static constexpr std::string_view AUDIO_EXTENSIONS[] = {".wav", ".ogg"};
 
-    Resources(std::filesystem::path root, SDL_Renderer* renderer);
+    // audio is where clips are decoded; without one every clip is silent and 0 seconds long.
+    Resources(std::filesystem::path root, SDL_Renderer* renderer, AudioSystem* audio = nullptr);
     ~Resources();
     Resources(const Resources&) = delete;
     Resources& operator=(const Resources&) = delete;
@@ -56,9 +62,27 @@ public:
     // it is also stored under that path for texture() and sprite().
     std::shared_ptr<const Texture> createTexture(SDL_Surface& surface, const std::string& path = {});
     std::shared_ptr<const Texture> createTexture(const PixelImage& image, const std::string& path = {});
+    // Textures made since start (loaded, generated or rendered text): lets tests and benchmarks check that
+    // nothing is made again from frame to frame.
+    std::uint64_t createdTextureCount() const { return createdTextures_; }
+
+    // The first of the candidate font files that exists: a relative path lies under the assets root, an
+    // absolute one is taken as it is. Kept for the life of the application. None found is a ResourceError
+    // that names every candidate; a file that is not a font is one that names the file.
+    std::shared_ptr<Font> font(std::initializer_list<std::string_view> candidates);
+    // The font of texts that name none; nullptr until set.
+    const std::shared_ptr<Font>& defaultFont() const { return defaultFont_; }
+    void setDefaultFont(std::shared_ptr<Font> font) { defaultFont_ = std::move(font); }
+
+    // An audio clip (WAV or OGG; the path may leave out ".wav" or ".ogg"), decoded once and kept for the
+    // life of the application. A missing file is a ResourceError naming the path, as is one that cannot
+    // be decoded.
+    std::shared_ptr<AudioClip> audioClip(std::string_view path);
 
     // Frees the renderer's side of every texture still alive; called before the renderer goes away.
     void releaseRenderer();
+    // Closes every font still alive; called before the font library shuts down.
+    void releaseFonts();
 
 private:
     std::filesystem::path root_;
@@ -66,6 +90,11 @@ private:
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
     std::map<std::string, SpritePtr, std::less<>> sprites_;
     std::vector<std::weak_ptr<Texture>> made_;
+    std::uint64_t createdTextures_ = 0;
+    AudioSystem* audio_;
+    std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips_;
+    std::map<std::filesystem::path, std::shared_ptr<Font>> fonts_;
+    std::shared_ptr<Font> defaultFont_;
 };
 
 }  // namespace engine

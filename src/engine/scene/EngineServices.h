@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class AudioSystem;
 class Input;
 class Platform;
 class Resources;
@@ -25,6 +26,8 @@ struct EngineServices {
     Resources* resources = nullptr;
     Platform* platform = nullptr;
     ISceneLoader* sceneLoader = nullptr;
+    // nullptr where a scene runs without the application (audio sources then stay silent).
+    AudioSystem* audio = nullptr;
     // Size of the logical screen in pixels (the window is scaled and letterboxed to it).
     Vec2 screenSize{1024.0f, 768.0f};
 };

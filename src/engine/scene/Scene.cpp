@@ -29,6 +29,8 @@ Scene::~Scene() {
     hitAreas_.clear();
     cameras_.clear();
     root_.reset();
+    // After the objects: their components may still reach an extension while they are deleted.
+    extensions_.clear();
 }
 
 SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
@@ -274,6 +276,10 @@ void Scene::sendPointerEvent(SceneObject& object, void (Component::*callback)())
 }
 
 void Scene::dispatchPointerEvents() {
+    // By index: a screen layer's callbacks may make another extension.
+    for (std::size_t i = 0; i < extensions_.size(); ++i) {
+        extensions_[i].second->onPointerStep();
+    }
     const Input& input = *services_.input;
     auto usable = [](const SceneObject* o) {
         return o != nullptr && o->activeInHierarchy_ && !o->destroyPending_;

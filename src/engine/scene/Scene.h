@@ -4,11 +4,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/EngineServices.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/SceneExtension.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -61,6 +64,13 @@ public:
     SceneObject* pointerTarget() const { return hovered_; }
 
     bool isBuilding() const { return building_; }
+
+    // The scene's one extension of type T (a SceneExtension constructible from Scene&), made on first use.
+    template <class T>
+    T& extension();
+    // The extension of type T if it has been made, else nullptr.
+    template <class T>
+    T* findExtension() const;
 
 private:
     friend class Application;
@@ -120,6 +130,29 @@ private:
 
     SceneObject* hovered_ = nullptr;
     SceneObject* pressed_ = nullptr;
+
+    std::vector<std::pair<std::type_index, std::unique_ptr<SceneExtension>>> extensions_;
 };
+
+template <class T>
+T& Scene::extension() {
+    if (T* found = findExtension<T>()) {
+        return *found;
+    }
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    extensions_.emplace_back(std::type_index(typeid(T)), std::move(made));
+    return ref;
+}
+
+template <class T>
+T* Scene::findExtension() const {
+    for (const auto& [type, extension] : extensions_) {
+        if (type == std::type_index(typeid(T))) {
+            return static_cast<T*>(extension.get());
+        }
+    }
+    return nullptr;
+}
 
 }  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/math/Vec.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace Map {
+
+// Lets the player look around the island: keys and a dragged pointer move the camera, the wheel (or
+// a two-finger pinch on a phone) zooms it, and a focus glides it to a cell. Keys and drags never take
+// the point the camera looks at off the board. On the map's own object; idle until Initialize.
+class CameraController : public engine::Component {
+public:
+    // Children of the map's object, looked up when the controller is created.
+    static constexpr std::string_view MAIN_CAMERA_PATH = "Main Camera";
+    static constexpr std::string_view ISLAND_PATH = "Island";
+    static constexpr std::string_view DRAG_ROUTINE = "MouseLeftDragControl";
+    // Pixels of pointer movement to world units, per unit of orthographic size.
+    static constexpr float DRAG_FACTOR = -0.002f;
+    // Pixels of finger spread to orthographic size, per unit of wheel sensitivity.
+    static constexpr float PINCH_FACTOR = -0.001f;
+    static constexpr float FOCUS_SMOOTH_TIME = 0.1f;
+    // Squared distance below which the focus glide has arrived.
+    static constexpr float ARRIVAL_DISTANCE_SQUARED = 1e-10f;
+
+    // Called once by the map's first build: puts the camera over zeroPos, cameraDistance in front of
+    // the board, and the island picture at islandPos.
+    void Initialize(engine::Vec2 zeroPos, float cameraDistance, engine::Vec2 islandPos);
+    // Starts a glide that ends with the camera looking at destPos; no other input acts meanwhile.
+    void cameraFocus(engine::Vec3 destPos);
+
+    bool isInitialized() const { return cameraTrans != nullptr; }
+
+    // Found under the map's object when created, unless the scene set them.
+    engine::Camera* mainCamera = nullptr;
+    engine::SceneObject* island = nullptr;
+
+    // Scene values.
+    engine::Vec2 pointSkew;
+    float cameraSizeMin = 2.0f;
+    float cameraSizeMax = 10.0f;
+    float keyMoveSpeed = 8.0f;
+    float sensitivityDrag = 1.0f;
+    float sensitivetyMouseWheel = 30.0f;
+    // Invert key and drag movement along an axis.
+    bool xAxisinversion = false;
+    bool yAsixinversion = false;
+
+    std::string _mouseScrollWheel = "Mouse ScrollWheel";
+    engine::Vec3 zeroPos;
+    engine::Vec3 cameraPoint;
+    // The camera's placement; empty until Initialize.
+    engine::SceneObject* cameraTrans = nullptr;
+    engine::Vec3 frameMovement;
+    bool isDragging = false;
+    engine::Vec3 departurePos;
+    bool onAdsorb = false;
+    engine::Vec3 adsorbDest;
+    engine::Vec3 adsorbVelocity;
+    engine::Vec2 oldops1;
+    engine::Vec2 oldops2;
+    bool fingerLeave = true;
+
+protected:
+    void onCreated() override;
+    void onFrame(double deltaSeconds) override;
+
+private:
+    void KeyBoardControl(double deltaSeconds);
+    void MouseScrollwheelScale();
+    void TouchScale();
+    void leavingCheck();
+    engine::RoutineStep MouseLeftDragControl();
+    void setClampedSize(float size);
+
+    float xSign = 1.0f;
+    float ySign = 1.0f;
+};
+
+}  // namespace Map

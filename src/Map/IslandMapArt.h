@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAnimation.h"
+#include "gamelib/portable/OrderedMap.h"
+
+namespace engine {
+class Resources;
+}
+
+namespace Map {
+
+// The pictures the map's scene objects carry (the cell pictures themselves are loaded by the
+// SpriteLoader when the map is created).
+struct IslandMapArt {
+    engine::SpritePtr focusCircle;
+    // Small, medium and big factory.
+    std::array<engine::SpriteAnimationControllerPtr, 3> factories;
+    // By stage id.
+    OrderedMap<std::string, engine::SpritePtr> islandPictures;
+};
+
+// Loads the generated art by the asset catalog's paths and layout. Pictures keep their world size at
+// any resolution, so smaller stand-ins (tests) line up like the real files. A missing file is a
+// ResourceError naming it.
+IslandMapArt loadIslandMapArt(engine::Resources& resources);
+
+}  // namespace Map

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/math/Vec.h"
+#include "engine/scene/SceneExtension.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+class Canvas;
+class Scene;
+class UiControl;
+
+// The UI input of one scene: its canvases, the hit test "which UI element lies under this screen point",
+// the pointer's enter / exit / down / up / click / drag events for the controls, and the keyboard focus.
+// Made by the scene's first canvas; it answers Input::isPointerOverUi for the scene, so that world input
+// (a map, a camera) can ignore the pointer while it is over the UI.
+//
+// The hit: among the canvases the one of highest sorting order (then the one created last) that has
+// anything under the point; within it the last object in tree order (children after their parent,
+// siblings in order: what is drawn on top) whose rectangle holds the point and that has a graphic marked
+// as pointer target or a control that catches the pointer. Objects under a transparency group that does
+// not block the pointer, and points outside a clipping viewport, are passed over. An open popup (a
+// drop-down list) comes before everything.
+class UiSystem : public SceneExtension {
+public:
+    // How far a press must move (logical pixels) before it counts as a drag.
+    static constexpr float DRAG_THRESHOLD_PIXELS = 10.0f;
+
+    explicit UiSystem(Scene& scene);
+    ~UiSystem() override;
+
+    void addCanvas(Canvas& canvas);
+    void removeCanvas(Canvas& canvas);
+
+    struct Hit {
+        // The object hit, or nullptr.
+        SceneObject* object = nullptr;
+        // The control that gets the hit's events: the nearest one on the object or above it (may be nullptr).
+        UiControl* control = nullptr;
+    };
+    Hit hitTest(Vec2 screenPoint) const;
+    bool isOverUi(Vec2 screenPoint) const { return hitTest(screenPoint).object != nullptr; }
+
+    UiControl* focused() const;
+    // Moves the keyboard focus (blurring the control that had it); nullptr drops it.
+    void setFocus(UiControl* control);
+    UiControl* openPopup() const;
+    void setOpenPopup(UiControl* control);
+    UiControl* hovered() const;
+
+    void onPointerStep() override;
+
+private:
+    // A control that knows when its object is gone.
+    class ControlRef {
+    public:
+        UiControl* get() const;
+        void set(UiControl* control);
+
+    private:
+        UiControl* control_ = nullptr;
+        ObjectRef object_;
+    };
+
+    bool hitCanvas(const Canvas& canvas, Vec2 point, SceneObject*& hit) const;
+    static UiControl* controlOf(SceneObject* object, bool dragging);
+
+    Scene& scene_;
+    std::vector<Canvas*> canvases_;
+    ControlRef hovered_;
+    ControlRef focused_;
+    ControlRef popup_;
+    ControlRef press_;
+    ControlRef drag_;
+    bool pressActive_ = false;
+    bool dragging_ = false;
+    bool clickEligible_ = false;
+    Vec2 pressPosition_;
+};
+
+}  // namespace engine

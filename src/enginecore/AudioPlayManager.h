@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/resource/Resources.h"
+#include "gamelib/context/IFrontend.h"
+#include "gamelib/portable/Extensions.h"
+#include "gamelib/portable/OrderedMap.h"
+
+// One looping background-music clip per screen, loaded while the game is created and started
+// when a screen enters.
+template <class T_GAME, class T_SAVE>
+class AudioPlayManager {
+public:
+    AudioPlayManager(IFrontend& frontend, engine::Resources& resources) : frontend(&frontend), resources(&resources) {}
+
+    // Loads "game/" + each path without any ".mp3" and ".wav". A missing clip stays empty under
+    // its screen id: entering that screen then stops the music and plays nothing.
+    void lazyInitOnGameCreate(const OrderedMap<std::string, std::string>* screenIdToFilePathMap) {
+        if (screenIdToFilePathMap == nullptr) return;
+        for (const auto& [screenId, filePath] : *screenIdToFilePathMap) {
+            std::string path = removeAll(removeAll(filePath, ".mp3"), ".wav");
+            std::shared_ptr<engine::AudioClip> clip;
+            try {
+                clip = resources->audioClip("game/" + path);
+            } catch (const engine::ResourceError& e) {
+                frontend->log("AudioPlayManager", std::string("warning: ") + e.what());
+            }
+            screenIdToSoundMap.insertOrAssign(screenId, std::move(clip));
+        }
+    }
+
+    void intoScreen(engine::AudioSource& musicSource, const std::string& screenId) {
+        music = &musicSource;
+        if (const auto* clip = screenIdToSoundMap.findValue(screenId)) setScreenBgm(*clip);
+    }
+
+    std::shared_ptr<engine::AudioClip> clipOf(const std::string& screenId) const {
+        const auto* clip = screenIdToSoundMap.findValue(screenId);
+        return clip ? *clip : nullptr;
+    }
+
+private:
+    static std::string removeAll(std::string text, const std::string& part) {
+        std::string result = Extensions::ReplaceFirst(text, part, "");
+        while (result != text) {
+            text = result;
+            result = Extensions::ReplaceFirst(text, part, "");
+        }
+        return result;
+    }
+
+    // Entering the same screen again restarts its music from the beginning.
+    void setScreenBgm(const std::shared_ptr<engine::AudioClip>& bgmSound) {
+        if (currentBgmSound) music->stop();
+        music->setLoop(true);
+        music->setClip(bgmSound);
+        if (bgmSound) music->play();
+        currentBgmSound = bgmSound;
+    }
+
+    IFrontend* frontend;
+    engine::Resources* resources;
+    engine::AudioSource* music = nullptr;
+    std::shared_ptr<engine::AudioClip> currentBgmSound;
+    OrderedMap<std::string, std::shared_ptr<engine::AudioClip>> screenIdToSoundMap;
+};
