@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds a Release tree and runs the best program there is: for now
-# the headless simulator. Without arguments it plays stage 1 greedily for half an hour of logic
-# time with a report every minute; any arguments go to the simulator (see --help).
+# Installs what is missing, builds a Release tree and starts the game window. Without a display
+# the game says so and how to run it under Xvfb. `scripts/run.sh --sim [args]` runs the headless
+# simulator instead (see `--sim --help`).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/scripts/install-deps.sh"
-"$ROOT/scripts/build.sh" "$ROOT/build/release" Release -DVERDALO_BUILD_TESTS=OFF
-if [ $# -eq 0 ]; then
-    set -- --stage 1 --seconds 1800 --policy greedy --report-every 60
+"$ROOT/scripts/build.sh" "$ROOT/build/release" Release -DVERDALO_BUILD_TESTS=OFF -DVERDALO_BUILD_BENCH=OFF
+if [ "${1:-}" = "--sim" ]; then
+    shift
+    if [ $# -eq 0 ]; then
+        set -- --stage 1 --seconds 1800 --policy greedy --report-every 60
+    fi
+    exec "$ROOT/build/release/src/sim/verdalo-sim" "$@"
 fi
-exec "$ROOT/build/release/src/sim/verdalo-sim" "$@"
+exec "$ROOT/build/release/verdalo" "$@"

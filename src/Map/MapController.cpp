@@ -23,6 +23,10 @@
 #include "gamelib/portable/CollectionFeatureExtension.h"
 
 namespace Map {
+
+MapController::~MapController() {
+    if (gameplayExport != nullptr) gameplayExport->gameplayContext->eventManager->unregisterListener(this);
+}
 namespace {
 
 // Column spacing of pointy-topped hexagons of circumradius 0.5: sqrt(3) / 2.

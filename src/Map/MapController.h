@@ -65,6 +65,9 @@ public:
     // current area, its board panel and its audio panel. A template so that this target needs only
     // forward declarations of the panels: at the call site BoardManager must derive from
     // IMapBoardHost and AudioManager from IEffectPlayer.
+    // The gameplay core outlives the scene: the map leaves its listener list when it goes.
+    ~MapController() override;
+
     template <class PlayScreen>
     void postTemplateInitialization(PlayScreen& playScreen) {
         gameplayExport = &playScreen.game->idleGameplayExport();

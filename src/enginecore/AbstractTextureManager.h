@@ -49,7 +49,8 @@ protected:
     engine::SpritePtr defaultAreaBack;
 
 private:
-    static engine::SpritePtr lookUp(const SpriteMap& map, const std::string& key, const engine::SpritePtr& fallback) {
+    static engine::SpritePtr lookUp(const SpriteMap& map, const std::string& key,
+                                    const engine::SpritePtr& fallback) {
         const engine::SpritePtr* found = map.findValue(key);
         return found ? *found : fallback;
     }

@@ -15,7 +15,8 @@
 template <class T_GAME, class T_SAVE>
 class AudioPlayManager {
 public:
-    AudioPlayManager(IFrontend& frontend, engine::Resources& resources) : frontend(&frontend), resources(&resources) {}
+    AudioPlayManager(IFrontend& frontend, engine::Resources& resources)
+        : frontend(&frontend), resources(&resources) {}
 
     // Loads "game/" + each path without any ".mp3" and ".wav". A missing clip stays empty under
     // its screen id: entering that screen then stops the music and plays nothing.

@@ -39,7 +39,9 @@ protected:
     virtual void createStage2() = 0;
     virtual void createStage3() = 0;
 
-    void setSaveHandler(std::unique_ptr<AbstractSaveHandler<T_SAVE>> handler) { saveHandler_ = std::move(handler); }
+    void setSaveHandler(std::unique_ptr<AbstractSaveHandler<T_SAVE>> handler) {
+        saveHandler_ = std::move(handler);
+    }
 
     const int constMainViewportWidth;
     const int constMainViewportHeight;

@@ -1,5 +1,7 @@
 #include "engine/platform/Platform.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include <stdexcept>
@@ -81,3 +83,23 @@ const std::filesystem::path& Platform::writableFolder() {
 }
 
 }  // namespace engine
+
+std::filesystem::path engine::Platform::executableFolder() {
+    char* base = SDL_GetBasePath();
+    if (base == nullptr) return std::filesystem::current_path();
+    std::filesystem::path folder(base);
+    SDL_free(base);
+    return folder;
+}
+
+bool engine::Platform::displayAvailable() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && value[0] != '\0';
+    };
+    return set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}

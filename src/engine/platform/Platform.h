@@ -43,6 +43,13 @@ public:
 
     bool isAndroid() const { return android_; }
 
+    // The folder of the running program, where its assets sit; the working folder when unknown.
+    static std::filesystem::path executableFolder();
+    // Whether a window can be shown: a desktop session's display, or a video driver chosen
+    // explicitly (SDL_VIDEODRIVER, as headless runs do). Without one SDL may still start on a
+    // fallback driver that shows nothing.
+    static bool displayAvailable();
+
 private:
     static void forwardLog(void* platform, int category, int priority, const char* message);
 

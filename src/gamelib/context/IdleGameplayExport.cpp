@@ -32,7 +32,11 @@ void IdleGameplayExport::applySystemSetting(const SystemSettingSaveData& systemS
 }
 
 void IdleGameplayExport::currentSituationToSystemSetting(SystemSettingSaveData& systemSettingSave) {
-    if (language) systemSettingSave.language = *language;
+    if (languageForNextStart) {
+        systemSettingSave.language = *languageForNextStart;
+    } else if (language) {
+        systemSettingSave.language = *language;
+    }
 }
 
 void IdleGameplayExport::applyGameplaySaveData(const GameplaySaveData& gameplaySaveData) {

@@ -50,6 +50,9 @@ public:
     const std::unique_ptr<IdleGameplayContext> gameplayContext;
     IGameDictionary* const gameDictionary;
     std::optional<Language> language;
+    // A language the player chose for the next start. The run keeps its own language, but every
+    // save from now on records the chosen one.
+    std::optional<Language> languageForNextStart;
     std::optional<std::string> stageId;
 
 protected:

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Plays the real game in a real X window under Xvfb, as a player would: New Game, Stage 1, twelve
+# seconds of play, then the system menu's exit button. Checks that the autosave wrote stage 1 and
+# leaves a screenshot.   window-check.sh <verdalo binary> <output folder>
+set -euo pipefail
+BIN="$1"
+OUT="$2"
+mkdir -p "$OUT"
+for tool in Xvfb xdotool import; do
+    command -v "$tool" >/dev/null || { echo "window-check: $tool is missing"; exit 1; }
+done
+DATA="$(mktemp -d)"
+DISPLAY_NUMBER=":$((90 + RANDOM % 100))"
+Xvfb "$DISPLAY_NUMBER" -screen 0 1024x768x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
+XVFB=$!
+cleanup() { kill "$XVFB" 2>/dev/null || true; rm -rf "$DATA"; }
+trap cleanup EXIT
+export DISPLAY="$DISPLAY_NUMBER" XDG_DATA_HOME="$DATA"
+sleep 1
+
+"$BIN" >"$OUT/verdalo.log" 2>&1 &
+GAME=$!
+WINDOW="$(timeout 20 xdotool search --sync --name 'Verdalo Island' | head -1)"
+xdotool windowmove "$WINDOW" 0 0
+sleep 1
+# Window pixels, y down, of the 1024 x 768 layout.
+click() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; sleep 0.7; }
+click 512 474   # New Game
+click 282 454   # Stage 1
+sleep 12
+SAVE="$DATA/Verdalo/VerdaloIsland/save.json"
+if ! grep -q '"stageId": "STAGEID_1"' "$SAVE" 2>/dev/null; then
+    echo "window-check: no autosave of stage 1 in $SAVE"; cat "$OUT/verdalo.log"; exit 1
+fi
+import -window root "$OUT/play-scene.png"
+click 976 48    # pause
+click 572 444   # exit (saves, then quits)
+for _ in $(seq 1 50); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$GAME" 2>/dev/null; then echo "window-check: the exit button did not quit"; kill "$GAME"; exit 1; fi
+wait "$GAME"
+echo "window-check: passed (screenshot $OUT/play-scene.png)"

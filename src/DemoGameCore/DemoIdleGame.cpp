@@ -1,0 +1,35 @@
+#include "DemoGameCore/DemoIdleGame.h"
+
+#include "DemoGameCore/DemoTextureManager.h"
+#include "DemoGameCore/logic/DemoBuiltinConstructionsLoader.h"
+#include "DemoGameCore/logic/DemoChildGameConfig.h"
+#include "DemoGameCore/logic/DemoGameDictionary.h"
+#include "DemoGameCore/logic/DemoSaveHandler.h"
+#include "DemoGameCore/logic/VerdaloAchievementLoader.h"
+#include "adapters/FileSaveTool.h"
+
+DemoIdleGame::DemoIdleGame(engine::Platform& platform, engine::Resources& resources,
+                           const std::filesystem::path& saveFolder,
+                           std::unique_ptr<RandomSource> randomSource)
+    : BaseIdleGame(1024, 768, platform), random(std::move(randomSource)) {
+    saveTool = std::make_unique<FileSaveTool<RootSaveData>>(frontend(), saveFolder.string(),
+                                                            RootSaveData::Factory::INSTANCE);
+    setSaveHandler(std::make_unique<DemoSaveHandler>(frontend(), *saveTool, *random));
+    textureManager_ = std::make_unique<DemoTextureManager>(resources);
+    audioPlayManager_ = std::make_unique<AudioPlayManager<DemoIdleGame, RootSaveData>>(frontend(), resources);
+    childGameConfig_ = std::make_unique<DemoChildGameConfig>();
+}
+
+DemoSaveHandler& DemoIdleGame::demoSaveHandler() const {
+    return static_cast<DemoSaveHandler&>(saveHandler());
+}
+
+void DemoIdleGame::createStage1() {
+    BaseIdleGame::createStage1();
+    gameDictionary = std::make_unique<DemoGameDictionary>();
+    idleGameplayExport_ = std::make_unique<IdleGameplayExport>(
+        frontend(), *gameDictionary, std::make_unique<DemoBuiltinConstructionsLoader>(*random),
+        std::make_unique<VerdaloAchievementLoader>(), LOGIC_FRAME_PER_SECOND, *childGameConfig_);
+    saveHandler().registerSubHandler(*idleGameplayExport_);
+    saveHandler().systemSettingLoadOrStarter();
+}

@@ -1,0 +1,180 @@
+#include "DemoGameCore/ui/scene/PlayScene.h"
+
+#include "DemoGameCore/ui/scene/UiKit.h"
+#include "DemoGameCore/ui/screen/DemoPlayScreen.h"
+#include "Map/IslandMapArt.h"
+#include "Map/IslandMapScene.h"
+#include "Map/MapController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/resource/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiRect.h"
+#include "panels/AudioManager.h"
+#include "panels/SystemMenuController.h"
+
+namespace {
+
+using uikit::centred;
+using uikit::topRight;
+
+// The names under the canvas, which tests and the system menu look up.
+constexpr const char* CANVAS = "Canvas";
+constexpr const char* AUDIO_PANEL = "AudioPanel";
+constexpr const char* SYSTEM_MENU = "SystemMenu";
+
+engine::ObjectBuilder& iconButton(engine::ObjectBuilder& parent, const std::string& name,
+                                  const uikit::Place& where, engine::SpritePtr icon) {
+    parent.child(name, [&](engine::ObjectBuilder& o) {
+        uikit::place(o, where);
+        o.with<engine::Image>(std::move(icon)).with<engine::Button>();
+    });
+    return parent;
+}
+
+void buildSlider(engine::ObjectBuilder& parent, const std::string& name, const uikit::Place& where,
+                 engine::Resources& r) {
+    parent.child(name, [&](engine::ObjectBuilder& o) {
+        uikit::place(o, where);
+        o.with<engine::Image>(uikit::sprite(r, assets::UI_SLIDER_TRACK));
+        o.child("Fill", [&](engine::ObjectBuilder& fill) {
+            fill.with<engine::UiRect>(engine::UiRect::stretch())
+                .with<engine::Image>(uikit::sprite(r, assets::UI_SLIDER_FILL));
+        });
+        o.child("Handle", [&](engine::ObjectBuilder& handle) {
+            uikit::place(handle, centred(36, 36));
+            handle.with<engine::Image>(uikit::sprite(r, assets::UI_SLIDER_KNOB));
+        });
+        o.with<engine::Slider>(0.0f, 1.0f, 1.0f);
+    });
+}
+
+void buildAudioPanel(engine::ObjectBuilder& canvas, engine::Resources& r) {
+    canvas.child(AUDIO_PANEL, [&](engine::ObjectBuilder& panel) {
+        panel.with<engine::UiRect>(engine::UiRect::stretch());
+        panel.child("musicPlayer", [](engine::ObjectBuilder& o) { o.with<engine::AudioSource>(); });
+        panel.child("audioPlayer", [](engine::ObjectBuilder& o) { o.with<engine::AudioSource>(); });
+        iconButton(panel, "audioSetBtn", topRight(64, 64, 96, 16), uikit::sprite(r, assets::UI_ICON_SOUND));
+        panel.child("maskObject", [&](engine::ObjectBuilder& m) {
+            m.inactive()
+                .with<engine::UiRect>(engine::UiRect::stretch())
+                .with<engine::Image>(uikit::sprite(r, assets::UI_MASK), engine::Colour(1, 1, 1, 0.55f));
+        });
+        panel.child("settingBoard", [&](engine::ObjectBuilder& board) {
+            board.inactive();
+            uikit::place(board, centred(460, 300));
+            board.with<engine::Image>(uikit::sprite(r, assets::UI_PANEL));
+            uikit::image(board, "musicIcon", centred(56, 56, -170, 50),
+                         uikit::sprite(r, assets::UI_ICON_MUSIC));
+            buildSlider(board, "musicSlider", centred(260, 24, 30, 50), r);
+            uikit::image(board, "soundIcon", centred(56, 56, -170, -30),
+                         uikit::sprite(r, assets::UI_ICON_SOUND));
+            buildSlider(board, "audioSlider", centred(260, 24, 30, -30), r);
+            iconButton(board, "returnBtn", centred(56, 56, 0, -110), uikit::sprite(r, assets::UI_ICON_BACK));
+        });
+        panel.with<AudioManager>();
+    });
+}
+
+void buildSystemMenu(engine::ObjectBuilder& canvas, engine::Resources& r) {
+    canvas.child(SYSTEM_MENU, [&](engine::ObjectBuilder& menu) {
+        menu.with<engine::UiRect>(engine::UiRect::stretch());
+        iconButton(menu, "PauseBtn", topRight(64, 64, 16, 16), uikit::sprite(r, assets::UI_ICON_PAUSE));
+        menu.child("ScreenMask", [&](engine::ObjectBuilder& m) {
+            m.inactive()
+                .with<engine::UiRect>(engine::UiRect::stretch())
+                .with<engine::Image>(uikit::sprite(r, assets::UI_MASK), engine::Colour(1, 1, 1, 0.55f));
+        });
+        uikit::image(menu, "TitleImage", centred(420, 135, 0, 250), uikit::sprite(r, assets::UI_TITLE));
+        menu.child("ingameMenu", [&](engine::ObjectBuilder& board) {
+            uikit::place(board, centred(360, 380, 0, -20));
+            board.with<engine::Image>(uikit::sprite(r, assets::UI_PANEL));
+            iconButton(board, "continueBtn", centred(72, 72, -110, 90),
+                       uikit::sprite(r, assets::UI_ICON_BACK));
+            iconButton(board, "SettingBtn", centred(72, 72, 0, 90),
+                       uikit::sprite(r, assets::UI_ICON_SETTINGS));
+            iconButton(board, "BackMenuBtn", centred(72, 72, 110, 90),
+                       uikit::sprite(r, assets::UI_ICON_HELP));
+            iconButton(board, "SaveBtn", centred(72, 72, -60, -40), uikit::sprite(r, assets::UI_ICON_SAVE));
+            iconButton(board, "ExitGameBtn", centred(72, 72, 60, -40),
+                       uikit::sprite(r, assets::UI_ICON_EXIT));
+            iconButton(board, "AudioReturnBtn", centred(56, 56, 0, -140),
+                       uikit::sprite(r, assets::UI_ICON_CLOSE));
+        });
+        uikit::text(menu, "SaveText", centred(420, 44, 0, -330), 26, assets::TEXT_LIGHT_COLOR);
+        menu.with<SystemMenuController>();
+    });
+}
+
+// The scene's elements are set on the panels here, as a scene editor would.
+void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& screen) {
+    engine::SceneObject& canvas = scene.require(CANVAS);
+
+    engine::SceneObject& audioObject = canvas.require(AUDIO_PANEL);
+    AudioManager& audio = audioObject.requireComponent<AudioManager>();
+    audio.musicPlayer = &audioObject.require("musicPlayer").requireComponent<engine::AudioSource>();
+    audio.audioPlayer = &audioObject.require("audioPlayer").requireComponent<engine::AudioSource>();
+    audio.audioSetBtn = &audioObject.require("audioSetBtn").requireComponent<engine::Button>();
+    audio.maskObject = &audioObject.require("maskObject");
+    audio.settingBoard = &audioObject.require("settingBoard");
+    audio.returnBtn = &audioObject.require("settingBoard/returnBtn").requireComponent<engine::Button>();
+    audio.musicSlider = &audioObject.require("settingBoard/musicSlider").requireComponent<engine::Slider>();
+    audio.audioSlider = &audioObject.require("settingBoard/audioSlider").requireComponent<engine::Slider>();
+    for (const assets::SoundAsset& track : assets::CARBON_MUSIC) {
+        audio.music.push_back(r.audioClip(assets::resourceName(track.path)));
+    }
+    for (int i = 0; i <= 21; ++i) {
+        const assets::SoundAsset* effect = assets::soundEffect(i);
+        audio.audios.push_back(effect ? r.audioClip(assets::resourceName(effect->path)) : nullptr);
+    }
+    audio.musicPlayer->setLoop(true);
+    audio.musicPlayer->setVolume(0.6f);
+    audio.audioPlayer->setVolume(0.8f);
+    screen.audioManager = &audio;
+
+    engine::SceneObject& menuObject = canvas.require(SYSTEM_MENU);
+    SystemMenuController& menu = menuObject.requireComponent<SystemMenuController>();
+    auto buttonAt = [&](const char* path) {
+        return &menuObject.require(path).requireComponent<engine::Button>();
+    };
+    menu.PauseBtn = buttonAt("PauseBtn");
+    menu.ingameMenu = &menuObject.require("ingameMenu");
+    menu.continueBtn = buttonAt("ingameMenu/continueBtn");
+    menu.SettingBtn = buttonAt("ingameMenu/SettingBtn");
+    menu.BackMenuBtn = buttonAt("ingameMenu/BackMenuBtn");
+    menu.ExitGameBtn = buttonAt("ingameMenu/ExitGameBtn");
+    menu.AudioReturnBtn = buttonAt("ingameMenu/AudioReturnBtn");
+    menu.SaveBtn = buttonAt("ingameMenu/SaveBtn");
+    menu.SaveText = &menuObject.require("SaveText");
+    menu.ScreenMask = &menuObject.require("ScreenMask");
+    menu.TitleImage = &menuObject.require("TitleImage");
+    menu.ingameMenu->setActive(false);
+    menu.TitleImage->setActive(false);
+    menu.SaveText->setActive(false);
+    screen.systemMenuController = &menu;
+
+    screen.mapController = &scene.require("IslandMap").requireComponent<Map::MapController>();
+}
+
+}  // namespace
+
+void buildPlayScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
+    engine::Resources& r = s.resources();
+    const Map::IslandMapArt art = Map::loadIslandMapArt(r);
+    s.object("IslandMap", [&](engine::ObjectBuilder& o) { Map::buildIslandMap(o, art); });
+    s.object(CANVAS, [&](engine::ObjectBuilder& canvas) {
+        canvas.with<engine::Canvas>();
+        buildAudioPanel(canvas, r);
+        buildSystemMenu(canvas, r);
+    });
+    DemoPlayScreen* screen = nullptr;
+    s.object("DemoPlayScreen", [&](engine::ObjectBuilder& o) {
+        o.child("_audioSource", [](engine::ObjectBuilder& a) { a.with<engine::AudioSource>(); });
+        screen = &o.add<DemoPlayScreen>(container);
+    });
+    wirePanels(s.scene(), r, *screen);
+}

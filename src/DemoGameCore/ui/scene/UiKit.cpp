@@ -1,0 +1,67 @@
+#include "DemoGameCore/ui/scene/UiKit.h"
+
+#include "engine/resource/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
+#include "enginecore/TextButton.h"
+
+namespace uikit {
+
+engine::Colour colourOf(unsigned rgb, float alpha) {
+    return engine::Colour(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
+                          static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+                          static_cast<float>(rgb & 0xFF) / 255.0f, alpha);
+}
+
+engine::SpritePtr sprite(engine::Resources& resources, const assets::ImageAsset& asset) {
+    return resources.sprite(assets::resourceName(asset.path));
+}
+
+void place(engine::ObjectBuilder& object, const Place& where) {
+    object.with<engine::UiRect>(engine::UiRect(where.anchor, where.pivot, where.size))
+        .at(where.at.x, where.at.y);
+}
+
+engine::ObjectBuilder& text(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
+                            float fontSize, unsigned rgb, engine::TextAlign align) {
+    parent.child(name, [&](engine::ObjectBuilder& o) {
+        place(o, where);
+        o.with<engine::Text>("", fontSize, colourOf(rgb), align);
+    });
+    return parent;
+}
+
+engine::ObjectBuilder& image(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
+                             engine::SpritePtr picture, engine::Colour tint) {
+    parent.child(name, [&](engine::ObjectBuilder& o) {
+        place(o, where);
+        o.with<engine::Image>(std::move(picture), tint);
+    });
+    return parent;
+}
+
+engine::ObjectBuilder& button(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
+                              engine::SpritePtr picture, float fontSize, bool textButton) {
+    parent.child(name, [&](engine::ObjectBuilder& o) {
+        place(o, where);
+        o.with<engine::Image>(std::move(picture)).with<engine::Button>();
+        o.child(TextButton::LABEL_CHILD, [&](engine::ObjectBuilder& label) {
+            label.with<engine::UiRect>(engine::UiRect::stretch())
+                .with<engine::Text>("", fontSize, colourOf(assets::TEXT_LIGHT_COLOR));
+        });
+        if (textButton) o.with<DemoTextButton>();
+    });
+    return parent;
+}
+
+engine::ObjectBuilder& mask(engine::ObjectBuilder& parent, const std::string& name,
+                            engine::Resources& resources, float alpha) {
+    parent.child(name, [&](engine::ObjectBuilder& o) {
+        o.with<engine::UiRect>(engine::UiRect::stretch())
+            .with<engine::Image>(sprite(resources, assets::UI_MASK), engine::Colour(1.0f, 1.0f, 1.0f, alpha));
+    });
+    return parent;
+}
+
+}  // namespace uikit

@@ -1,0 +1,119 @@
+#include "DemoGameCore/ui/screen/DemoMenuScreen.h"
+
+#include "DemoGameCore/DemoIdleGameContainer.h"
+#include "DemoGameCore/ui/screen/DemoPlayScreen.h"
+#include "DemoGameCore/ui/sub/StageSelectMaskBoardVM.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "enginecore/BackgroundVM.h"
+#include "enginecore/TextButton.h"
+#include "gamelib/portable/CollectionFeatureExtension.h"
+#include "gamelib/portable/PortableFeatures.h"
+
+namespace {
+
+const std::string& textAt(const std::vector<std::string>& texts, int index) {
+    return CollectionFeatureExtension::get(texts, index);
+}
+
+}  // namespace
+
+void DemoMenuScreen::onCreated() {
+    engine::SceneObject& self = sceneObject();
+    uiRoot = &self.require(UI_ROOT);
+    popupRoot = &self.require(POPUP_ROOT);
+    if (engine::SceneObject* source = self.find(AUDIO_SOURCE))
+        audioSource = source->getComponent<engine::AudioSource>();
+    screenBackgroundVM = &self.require(SCREEN_BACKGROUND).requireComponent<IdleScreenBackgroundVM>();
+    title = &uiRoot->require(TITLE).requireComponent<engine::Text>();
+    buttonContinueGame = &uiRoot->require(BUTTON_CONTINUE).requireComponent<DemoTextButton>();
+    buttonNewGame = &uiRoot->require(BUTTON_NEW_GAME).requireComponent<DemoTextButton>();
+    stageSelectMaskBoardVM = &popupRoot->require(STAGE_BOARD).requireComponent<StageSelectMaskBoardVM>();
+}
+
+void DemoMenuScreen::postComponentInitialization(DemoIdleGame& theGame) {
+    game = &theGame;
+    // Every popup board runs its own look-ups once and starts hidden; the stage board needs its
+    // buttons before it is given its parent below.
+    for (std::size_t i = 0; i < popupRoot->childCount(); ++i) {
+        engine::SceneObject& board = popupRoot->child(i);
+        board.setActive(true);
+        board.setActive(false);
+    }
+    screenBackgroundVM->postTemplateInitialization(game->textureManager());
+    stageSelectMaskBoardVM->postTemplateInitialization(*this);
+    buttonContinueGameInputListener = [this] {
+        game->saveHandler().gameplayLoadOrStarter(-1);
+        loadScene(DemoPlayScreen::SCENE_NAME);
+    };
+    buttonNewGameInputListener = [this] { showStageSelectBoard(); };
+}
+
+void DemoMenuScreen::show() {
+    postComponentInitialization(container->Game());
+    IdleGameplayExport& gameplay = game->idleGameplayExport();
+    const std::vector<std::string> texts = gameplay.gameDictionary->getMemuScreenTexts(*gameplay.language);
+    title->setText(PortableFeatures::stringFormat("[     %s     ]", textAt(texts, 0)));
+    buttonContinueGame->button()->setLabel(textAt(texts, 2));
+    buttonContinueGame->button()->onClick().addListener([this] { buttonContinueGameInputListener(); });
+    buttonNewGame->button()->setLabel(textAt(texts, 1));
+    buttonNewGame->button()->onClick().addListener([this] { buttonNewGameInputListener(); });
+    buttonContinueGame->button()->setInteractable(game->saveHandler().hasContinuedGameplaySave());
+    showLanguageChoice();
+}
+
+void DemoMenuScreen::showStageSelectBoard() {
+    popupRoot->require(STAGE_BOARD).setActive(true);
+}
+
+void DemoMenuScreen::hideStageSelectBoard() {
+    popupRoot->require(STAGE_BOARD).setActive(false);
+}
+
+void DemoMenuScreen::startStage(int32_t starterIndex) {
+    game->saveHandler().gameplayLoadOrStarter(starterIndex);
+    loadScene(DemoPlayScreen::SCENE_NAME);
+}
+
+// Beyond the title and the two buttons: the language of the next start. The run keeps its
+// language; the choice is written to the save's settings at once, the file's game untouched.
+void DemoMenuScreen::showLanguageChoice() {
+    IdleGameplayExport& gameplay = game->idleGameplayExport();
+    const std::vector<std::string> texts = gameplay.gameDictionary->getMemuScreenTexts(*gameplay.language);
+    if (engine::SceneObject* label = uiRoot->find(LANGUAGE_LABEL)) {
+        label->requireComponent<engine::Text>().setText(textAt(texts, 3));
+    }
+    if (engine::SceneObject* hint = uiRoot->find(LANGUAGE_HINT)) {
+        hint->requireComponent<engine::Text>().setText(textAt(texts, 4));
+        hint->setActive(false);
+    }
+    const OrderedMap<Language, std::string> names = gameplay.gameDictionary->getLanguageShowNameMap();
+    const Language languages[2] = {Language::CN, Language::EN};
+    for (int i = 0; i < 2; ++i) {
+        engine::SceneObject* object = uiRoot->find(LANGUAGE_BUTTONS[i]);
+        if (!object) continue;
+        engine::Button& button = *object->requireComponent<DemoTextButton>().button();
+        if (const std::string* name = names.findValue(languages[i])) button.setLabel(*name);
+        button.setInteractable(languages[i] != *gameplay.language);
+        const Language chosen = languages[i];
+        button.onClick().addListener([this, chosen] { chooseLanguage(chosen); });
+    }
+}
+
+void DemoMenuScreen::chooseLanguage(Language chosen) {
+    IdleGameplayExport& gameplay = game->idleGameplayExport();
+    gameplay.languageForNextStart = chosen;
+    game->saveHandler().gameSaveCurrent();
+    const Language languages[2] = {Language::CN, Language::EN};
+    for (int i = 0; i < 2; ++i) {
+        if (engine::SceneObject* object = uiRoot->find(LANGUAGE_BUTTONS[i])) {
+            object->requireComponent<DemoTextButton>().button()->setInteractable(languages[i] != chosen);
+        }
+    }
+    if (engine::SceneObject* hint = uiRoot->find(LANGUAGE_HINT))
+        hint->setActive(chosen != *gameplay.language);
+    game->frontend().log(CollectionFeatureExtension::getClass(*this).getSimpleName(),
+                         "language for the next start: " + std::string(chosen == Language::CN ? "CN" : "EN"));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "DemoGameCore/DemoIdleGame.h"
+#include "DemoGameCore/logic/RootSaveData.h"
+#include "enginecorelib/BaseKorvelScreen.h"
+
+class DemoIdleGameContainer;
+class DemoTextButton;
+class IdleScreenBackgroundVM;
+class StageSelectMaskBoardVM;
+
+namespace engine {
+class AudioSource;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+// The entry scene's screen: the title, Continue (pressable only with a saved game), New Game with
+// the stage board, and the language for the next start.
+class DemoMenuScreen : public BaseKorvelScreen<DemoIdleGame, RootSaveData> {
+public:
+    static inline const std::string SCENE_NAME = "MenuScene";
+    static inline const char* UI_ROOT = "_uiRoot";
+    static inline const char* POPUP_ROOT = "_popupRoot";
+    static inline const char* AUDIO_SOURCE = "_audioSource";
+    static inline const char* SCREEN_BACKGROUND = "ScreenBackgroundVM";
+    static inline const char* TITLE = "title";
+    static inline const char* BUTTON_CONTINUE = "buttonContinueGame";
+    static inline const char* BUTTON_NEW_GAME = "buttonNewGame";
+    static inline const char* STAGE_BOARD = "stageSelectMaskBoardVM";
+    static inline const char* LANGUAGE_LABEL = "languageLabel";
+    static inline const char* LANGUAGE_HINT = "languageHint";
+    static inline const char* LANGUAGE_BUTTONS[2] = {"languageCN", "languageEN"};
+
+    explicit DemoMenuScreen(DemoIdleGameContainer& container) : container(&container) {}
+
+    void postComponentInitialization(DemoIdleGame& theGame) override;
+    void show() override;
+    void showStageSelectBoard();
+    void hideStageSelectBoard();
+
+    // Applies the starter game of the index (0 to 2) and loads the play scene.
+    void startStage(int32_t starterIndex);
+
+protected:
+    void onCreated() override;
+    engine::SceneObject* UiRoot() const { return uiRoot; }
+    engine::SceneObject* PopupRoot() const { return popupRoot; }
+
+private:
+    void chooseLanguage(Language chosen);
+    void showLanguageChoice();
+
+    DemoIdleGameContainer* container;
+    std::function<void()> buttonContinueGameInputListener;
+    std::function<void()> buttonNewGameInputListener;
+    engine::SceneObject* uiRoot = nullptr;
+    engine::SceneObject* popupRoot = nullptr;
+    engine::AudioSource* audioSource = nullptr;
+    IdleScreenBackgroundVM* screenBackgroundVM = nullptr;
+    engine::Text* title = nullptr;
+    DemoTextButton* buttonContinueGame = nullptr;
+    DemoTextButton* buttonNewGame = nullptr;
+    StageSelectMaskBoardVM* stageSelectMaskBoardVM = nullptr;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DemoGameCore/DemoIdleGame.h"
+#include "DemoGameCore/logic/RootSaveData.h"
+#include "enginecorelib/BaseKorvelScreen.h"
+#include "gamelib/context/GameplayListeners.h"
+
+class DemoIdleGameContainer;
+class SystemMenuController;
+class AudioManager;
+class BoardManager;
+class StockManager;
+class QuestManager;
+class StatusBarController;
+class TutorialController;
+class NotificationBoardController;
+namespace Map {
+class MapController;
+}
+
+namespace engine {
+class AudioSource;
+}
+
+// The island's play screen: owns the running game's logic clock, wires the scene's panels to
+// itself, calls the logic-frame and area-change listeners, and saves every ten seconds of logic
+// time. Panels of the scene are set by the scene's author; a panel the scene lacks is skipped.
+class DemoPlayScreen : public BaseKorvelScreen<DemoIdleGame, RootSaveData> {
+public:
+    static inline const std::string SCENE_NAME = "GamePlayScene";
+    static constexpr double AUTOSAVE_SECONDS = 10.0;
+
+    explicit DemoPlayScreen(DemoIdleGameContainer& container) : container(&container) {}
+    ~DemoPlayScreen() override;
+
+    void postComponentInitialization(DemoIdleGame& theGame) override;
+    void show() override;
+    void onLogicFrame() override;
+
+    void setAreaAndNotifyChildren(const std::string& current);
+    // Saves through the game's save handler, then shows the system menu's notice.
+    void SaveCurrent(bool isAuto);
+
+    const std::string& area() const { return area_; }
+    engine::AudioSource* audioSource() const { return audioSource_; }
+
+    // The scene's panels, set by the scene's author. Panels reach each other through these.
+    SystemMenuController* systemMenuController = nullptr;
+    AudioManager* audioManager = nullptr;
+    Map::MapController* mapController = nullptr;
+    BoardManager* boardManager = nullptr;
+    StockManager* stockManager = nullptr;
+    QuestManager* questManager = nullptr;
+    StatusBarController* statusBarController = nullptr;
+    TutorialController* tutorialController = nullptr;
+    NotificationBoardController* notificationBoardController = nullptr;
+
+protected:
+    void onCreated() override;
+
+private:
+    void postComponentInitialization(DemoIdleGame& theGame, const std::string& startArea,
+                                     int32_t logicFramePerSecond);
+    void lazyInitUiRootContext();
+    void lazyInitLogicContext();
+    void log(const std::string& message);
+
+    DemoIdleGameContainer* container;
+    engine::AudioSource* audioSource_ = nullptr;
+    std::string area_;
+    std::string startArea;
+    std::vector<ILogicFrameListener*> logicFrameListeners;
+    std::vector<IGameAreaChangeListener*> gameAreaChangeListeners;
+};

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "DemoGameCore/DemoIdleGameContainer.h"
+#include "DemoGameCore/ui/scene/MenuScene.h"
+#include "DemoGameCore/ui/scene/PlayScene.h"
+#include "DemoGameCore/ui/screen/DemoMenuScreen.h"
+#include "DemoGameCore/ui/screen/DemoPlayScreen.h"
+#include "engine/app/Application.h"
+#include "engine/input/EventInjector.h"
+#include "engine/resource/Resources.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
+
+// The real game, headless: dummy video and audio, software renderer, the generated assets, a
+// manual clock and a save folder of the test's own. restart() ends the run and starts a new one
+// on the same save folder, as a player closing and reopening the game.
+class GameTest : public ::testing::Test {
+public:
+    static constexpr double FRAME = 1.0 / 30.0;
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::path(VERDALO_TEST_OUTPUT_DIR) / "game" / info->name();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(saveFolder());
+        start();
+    }
+    void TearDown() override { stop(); }
+
+public:
+    std::filesystem::path saveFolder() const { return folder / "save"; }
+    std::filesystem::path saveFile() const { return saveFolder() / "save.json"; }
+
+    void start() {
+        engine::ApplicationConfig config;
+        config.windowTitle = "Verdalo Island";
+        config.assetsRoot = VERDALO_ASSETS_DIR;
+        config.writableFolder = saveFolder();
+        config.softwareRenderer = true;
+        config.organisation = "Verdalo";
+        config.applicationName = "VerdaloIsland";
+        auto manual = std::make_unique<engine::ManualClock>();
+        clock = manual.get();
+        config.clock = std::move(manual);
+        container = std::make_unique<DemoIdleGameContainer>([this] {
+            return std::make_unique<DemoIdleGame>(app->platform(), app->resources(), saveFolder(),
+                                                  std::make_unique<RandomSource>(7));
+        });
+        app = std::make_unique<engine::Application>(std::move(config));
+        app->resources().setDefaultFont(app->resources().font({"fonts/wqy-microhei.ttc"}));
+        app->registerScene(DemoMenuScreen::SCENE_NAME,
+                           [this](engine::SceneBuilder& s) { buildMenuScene(s, *container); });
+        app->registerScene(DemoPlayScreen::SCENE_NAME,
+                           [this](engine::SceneBuilder& s) { buildPlayScene(s, *container); });
+        app->setEntryScene(DemoMenuScreen::SCENE_NAME);
+        injector = std::make_unique<engine::EventInjector>(*app);
+        app->start();
+        step();
+    }
+    void stop() {
+        injector.reset();
+        app.reset();
+        container.reset();
+    }
+    void restart() {
+        stop();
+        start();
+    }
+
+    bool step(double seconds = FRAME) {
+        clock->advanceSeconds(seconds);
+        return app->frame();
+    }
+    void steps(int count, double seconds = FRAME) {
+        for (int i = 0; i < count; ++i) step(seconds);
+    }
+
+    engine::SceneObject& object(const std::string& path) { return app->scene().require(path); }
+    template <class T>
+    T& component(const std::string& path) {
+        return object(path).requireComponent<T>();
+    }
+    // Clicks the middle of a UI control, then runs the frame that reads the click.
+    void clickUi(const std::string& path) {
+        const engine::ScreenRect r = component<engine::Button>(path).screenRect();
+        injector->click({r.x + r.width / 2, r.y + r.height / 2});
+        step();
+    }
+    std::string readSave() const {
+        std::ifstream in(saveFile(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    DemoIdleGame& game() { return container->Game(); }
+
+    std::filesystem::path folder;
+    std::unique_ptr<DemoIdleGameContainer> container;
+    std::unique_ptr<engine::Application> app;
+    std::unique_ptr<engine::EventInjector> injector;
+    engine::ManualClock* clock = nullptr;
+};
+
+inline const std::string MENU = "DemoMenuScreen/";
+inline const std::string UI = MENU + "_uiRoot/";
+inline const std::string STAGE_BOARD = MENU + "_popupRoot/stageSelectMaskBoardVM";
+inline const std::string STAGES = STAGE_BOARD + "/";

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "DemoGameCore/logic/Identifiers.h"
+#include "engine/ui/Text.h"
+#include "game/GameFixture.h"
+#include "panels/SystemMenuController.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string textOf(GameTest& t, const std::string& path) {
+    return t.component<engine::Text>(path).text();
+}
+
+engine::Button& buttonOf(GameTest& t, const std::string& path) {
+    return t.component<engine::Button>(path);
+}
+
+TEST_F(GameTest, FirstStartShowsTheEnglishMenuWithoutContinueAndTheStageBoard) {
+    EXPECT_EQ(textOf(*this, UI + "title"), "[     Verdalo Island     ]");
+    EXPECT_EQ(buttonOf(*this, UI + "buttonNewGame").label()->text(), "New Game");
+    EXPECT_EQ(buttonOf(*this, UI + "buttonContinueGame").label()->text(), "Continue");
+    EXPECT_TRUE(object(UI + "buttonContinueGame").activeInHierarchy());
+    EXPECT_FALSE(buttonOf(*this, UI + "buttonContinueGame").interactable());
+
+    EXPECT_FALSE(object(STAGE_BOARD).activeSelf());
+    clickUi(UI + "buttonNewGame");
+    EXPECT_TRUE(object(STAGE_BOARD).activeSelf());
+    EXPECT_EQ(buttonOf(*this, STAGES + "board/childrenRoot/stage2Board/textButton").label()->text().empty(),
+              false);
+    clickUi(STAGES + "backTextButton");
+    EXPECT_FALSE(object(STAGE_BOARD).activeSelf());
+
+    // A click on the disabled Continue does nothing.
+    clickUi(UI + "buttonContinueGame");
+    EXPECT_EQ(app->scene().name(), DemoMenuScreen::SCENE_NAME);
+}
+
+TEST_F(GameTest, AStageButtonStartsThatStageInThePlaySceneWithTheSameGame) {
+    DemoIdleGame* menuGame = &game();
+    clickUi(UI + "buttonNewGame");
+    clickUi(STAGES + "board/childrenRoot/stage2Board/textButton");
+    step();
+    ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+    DemoPlayScreen& screen = component<DemoPlayScreen>("DemoPlayScreen");
+    EXPECT_EQ(screen.game, menuGame);
+    EXPECT_EQ(game().idleGameplayExport().stageId, StageId::STAGE_2);
+    EXPECT_EQ(screen.area(), GameArea::AREA_SINGLE);
+    EXPECT_EQ(
+        game().idleGameplayExport().gameplayContext->constructionManager->runningConstructionModelMap.size(),
+        62u);
+}
+
+class PlayingGame : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        clickUi(UI + "buttonNewGame");
+        clickUi(STAGES + "board/childrenRoot/stage1Board/textButton");
+        step();
+        ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+    }
+    DemoPlayScreen& screen() { return component<DemoPlayScreen>("DemoPlayScreen"); }
+    // Display frames of exactly one logic frame each, until the clock has counted `frames`.
+    void runLogicFramesUntil(int32_t frames) {
+        while (screen().logicFrameHelper->clockCount() < frames) step(1.0 / 30.0 + 1e-6);
+    }
+};
+
+TEST_F(PlayingGame, AutosavesOnEveryThreeHundredthLogicFrameWithTheNotice) {
+    runLogicFramesUntil(299);
+    EXPECT_FALSE(fs::exists(saveFile()));
+    runLogicFramesUntil(300);
+    ASSERT_TRUE(fs::exists(saveFile()));
+    EXPECT_NE(readSave().find("\"stageId\": \"STAGEID_1\""), std::string::npos);
+    EXPECT_TRUE(object("Canvas/SystemMenu/SaveText").activeSelf());
+    EXPECT_EQ(textOf(*this, "Canvas/SystemMenu/SaveText"), SystemMenuController::AUTO_SAVE_TEXT);
+    // The notice fades within 1.2 s.
+    steps(40);
+    EXPECT_FALSE(object("Canvas/SystemMenu/SaveText").activeSelf());
+    fs::remove(saveFile());
+    runLogicFramesUntil(600);
+    EXPECT_TRUE(fs::exists(saveFile()));
+}
+
+TEST_F(PlayingGame, TheSaveButtonSavesWithTheManualNoticeAndExitSavesAndQuits) {
+    clickUi("Canvas/SystemMenu/PauseBtn");
+    EXPECT_TRUE(object("Canvas/SystemMenu/ingameMenu").activeSelf());
+    clickUi("Canvas/SystemMenu/ingameMenu/SaveBtn");
+    EXPECT_TRUE(fs::exists(saveFile()));
+    EXPECT_EQ(textOf(*this, "Canvas/SystemMenu/SaveText"), SystemMenuController::MANUAL_SAVE_TEXT);
+
+    fs::remove(saveFile());
+    const engine::ScreenRect r = buttonOf(*this, "Canvas/SystemMenu/ingameMenu/ExitGameBtn").screenRect();
+    injector->click({r.x + r.width / 2, r.y + r.height / 2});
+    EXPECT_FALSE(step());
+    EXPECT_TRUE(fs::exists(saveFile()));
+}
+
+TEST_F(PlayingGame, ContinueRestoresTheSavedGameInTheNextRun) {
+    runLogicFramesUntil(300);
+    const std::size_t count =
+        game().idleGameplayExport().gameplayContext->constructionManager->runningConstructionModelMap.size();
+    const int64_t coins =
+        game().idleGameplayExport().gameplayContext->storageManager->getResourceNumOrZero(ResourceType::COIN);
+    restart();
+    ASSERT_TRUE(buttonOf(*this, UI + "buttonContinueGame").interactable());
+    clickUi(UI + "buttonContinueGame");
+    step();
+    ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+    IdleGameplayContext& context = *game().idleGameplayExport().gameplayContext;
+    EXPECT_EQ(context.constructionManager->runningConstructionModelMap.size(), count);
+    EXPECT_EQ(context.storageManager->getResourceNumOrZero(ResourceType::COIN), coins);
+    EXPECT_EQ(game().idleGameplayExport().stageId, StageId::STAGE_1);
+}
+
+TEST_F(GameTest, ADamagedSaveLeavesTheMenuWorkingAndTheFileKept) {
+    stop();
+    const std::string damaged = "{\"gameplaySave\": {\"stageId\": ";
+    std::ofstream(saveFile(), std::ios::binary) << damaged;
+    start();
+    EXPECT_EQ(textOf(*this, UI + "title"), "[     Verdalo Island     ]");
+    EXPECT_FALSE(buttonOf(*this, UI + "buttonContinueGame").interactable());
+    bool kept = false;
+    for (const auto& entry : fs::directory_iterator(saveFolder())) {
+        if (entry.path().filename().string().rfind("save.json.unreadable-", 0) == 0) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            kept = std::string(std::istreambuf_iterator<char>(in), {}) == damaged;
+        }
+    }
+    EXPECT_TRUE(kept);
+    clickUi(UI + "buttonNewGame");
+    clickUi(STAGES + "board/childrenRoot/stage1Board/textButton");
+    step();
+    EXPECT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+}
+
+TEST_F(GameTest, TheLanguageChoiceIsSavedAtOnceAndTakesEffectAtTheNextStart) {
+    EXPECT_FALSE(buttonOf(*this, UI + "languageEN").interactable());
+    clickUi(UI + "languageCN");
+    EXPECT_NE(readSave().find("\"language\": 0"), std::string::npos) << readSave();
+    EXPECT_NE(readSave().find("\"gameplaySave\": null"), std::string::npos);
+    EXPECT_TRUE(object(UI + "languageHint").activeSelf());
+    // This run stays English.
+    EXPECT_EQ(textOf(*this, UI + "title"), "[     Verdalo Island     ]");
+
+    restart();
+    EXPECT_EQ(textOf(*this, UI + "title"), "[     绿岛     ]");
+    EXPECT_FALSE(buttonOf(*this, UI + "buttonContinueGame").interactable());
+}
+
+}  // namespace
