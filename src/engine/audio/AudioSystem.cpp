@@ -55,7 +55,7 @@ bool AudioSystem::tryOpen(std::string& problem) {
         problem = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudioDevice(FREQUENCY, AUDIO_S16SYS, 2, MIXER_CHUNK_FRAMES, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(FREQUENCY, AUDIO_S16SYS, CHANNEL_COUNT, MIXER_CHUNK_FRAMES, nullptr, 0) != 0) {
         problem = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -23,8 +23,12 @@ class Platform;
 // keep their lengths, after one warning line in the platform log.
 class AudioSystem {
 public:
-    static constexpr int FREQUENCY = 44100;          // sample frames per second
-    static constexpr int MIXER_CHUNK_FRAMES = 1024;  // about 23 ms at 44.1 kHz
+    // Loaded clips are kept in the mixer's format, so mixing at the rate and channel count of the
+    // game's own sounds (22.05 kHz mono) keeps each decoded clip at its file's size; at 44.1 kHz
+    // stereo every clip would take four times the memory.
+    static constexpr int FREQUENCY = 22050;          // sample frames per second
+    static constexpr int CHANNEL_COUNT = 1;          // mono
+    static constexpr int MIXER_CHUNK_FRAMES = 512;   // about 23 ms at 22.05 kHz
     static constexpr int INITIAL_CHANNELS = 16;
     // A playing channel this close (seconds) to where its source says goes on untouched: a jump this
     // short is not worth a restart. Also how late a looped clip may restart whole after its first tail.

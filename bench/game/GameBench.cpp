@@ -1,0 +1,84 @@
+// The game with the software renderer and the generated assets: from nothing to the first drawn
+// menu frame, and one steady display frame of the play scene.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "DemoGameCore/DemoIdleGameContainer.h"
+#include "DemoGameCore/ui/scene/MenuScene.h"
+#include "DemoGameCore/ui/scene/PlayScene.h"
+#include "DemoGameCore/ui/screen/DemoMenuScreen.h"
+#include "DemoGameCore/ui/screen/DemoPlayScreen.h"
+#include "engine/app/Application.h"
+#include "engine/resource/Resources.h"
+#include "engine/time/Clock.h"
+
+namespace {
+
+struct Game {
+    explicit Game(const std::filesystem::path& saveFolder) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        engine::ApplicationConfig config;
+        config.windowTitle = "Verdalo Island";
+        config.assetsRoot = VERDALO_ASSETS_DIR;
+        config.writableFolder = saveFolder;
+        config.softwareRenderer = true;
+        auto manual = std::make_unique<engine::ManualClock>();
+        clock = manual.get();
+        config.clock = std::move(manual);
+        container = std::make_unique<DemoIdleGameContainer>([this, saveFolder] {
+            return std::make_unique<DemoIdleGame>(app->platform(), app->resources(), saveFolder,
+                                                  std::make_unique<RandomSource>(1));
+        });
+        app = std::make_unique<engine::Application>(std::move(config));
+        app->resources().setDefaultFont(app->resources().font({"fonts/wqy-microhei.ttc"}));
+        app->registerScene(DemoMenuScreen::SCENE_NAME,
+                           [this](engine::SceneBuilder& s) { buildMenuScene(s, *container); });
+        app->registerScene(DemoPlayScreen::SCENE_NAME,
+                           [this](engine::SceneBuilder& s) { buildPlayScene(s, *container); });
+        app->setEntryScene(DemoMenuScreen::SCENE_NAME);
+        app->start();
+    }
+    void frame() {
+        clock->advanceSeconds(1.0 / 60.0);
+        app->frame();
+    }
+    std::unique_ptr<DemoIdleGameContainer> container;
+    std::unique_ptr<engine::Application> app;
+    engine::ManualClock* clock = nullptr;
+};
+
+std::filesystem::path freshFolder(const char* name) {
+    auto folder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Everything a start does until the first menu frame is drawn: SDL, the window, the game object
+// with its three stages (save read, core built, sprites and clips loaded) and the menu scene.
+void BM_StartToFirstMenuFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Game game(freshFolder("verdalo-bench-start"));
+        game.frame();
+        benchmark::DoNotOptimize(game.app->captureFrame());
+    }
+}
+BENCHMARK(BM_StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PlaySceneDisplayFrame(benchmark::State& state) {
+    Game game(freshFolder("verdalo-bench-play"));
+    game.frame();
+    game.container->Game().saveHandler().gameplayLoadOrStarter(0);
+    game.app->loadScene(DemoPlayScreen::SCENE_NAME);
+    for (int i = 0; i < 120; ++i) game.frame();
+    for (auto _ : state) game.frame();
+}
+BENCHMARK(BM_PlaySceneDisplayFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
