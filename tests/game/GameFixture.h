@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DemoGameCore/DemoIdleGameContainer.h"
 #include "DemoGameCore/ui/scene/MenuScene.h"
@@ -51,6 +52,11 @@ public:
         config.softwareRenderer = true;
         config.organisation = "Verdalo";
         config.applicationName = "VerdaloIsland";
+        if (logLines) {
+            config.logOutput = [this](engine::LogLevel, std::string_view message) {
+                logLines->emplace_back(message);
+            };
+        }
         auto manual = std::make_unique<engine::ManualClock>();
         clock = manual.get();
         config.clock = std::move(manual);
@@ -109,6 +115,8 @@ public:
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<engine::EventInjector> injector;
     engine::ManualClock* clock = nullptr;
+    // When set, the platform log's lines go here instead of the console.
+    std::vector<std::string>* logLines = nullptr;
 };
 
 inline const std::string MENU = "DemoMenuScreen/";

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "DemoGameCore/logic/Identifiers.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "game/GameFixture.h"
+#include "panels/AudioManager.h"
 #include "panels/SystemMenuController.h"
 
 namespace {
@@ -113,6 +115,46 @@ TEST_F(PlayingGame, ContinueRestoresTheSavedGameInTheNextRun) {
     EXPECT_EQ(context.constructionManager->runningConstructionModelMap.size(), count);
     EXPECT_EQ(context.storageManager->getResourceNumOrZero(ResourceType::COIN), coins);
     EXPECT_EQ(game().idleGameplayExport().stageId, StageId::STAGE_1);
+}
+
+TEST_F(PlayingGame, MusicChangeKeepsThePositionAndANewEffectCutsTheOldOne) {
+    AudioManager& audio = component<AudioManager>("Canvas/AudioPanel");
+    audio.MusicChange(0);
+    steps(60);
+    const float position = audio.musicPlayer->time();
+    EXPECT_GT(position, 1.5f);
+    audio.MusicChange(1);
+    EXPECT_EQ(audio.musicPlayer->clip(), audio.music[1]);
+    EXPECT_NEAR(audio.musicPlayer->time(), position, 0.05f);
+    EXPECT_TRUE(audio.musicPlayer->isPlaying());
+
+    audio.AudioPlay(13);
+    steps(3);
+    audio.AudioPlay(14);
+    EXPECT_EQ(audio.audioPlayer->clip(), audio.audios[14]);
+    EXPECT_NEAR(audio.audioPlayer->time(), 0.0f, 1e-6f);
+    EXPECT_TRUE(audio.audioPlayer->isPlaying());
+}
+
+TEST_F(GameTest, ThePlayScreenWiresItsPanelsBeforeItAnnouncesTheAreaAndLogsShowDone) {
+    std::vector<std::string> lines;
+    stop();
+    logLines = &lines;
+    start();
+    clickUi(UI + "buttonNewGame");
+    clickUi(STAGES + "board/childrenRoot/stage1Board/textButton");
+    step();
+    auto at = [&](const std::string& start) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].rfind(start, 0) == 0) return static_cast<long>(i);
+        }
+        return -1L;
+    };
+    const long mapBuilt = at("[MapController] MapController change to: ");
+    const long shown = at("[DemoPlayScreen] show done");
+    ASSERT_GE(mapBuilt, 0);
+    EXPECT_GT(shown, mapBuilt);
+    EXPECT_EQ(lines.at(static_cast<std::size_t>(shown)), "[DemoPlayScreen] show done");
 }
 
 TEST_F(GameTest, ADamagedSaveLeavesTheMenuWorkingAndTheFileKept) {
