@@ -6,6 +6,7 @@
 #include "Map/MapInterfaces.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
+#include "panels/IMusicPlayer.h"
 
 namespace engine {
 class AudioSource;
@@ -16,14 +17,16 @@ class Slider;
 
 // The play scene's music player and sound-effect player with their volume sliders. Every other
 // panel plays its sounds through it, by number. The scene sets its elements.
-class AudioManager : public engine::Clonable<AudioManager>, public Map::IEffectPlayer {
+class AudioManager : public engine::Clonable<AudioManager>,
+                     public Map::IEffectPlayer,
+                     public panels::IMusicPlayer {
 public:
     // Effect volume on a phone, as a share of the scene's value.
     static constexpr float ANDROID_EFFECT_VOLUME_SHARE = 0.3f;
 
     // Switches the background track, keeping the play position: switching to the track already
     // playing continues it where it was.
-    void MusicChange(int i);
+    void MusicChange(int i) override;
     // A new effect cuts off the one playing. A number without a clip plays nothing.
     void AudioPlay(int i) override;
 

@@ -1,10 +1,15 @@
 #include "DemoGameCore/ui/scene/PlayScene.h"
 
+#include "DemoGameCore/DemoIdleGameContainer.h"
 #include "DemoGameCore/ui/scene/UiKit.h"
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
 #include "Map/IslandMapArt.h"
 #include "Map/IslandMapScene.h"
 #include "Map/MapController.h"
+#include "NewUI/board/BoardManager.h"
+#include "NewUI/board/ConstructionBoardPanel.h"
+#include "NewUI/quest/QuestManager.h"
+#include "NewUI/quest/QuestScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Scene.h"
@@ -15,7 +20,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
 #include "panels/AudioManager.h"
+#include "panels/NotificationBoardController.h"
+#include "panels/PanelArt.h"
+#include "panels/PanelScenes.h"
+#include "panels/StatusBarController.h"
+#include "panels/StockManager.h"
 #include "panels/SystemMenuController.h"
+#include "panels/TutorialController.h"
 
 namespace {
 
@@ -158,23 +169,42 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
     screen.systemMenuController = &menu;
 
     screen.mapController = &scene.require("IslandMap").requireComponent<Map::MapController>();
+    screen.boardManager = &canvas.require("ConstructionBoards").requireComponent<BoardManager>();
+    screen.statusBarController = &canvas.require("StatusBars").requireComponent<StatusBarController>();
+    screen.stockManager = &canvas.require("Stock").requireComponent<StockManager>();
+    screen.notificationBoardController =
+        &canvas.require("Notifications").requireComponent<NotificationBoardController>();
+    screen.questManager = &canvas.require("Quests").requireComponent<NewUI::QuestManager>();
+    screen.tutorialController = &canvas.require("Tutorial").requireComponent<TutorialController>();
 }
 
 }  // namespace
 
 void buildPlayScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
     engine::Resources& r = s.resources();
-    const Map::IslandMapArt art = Map::loadIslandMapArt(r);
-    s.object("IslandMap", [&](engine::ObjectBuilder& o) { Map::buildIslandMap(o, art); });
-    s.object(CANVAS, [&](engine::ObjectBuilder& canvas) {
-        canvas.with<engine::Canvas>();
-        buildAudioPanel(canvas, r);
-        buildSystemMenu(canvas, r);
-    });
+    const Language language = container.Game().idleGameplayExport().language.value_or(Language::EN);
+    // The screen's object comes first: it is destroyed first, while the panels still exist.
     DemoPlayScreen* screen = nullptr;
     s.object("DemoPlayScreen", [&](engine::ObjectBuilder& o) {
         o.child("_audioSource", [](engine::ObjectBuilder& a) { a.with<engine::AudioSource>(); });
         screen = &o.add<DemoPlayScreen>(container);
+    });
+    const Map::IslandMapArt art = Map::loadIslandMapArt(r);
+    s.object("IslandMap", [&](engine::ObjectBuilder& o) { Map::buildIslandMap(o, art); });
+    const panels::PanelArt panelArt = panels::loadPanelArt(r, language);
+    s.object(CANVAS, [&](engine::ObjectBuilder& canvas) {
+        canvas.with<engine::Canvas>();
+        // Later panels lie over earlier ones: the always-visible panels first, popups after, and
+        // the system menu, whose mask covers everything, last.
+        NewUI::buildConstructionBoards(canvas, NewUI::loadBoardArt(r));
+        panels::buildStatusBars(canvas, panelArt);
+        panels::buildStock(canvas, panelArt);
+        panels::buildNotifications(canvas, panelArt, language);
+        NewUI::buildQuestPanel(canvas, panelArt, language);
+        panels::buildTutorial(canvas, panelArt, language);
+        panels::buildTeamBoard(canvas, panelArt, language);
+        buildAudioPanel(canvas, r);
+        buildSystemMenu(canvas, r);
     });
     wirePanels(s.scene(), r, *screen);
 }

@@ -3,11 +3,17 @@
 #include "DemoGameCore/DemoIdleGameContainer.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "Map/MapController.h"
+#include "NewUI/board/BoardManager.h"
+#include "NewUI/quest/QuestManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
 #include "gamelib/portable/CollectionFeatureExtension.h"
 #include "panels/AudioManager.h"
+#include "panels/NotificationBoardController.h"
+#include "panels/StatusBarController.h"
+#include "panels/StockManager.h"
 #include "panels/SystemMenuController.h"
+#include "panels/TutorialController.h"
 
 void DemoPlayScreen::onCreated() {
     if (engine::SceneObject* child = sceneObject().find("_audioSource")) {
@@ -34,25 +40,38 @@ void DemoPlayScreen::show() {
     log("show done");
 }
 
-DemoPlayScreen::~DemoPlayScreen() = default;
+DemoPlayScreen::~DemoPlayScreen() {
+    if (game == nullptr) return;
+    EventManager& events = *game->idleGameplayExport().gameplayContext->eventManager;
+    if (stockManager) events.unregisterListener(stockManager);
+    if (mapController) events.unregisterListener(mapController);
+    if (questManager) events.unregisterListener(questManager);
+    if (notificationBoardController) events.unregisterListener(notificationBoardController);
+}
 
 // Each panel learns its parent, in the order the panels depend on one another.
 void DemoPlayScreen::lazyInitUiRootContext() {
     if (systemMenuController) systemMenuController->postTemplateInitialization(*this);
-    if (mapController) {
-        mapController->gameplayExport = &game->idleGameplayExport();
-        mapController->frontend = &game->frontend();
-        mapController->currentArea = [this] { return area(); };
-        mapController->audioManager = audioManager;
-    }
+    if (mapController) mapController->postTemplateInitialization(*this);
+    if (stockManager) stockManager->postTemplateInitialization(*this);
+    if (questManager) questManager->postTemplateInitialization(*this);
+    if (boardManager) boardManager->postTemplateInitialization(*this);
+    if (statusBarController) statusBarController->postTemplateInitialization(*this);
+    if (tutorialController) tutorialController->postTemplateInitialization(*this);
+    if (notificationBoardController) notificationBoardController->postTemplateInitialization(*this);
 }
 
 void DemoPlayScreen::lazyInitLogicContext() {
     logicFrameListeners.push_back(&game->idleGameplayExport());
+    if (statusBarController) logicFrameListeners.push_back(statusBarController);
     if (mapController) logicFrameListeners.push_back(mapController);
     if (mapController) gameAreaChangeListeners.push_back(mapController);
+    if (statusBarController) gameAreaChangeListeners.push_back(statusBarController);
     EventManager& events = *game->idleGameplayExport().gameplayContext->eventManager;
+    if (stockManager) events.registerListener(stockManager);
     if (mapController) events.registerListener(mapController);
+    if (questManager) events.registerListener(questManager);
+    if (notificationBoardController) events.registerListener(notificationBoardController);
 }
 
 void DemoPlayScreen::setAreaAndNotifyChildren(const std::string& current) {

@@ -14,12 +14,14 @@ class SystemMenuController;
 class AudioManager;
 class BoardManager;
 class StockManager;
-class QuestManager;
 class StatusBarController;
 class TutorialController;
 class NotificationBoardController;
 namespace Map {
 class MapController;
+}
+namespace NewUI {
+class QuestManager;
 }
 
 namespace engine {
@@ -35,6 +37,8 @@ public:
     static constexpr double AUTOSAVE_SECONDS = 10.0;
 
     explicit DemoPlayScreen(DemoIdleGameContainer& container) : container(&container) {}
+    // The game outlives the scene: the panels leave the event manager's lists here. The screen's
+    // object is the scene's first, so it goes while the panels still exist.
     ~DemoPlayScreen() override;
 
     void postComponentInitialization(DemoIdleGame& theGame) override;
@@ -54,7 +58,7 @@ public:
     Map::MapController* mapController = nullptr;
     BoardManager* boardManager = nullptr;
     StockManager* stockManager = nullptr;
-    QuestManager* questManager = nullptr;
+    NewUI::QuestManager* questManager = nullptr;
     StatusBarController* statusBarController = nullptr;
     TutorialController* tutorialController = nullptr;
     NotificationBoardController* notificationBoardController = nullptr;

@@ -1,0 +1,48 @@
+#include "NewUI/board/BoardController.h"
+
+#include "NewUI/board/BoardWidgets.h"
+#include "engine/ui/Text.h"
+#include "gamelib/construction/BaseConstruction.h"
+#include "gamelib/context/IdleGameplayExport.h"
+
+namespace NewUI {
+
+IdleGameplayContext* BoardParent::context() const {
+    return gameplayExport == nullptr ? nullptr : gameplayExport->gameplayContext.get();
+}
+
+Language BoardParent::language() const {
+    if (gameplayExport == nullptr || !gameplayExport->language) return Language::CN;
+    return *gameplayExport->language;
+}
+
+void BoardController::postTemplateInitialization(const BoardParent& theParent,
+                                                 BoardManager& theBoardManager) {
+    parent = theParent;
+    boardManager = &theBoardManager;
+    if (!actionsAttached) {
+        attachButtonActions();
+        actionsAttached = true;
+    }
+}
+
+void BoardController::setModel(const std::shared_ptr<BaseConstruction>& construction) {
+    storeModel(construction);
+    BoardUpdate();
+}
+
+void BoardController::storeModel(const std::shared_ptr<BaseConstruction>& construction) {
+    const bool changed = construction != model;
+    model = construction;
+    if (changed && model != nullptr) onModelChanged();
+}
+
+void BoardController::onModelChanged() {
+    setText(title, model->name);
+}
+
+engine::Text* BoardController::findText(std::string_view path) const {
+    return &sceneObject().require(path).requireComponent<engine::Text>();
+}
+
+}  // namespace NewUI

@@ -1,0 +1,23 @@
+#include "NewUI/board/BoardTexts.h"
+
+namespace NewUI {
+namespace {
+
+constexpr BoardTexts ENGLISH{
+    "Max level", "Level",          "Efficiency",
+    "Cut yield", "Forests around", "Factories around",
+    "Dryness",   "Reclamation",    "Changes with the constructions around it",
+};
+
+constexpr BoardTexts CHINESE{
+    "已满级",   "等级",     "工作效率",   "砍伐产出",       "周围森林",
+    "周围工厂", "干涸进度", "土壤化进度", "受周围建筑影响",
+};
+
+}  // namespace
+
+const BoardTexts& BoardTexts::of(Language language) {
+    return language == Language::EN ? ENGLISH : CHINESE;
+}
+
+}  // namespace NewUI

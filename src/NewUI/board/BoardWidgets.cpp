@@ -1,0 +1,49 @@
+#include "NewUI/board/BoardWidgets.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace NewUI {
+
+void setText(engine::Text* text, std::string_view value) {
+    if (text == nullptr || text->text() == value) return;
+    text->setText(std::string(value));
+}
+
+void setNumber(engine::Text* text, int64_t value) {
+    // 20 characters hold every 64-bit integer with its sign.
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    setText(text, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+}
+
+void setAmount(engine::Text* text, const std::vector<int64_t>& amounts, std::size_t index) {
+    if (index < amounts.size()) {
+        setNumber(text, amounts[index]);
+    } else {
+        setText(text, MISSING_AMOUNT_TEXT);
+    }
+}
+
+void setShown(engine::SceneObject* object, bool shown) {
+    if (object != nullptr && object->activeSelf() != shown) object->setActive(shown);
+}
+
+void setShown(engine::Button* button, bool shown) {
+    if (button != nullptr) setShown(&button->sceneObject(), shown);
+}
+
+void enableButton(engine::Button* button, bool enabled) {
+    if (button != nullptr && button->interactable() != enabled) button->setInteractable(enabled);
+}
+
+void setSliderValue(engine::Slider* slider, float value) {
+    if (slider != nullptr && slider->value() != value) slider->setValueWithoutNotify(value);
+}
+
+}  // namespace NewUI

@@ -1,0 +1,159 @@
+#include "NewUI/board/FactoryController.h"
+
+#include "DemoGameCore/logic/Identifiers.h"
+#include "NewUI/board/BoardManager.h"
+#include "NewUI/board/BoardTexts.h"
+#include "NewUI/board/BoardWidgets.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "gamelib/construction/BaseConstruction.h"
+#include "gamelib/construction/ExistenceComponent.h"
+#include "gamelib/construction/OutputComponent.h"
+#include "gamelib/construction/UpgradeComponent.h"
+#include "gamelib/description/DescriptionPackage.h"
+
+namespace NewUI {
+
+void FactoryController::findElements() {
+    engine::SceneObject& board = sceneObject();
+    for (std::size_t i = 0; i < stageImage.size(); ++i) stageImage[i] = &board.require(STAGE_IMAGE_NAMES[i]);
+    title = findText(TITLE_NAME);
+    level = findText(LEVEL_NAME);
+    output0 = findText(OUTPUT0_NAME);
+    output1 = findText(OUTPUT1_NAME);
+    updateBtn = &board.require(UPDATE_BTN_NAME).requireComponent<engine::Button>();
+    transferBtn = &board.require(TRANSFER_BTN_NAME).requireComponent<engine::Button>();
+    moneyCost = findText(MONEY_COST_NAME);
+    woodCost = findText(WOOD_COST_NAME);
+    moneyCostImage = &board.require(MONEY_COST_IMAGE_NAME);
+    woodCostImage = &board.require(WOOD_COST_IMAGE_NAME);
+    destroyBtn = &board.require(DESTROY_BTN_NAME).requireComponent<engine::Button>();
+    proficiency = &board.require(PROFICIENCY_NAME).requireComponent<engine::Slider>();
+    levelCaption = findText(LEVEL_CAPTION_NAME);
+    outputCaption = findText(OUTPUT_CAPTION_NAME);
+    costCaption = findText(COST_CAPTION_NAME);
+    proficiencyCaption = findText(PROFICIENCY_CAPTION_NAME);
+}
+
+void FactoryController::attachButtonActions() {
+    // A click acts on the model of that moment, and asks the core first: the button's state is
+    // from the last refresh, and a second press before the next logic frame must not pay twice.
+    destroyBtn->onClick().addListener([this] {
+        if (model && model->existenceComponent && model->existenceComponent->canDestory()) {
+            model->existenceComponent->doDestory(ConstructionPrototypeId::DIRT);
+        }
+    });
+    updateBtn->onClick().addListener([this] {
+        if (model && model->upgradeComponent && model->upgradeComponent->canUpgrade()) {
+            model->upgradeComponent->doUpgrade();
+        }
+    });
+    transferBtn->onClick().addListener([this] {
+        if (model && model->upgradeComponent && model->upgradeComponent->canTransfer()) {
+            model->upgradeComponent->doTransfer();
+        }
+    });
+}
+
+void FactoryController::onModelChanged() {
+    BoardController::onModelChanged();
+    const BoardTexts& texts = BoardTexts::of(parent.language());
+    setText(levelCaption, texts.level);
+    setText(proficiencyCaption, texts.proficiency);
+    const DescriptionPackage* description = model->descriptionPackage.get();
+    if (description == nullptr) return;
+    setText(outputCaption, description->outputGainDescriptionStart.value_or(""));
+    if (updateBtn->label() != nullptr) updateBtn->setLabel(description->buttonDescroption.value_or(""));
+    if (transferBtn->label() != nullptr) {
+        transferBtn->setLabel(description->transformButtonDescroption.value_or(""));
+    }
+    if (destroyBtn->label() != nullptr)
+        destroyBtn->setLabel(description->destroyButtonDescroption.value_or(""));
+}
+
+void FactoryController::updateCostCaption() {
+    const DescriptionPackage* description = model->descriptionPackage.get();
+    if (description == nullptr || model->upgradeComponent == nullptr) return;
+    switch (model->upgradeComponent->upgradeState()) {
+        case UpgradeState::HAS_NEXT_UPGRADE:
+            setText(costCaption, description->upgradeCostDescriptionStart.value_or(""));
+            break;
+        case UpgradeState::REACHED_MAX_UPGRADE_HAS_TRANSFER:
+            setText(costCaption, description->transformCostDescriptionStart.value_or(""));
+            break;
+        case UpgradeState::REACHED_MAX_UPGRADE_NO_TRANSFER:
+            setText(costCaption, "");
+            break;
+        case UpgradeState::NO_UPGRADE:
+            break;
+    }
+}
+
+void FactoryController::BoardUpdate() {
+    if (model == nullptr) return;
+    const std::string& kind = model->prototypeId();
+    setShown(stageImage[0], kind == ConstructionPrototypeId::SMALL_FACTORY);
+    setShown(stageImage[1], kind == ConstructionPrototypeId::MID_FACTORY);
+    setShown(stageImage[2], kind == ConstructionPrototypeId::BIG_FACTORY);
+
+    const UpgradeComponent* upgrade = model->upgradeComponent.get();
+    const UpgradeState state = upgrade == nullptr ? UpgradeState::NO_UPGRADE : upgrade->upgradeState();
+    if (state != UpgradeState::NO_UPGRADE) setNumber(level, model->saveData.workingLevel);
+
+    {
+        const auto gain = BoardManager::buildOnePack(
+            model->outputComponent ? BoardManager::packOf(model->outputComponent->outputGainPack) : nullptr);
+        setAmount(output1, gain, 0);
+        setAmount(output0, gain, 1);
+    }
+
+    switch (state) {
+        case UpgradeState::NO_UPGRADE:
+            break;
+        case UpgradeState::HAS_NEXT_UPGRADE: {
+            setShown(updateBtn, true);
+            enableButton(updateBtn, upgrade->canUpgrade());
+            setShown(transferBtn, false);
+            setShown(moneyCostImage, true);
+            setShown(woodCostImage, true);
+            const auto cost = BoardManager::buildOnePack(upgrade->upgradeCostPack);
+            setShown(&moneyCost->sceneObject(), true);
+            setAmount(moneyCost, cost, 0);
+            setShown(&woodCost->sceneObject(), true);
+            setAmount(woodCost, cost, 1);
+            break;
+        }
+        case UpgradeState::REACHED_MAX_UPGRADE_NO_TRANSFER:
+            setShown(updateBtn, false);
+            setShown(transferBtn, true);
+            enableButton(transferBtn, false);
+            setShown(moneyCostImage, false);
+            setShown(woodCostImage, false);
+            setShown(&moneyCost->sceneObject(), true);
+            setText(moneyCost, BoardTexts::of(parent.language()).maxLevelNotice);
+            setText(woodCost, "");
+            setShown(&woodCost->sceneObject(), false);
+            break;
+        case UpgradeState::REACHED_MAX_UPGRADE_HAS_TRANSFER: {
+            setShown(updateBtn, false);
+            setShown(transferBtn, true);
+            enableButton(transferBtn, upgrade->canTransfer());
+            setShown(moneyCostImage, true);
+            setShown(woodCostImage, true);
+            const auto cost = BoardManager::buildOnePack(upgrade->transformCostPack);
+            setShown(&moneyCost->sceneObject(), true);
+            setAmount(moneyCost, cost, 0);
+            setShown(&woodCost->sceneObject(), true);
+            setAmount(woodCost, cost, 1);
+            break;
+        }
+    }
+    updateCostCaption();
+
+    enableButton(destroyBtn, model->existenceComponent != nullptr && model->existenceComponent->canDestory());
+    setSliderValue(proficiency, static_cast<float>(model->saveData.proficiency));
+}
+
+}  // namespace NewUI

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Text;
+}
+
+namespace NewUI {
+
+// The achievement board's texts.
+class AchieveManager : public engine::Component {
+public:
+    static constexpr std::string_view QUEST_NAME_PATH = "QuestName";
+    static constexpr std::string_view CON_PATH = "Con";
+    static constexpr std::string_view DESCRIPTION_PATH = "Description";
+
+    void AchievementPrint(const std::string& questName, const std::string& description,
+                          const std::string& con);
+
+    engine::Text* questName = nullptr;
+    engine::Text* con = nullptr;
+    engine::Text* description = nullptr;
+
+protected:
+    void onCreated() override;
+};
+
+}  // namespace NewUI

@@ -1,0 +1,109 @@
+#include "NewUI/quest/QuestManager.h"
+
+#include <string>
+
+#include "NewUI/quest/AchieveManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "gamelib/achievement/AbstractAchievement.h"
+#include "gamelib/achievement/AchievementManager.h"
+
+namespace NewUI {
+
+void QuestManager::onCreated() {
+    engine::SceneObject& self = sceneObject();
+    auto text = [&self](std::string_view path) {
+        return &self.require(path).requireComponent<engine::Text>();
+    };
+    auto button = [&self](std::string_view path) {
+        return &self.require(path).requireComponent<engine::Button>();
+    };
+    if (questName == nullptr) questName = text(QUEST_NAME_PATH);
+    if (questNum == nullptr) questNum = text(QUEST_NUM_PATH);
+    if (description == nullptr) description = text(DESCRIPTION_PATH);
+    if (maskBoard == nullptr) maskBoard = &self.require(MASK_BOARD_PATH);
+    if (ingamemenu == nullptr) ingamemenu = &self.require(INGAME_MENU_PATH);
+    if (menuCloseBtn == nullptr) menuCloseBtn = button(MENU_CLOSE_BUTTON_PATH);
+    if (scollQuestBoardParent == nullptr) scollQuestBoardParent = &self.require(SCROLL_PARENT_PATH);
+    if (scollView == nullptr)
+        scollView = &self.require(SCROLL_VIEW_PATH).requireComponent<engine::ScrollView>();
+    if (viewBtn == nullptr) viewBtn = button(VIEW_BUTTON_PATH);
+    if (closeBtn == nullptr) closeBtn = button(CLOSE_BUTTON_PATH);
+}
+
+void QuestManager::onFirstFrame() {
+    menuCloseBtn->onClick().addListener([this] {
+        maskBoard->setActive(false);
+        ingamemenu->setActive(false);
+    });
+    viewBtn->onClick().addListener([this] { openQuestList(); });
+    closeBtn->onClick().addListener([this] { closeQuestList(); });
+}
+
+void QuestManager::updateQuest() {
+    if (achievementManager == nullptr) return;
+    const AchievementInfoPackage package = achievementManager->getAchievementInfoPackage();
+    if (package.firstLockedAchievement != nullptr) {
+        questName->setText(package.firstLockedAchievement->name);
+        description->setText(package.firstLockedAchievement->description);
+    } else {
+        questName->setText(allDoneName);
+        description->setText("");
+    }
+    questNum->setText(questNumPrefix + std::to_string(package.unLockedSize) + "/" +
+                      std::to_string(package.total));
+    if (scollQuestBoardParent->activeSelf()) fillQuestList();
+}
+
+void QuestManager::showAchievementMaskBoard(const AbstractAchievement& prototype) {
+    if (effectPlayer != nullptr) effectPlayer->AudioPlay(UNLOCK_EFFECT);
+    ingamemenu->setActive(true);
+    maskBoard->setActive(true);
+    ingamemenu->requireComponent<AchieveManager>().AchievementPrint(prototype.name, prototype.description,
+                                                                    prototype.congratulationText);
+    updateQuest();
+}
+
+void QuestManager::openQuestList() {
+    scollQuestBoardParent->setActive(true);
+    fillQuestList();
+}
+
+void QuestManager::closeQuestList() {
+    scollQuestBoardParent->setActive(false);
+}
+
+void QuestManager::fillQuestList() {
+    engine::UiRect* content = scollView->content();
+    if (content == nullptr || achievementManager == nullptr) return;
+    engine::SceneObject& contentObject = content->sceneObject();
+    engine::SceneObject& rowTemplate = contentObject.require(ROW_TEMPLATE_NAME);
+    rowTemplate.setActive(false);
+    const AchievementInfoPackage package = achievementManager->getAchievementInfoPackage();
+    // Rows are kept between openings: the list only grows when quests are added, never shrinks.
+    std::size_t rowCount = contentObject.childCount() - 1;
+    while (rowCount < package.allAchievementList.size()) {
+        engine::SceneObject& row = scene().instantiate(rowTemplate, &contentObject);
+        row.setName("Row" + std::to_string(rowCount));
+        ++rowCount;
+    }
+    for (std::size_t i = 0; i < package.allAchievementList.size(); ++i) {
+        const AbstractAchievement& achievement = *package.allAchievementList[i];
+        engine::SceneObject& row = contentObject.require("Row" + std::to_string(i));
+        row.setActive(true);
+        row.setLocalPosition({0.0f, -ROW_HEIGHT * static_cast<float>(i), 0.0f});
+        row.require(ROW_NAME).requireComponent<engine::Text>().setText(achievement.name);
+        row.require(ROW_DESCRIPTION).requireComponent<engine::Text>().setText(achievement.description);
+        const bool done = package.unlockedAchievementIds.contains(achievement.id);
+        auto& mark = row.require(ROW_DONE).requireComponent<engine::Text>();
+        mark.setText(done ? doneMark : lockedMark);
+        mark.setColour(doneColour);
+    }
+    const engine::Vec2 size = content->sizeDelta();
+    content->setSizeDelta({size.x, ROW_HEIGHT * static_cast<float>(package.allAchievementList.size())});
+}
+
+}  // namespace NewUI

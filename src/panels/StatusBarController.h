@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "gamelib/context/GameplayListeners.h"
+#include "panels/IMusicPlayer.h"
+
+class BaseConstruction;
+class ConstructionManager;
+class StorageManager;
+
+namespace engine {
+class Image;
+class SceneObject;
+}  // namespace engine
+
+// The carbon bar (one fill per carbon stage, a stage icon, the music by stage) and the rate bars of
+// the government and the environmental organization.
+class StatusBarController : public engine::Component,
+                            public ILogicFrameListener,
+                            public IGameAreaChangeListener {
+public:
+    // Children of the panel's object, looked up when it is created unless the scene set them.
+    static constexpr std::array<std::string_view, 3> CARBON_BAR_PATHS = {
+        "CarbonBar/Fill/Bar0", "CarbonBar/Fill/Bar1", "CarbonBar/Fill/Bar2"};
+    static constexpr std::string_view CARBON_STATE_ICON_PATH = "CarbonBar/StateIcon";
+    static constexpr std::string_view GOVERNMENT_BAR_PATH = "GovernmentBar";
+    static constexpr std::string_view ENVIRONMENTAL_BAR_PATH = "EnvironmentalBar";
+    static constexpr std::string_view LINE_NAME = "Line";
+    // Carbon stocks where the three stages begin and end.
+    static constexpr std::array<float, 4> SCENE_DIVIDING_LINES = {0.0f, 20000.0f, 60000.0f, 100000.0f};
+
+    // Reads the game's storage and construction manager, the screen's area and its audio panel
+    // (which must implement panels::IMusicPlayer).
+    template <class PlayScreen>
+    void postTemplateInitialization(PlayScreen& playScreen) {
+        auto& context = *playScreen.game->idleGameplayExport().gameplayContext;
+        storageManager = context.storageManager.get();
+        constructionManager = context.constructionManager.get();
+        currentArea = [&playScreen]() -> std::string { return playScreen.area(); };
+        audioManager = playScreen.audioManager;
+    }
+
+    void SetCarbonBarValue(float value);
+    void SetGovernmentBarValue(float rate);
+    void SetEnvironmentalBarValue(float rate);
+
+    void onLogicFrame() override;
+    void onGameAreaChange(const std::optional<std::string>& last, const std::string& current) override;
+
+    // What the panel reads of its play screen.
+    StorageManager* storageManager = nullptr;
+    ConstructionManager* constructionManager = nullptr;
+    std::function<std::string()> currentArea;
+    panels::IMusicPlayer* audioManager = nullptr;
+
+    // Scene values.
+    std::array<engine::SceneObject*, 3> carbonBars{};
+    engine::SceneObject* carbonStateIcons = nullptr;
+    std::array<engine::SpritePtr, 3> carbonStateIconsSprite;
+    std::array<float, 4> carbonBarDividingLines = SCENE_DIVIDING_LINES;
+    engine::SceneObject* GovernmentBar = nullptr;
+    engine::SceneObject* EnvironmentalBar = nullptr;
+
+    std::array<float, 3> barsWidth{0.0f, 0.0f, 0.0f};
+    float carbonBarMaxValue = 0.0f;
+    float carbonBarMinValue = 0.0f;
+    int carbonNowState = 0;
+    // Weak: a replaced actor leaves its bar unchanged instead of being read after it is gone.
+    std::weak_ptr<BaseConstruction> governmentConstruction;
+    std::weak_ptr<BaseConstruction> organizationConstruction;
+
+protected:
+    void onCreated() override;
+    void onFirstFrame() override;
+
+private:
+    void carbonBarInit();
+    static void setLineFill(engine::SceneObject* bar, float rate);
+    engine::Image* barImage(int stage) const;
+};
+
+// Sets the bars every fixed step from its own values, for trying the bars by hand in a scene.
+class StatusBarTest : public engine::Component {
+public:
+    float value = 0.0f;
+    float rate1 = 0.0f;
+    float rate2 = 0.0f;
+    StatusBarController* statusBarController = nullptr;
+
+protected:
+    void onFixedStep(double stepSeconds) override;
+};

@@ -1,0 +1,115 @@
+#include <string>
+
+#include "engine/scene/SceneBuilder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "panels/PanelScenes.h"
+#include "panels/StatusBarController.h"
+#include "panels/StockManager.h"
+
+namespace panels {
+namespace {
+
+using engine::ObjectBuilder;
+using engine::UiRect;
+
+// Tied to the parent's top-left corner, placed by its own top-left corner.
+UiRect topLeft(float width, float height) {
+    return UiRect({0.0f, 1.0f}, {0.0f, 1.0f}, {width, height});
+}
+// Tied to the middle of the parent's left edge, placed by its own.
+UiRect leftMiddle(float width, float height) {
+    return UiRect({0.0f, 0.5f}, {0.0f, 0.5f}, {width, height});
+}
+
+constexpr float PANEL_WIDTH = 340.0f;
+constexpr float STATUS_HEIGHT = 86.0f;
+constexpr float STOCK_HEIGHT = 42.0f;
+constexpr float CARBON_FILL_WIDTH = 258.0f;
+
+void rateBar(ObjectBuilder& bar, const engine::SpritePtr& icon, const engine::SpritePtr& line,
+             const engine::SpritePtr& back) {
+    bar.child("Icon", [&](ObjectBuilder& o) {
+        o.at(0, 0).with<UiRect>(leftMiddle(26, 26)).with<engine::Image>(icon);
+    });
+    bar.child("Back", [&](ObjectBuilder& o) {
+        o.at(30, 0).with<UiRect>(leftMiddle(126, 18)).with<engine::Image>(back);
+    });
+    bar.child(std::string(StatusBarController::LINE_NAME), [&](ObjectBuilder& o) {
+        o.at(34, 0).with<UiRect>(leftMiddle(118, 10)).with<engine::Image>(line);
+    });
+}
+
+}  // namespace
+
+void buildStatusBars(ObjectBuilder& canvas, const PanelArt& art) {
+    canvas.child(STATUS_BARS_OBJECT, [&](ObjectBuilder& root) {
+        root.at(0, 0).with<UiRect>(topLeft(PANEL_WIDTH, STATUS_HEIGHT)).with<engine::Image>(art.panelDark);
+        root.child("CarbonBar", [&](ObjectBuilder& carbon) {
+            carbon.at(8, -6).with<UiRect>(topLeft(324, 42));
+            carbon.child("Back", [&](ObjectBuilder& o) {
+                o.at(46, 0).with<UiRect>(leftMiddle(278, 30)).with<engine::Image>(art.carbonBarBack);
+            });
+            carbon.child("Fill", [&](ObjectBuilder& fill) {
+                fill.at(56, 0).with<UiRect>(leftMiddle(CARBON_FILL_WIDTH, 16));
+                for (std::size_t i = 0; i < 3; ++i) {
+                    fill.child("Bar" + std::to_string(i), [&](ObjectBuilder& bar) {
+                        bar.at(0, 0).with<UiRect>(leftMiddle(CARBON_FILL_WIDTH, 16));
+                        // Filled from the right and slid left by the unfilled part: the bar grows out
+                        // of the trough's left end showing the picture's rounded tip.
+                        bar.add<engine::Image>(art.carbonBars[i]).setFillOrigin(engine::FillOrigin::Right);
+                        if (i != 0) bar.inactive();
+                    });
+                }
+            });
+            carbon.child("StateIcon", [&](ObjectBuilder& o) {
+                o.at(0, 0).with<UiRect>(leftMiddle(42, 42)).with<engine::Image>(art.carbonIcons[0]);
+            });
+        });
+        root.child(std::string(StatusBarController::GOVERNMENT_BAR_PATH), [&](ObjectBuilder& bar) {
+            bar.at(10, -52).with<UiRect>(topLeft(158, 28));
+            rateBar(bar, art.governmentIcon, art.governmentLine, art.rateBarBack);
+        });
+        root.child(std::string(StatusBarController::ENVIRONMENTAL_BAR_PATH), [&](ObjectBuilder& bar) {
+            bar.at(174, -52).with<UiRect>(topLeft(158, 28));
+            rateBar(bar, art.organizationIcon, art.organizationLine, art.rateBarBack);
+        });
+        auto& controller = root.add<StatusBarController>();
+        controller.carbonStateIconsSprite = art.carbonIcons;
+        controller.carbonBarDividingLines = StatusBarController::SCENE_DIVIDING_LINES;
+    });
+}
+
+void buildStock(ObjectBuilder& canvas, const PanelArt& art) {
+    canvas.child(STOCK_OBJECT, [&](ObjectBuilder& root) {
+        root.at(0, -STATUS_HEIGHT)
+            .with<UiRect>(topLeft(PANEL_WIDTH, STOCK_HEIGHT))
+            .with<engine::Image>(art.panelDark);
+        const auto row = [&](const char* name, float x, const engine::SpritePtr& icon) {
+            root.child(name, [&](ObjectBuilder& r) {
+                r.at(x, 0).with<UiRect>(leftMiddle(160, 34));
+                r.child("Icon", [&](ObjectBuilder& o) {
+                    o.at(0, 0).with<UiRect>(leftMiddle(30, 30)).with<engine::Image>(icon);
+                });
+                r.child("Amount", [&](ObjectBuilder& o) {
+                    o.at(34, 0).with<UiRect>(leftMiddle(74, 30));
+                    o.add<engine::Text>("0", 20.0f, TEXT_LIGHT, engine::TextAlign::MiddleLeft)
+                        .setWraps(false);
+                });
+                r.child("Change", [&](ObjectBuilder& o) {
+                    o.at(106, 0).with<UiRect>(leftMiddle(58, 30));
+                    o.add<engine::Text>("", 16.0f, GAIN, engine::TextAlign::MiddleLeft).setWraps(false);
+                });
+            });
+        };
+        row("Money", 10, art.coin);
+        row("Wood", 176, art.wood);
+        auto& stock = root.add<StockManager>();
+        // Lighter than the palette's gain and loss colours: they sit on the dark plate.
+        stock.addColor = engine::Colour{0.56f, 0.86f, 0.45f, 1.0f};
+        stock.minusColor = engine::Colour{1.0f, 0.5f, 0.44f, 1.0f};
+    });
+}
+
+}  // namespace panels

@@ -1,0 +1,64 @@
+#include "panels/StockManager.h"
+
+#include <algorithm>
+
+#include "DemoGameCore/logic/Identifiers.h"
+#include "engine/ui/Text.h"
+#include "gamelib/resource/StorageManager.h"
+
+void StockManager::onCreated() {
+    engine::SceneObject& self = sceneObject();
+    if (moneyText == nullptr) moneyText = &self.require(MONEY_TEXT_PATH).requireComponent<engine::Text>();
+    if (moneyChangeText == nullptr) {
+        moneyChangeText = &self.require(MONEY_CHANGE_TEXT_PATH).requireComponent<engine::Text>();
+    }
+    if (woodText == nullptr) woodText = &self.require(WOOD_TEXT_PATH).requireComponent<engine::Text>();
+    if (woodChangeText == nullptr) {
+        woodChangeText = &self.require(WOOD_CHANGE_TEXT_PATH).requireComponent<engine::Text>();
+    }
+}
+
+void StockManager::wire(StorageManager& storage) {
+    storageManager = &storage;
+    moneyTexts = {moneyText, moneyChangeText};
+    woodTexts = {woodText, woodChangeText};
+    nodeMap.clear();
+    nodeMap.insertOrAssign(ResourceType::COIN, moneyTexts);
+    nodeMap.insertOrAssign(ResourceType::WOOD, woodTexts);
+}
+
+void StockManager::onResourceChange(const std::shared_ptr<const ResourceChangeMap>& changeMap,
+                                    const ResourceHistoryMap& deltaHistoryMap) {
+    updateStock(changeMap, deltaHistoryMap);
+}
+
+void StockManager::updateStock(const std::shared_ptr<const ResourceChangeMap>& /*changeMap*/,
+                               const ResourceHistoryMap& deltaHistoryMap) {
+    for (const auto& [resourceId, texts] : nodeMap) {
+        int64_t delta = 0;
+        if (const auto* history = deltaHistoryMap.findValue(resourceId)) {
+            const std::size_t count = std::min(history->size(), CHANGE_WINDOW_FRAMES);
+            for (auto it = history->end() - static_cast<std::ptrdiff_t>(count); it != history->end(); ++it) {
+                delta += *it;
+            }
+        }
+        const int64_t amount = storageManager->getResourceNumOrZero(resourceId);
+        nodeUpdate(*texts[0], *texts[1], delta, amount);
+    }
+}
+
+std::string StockManager::changeText(int64_t delta) {
+    if (delta > 0) return "(+" + std::to_string(delta) + ")";
+    if (delta < 0) {
+        // Written from the unsigned magnitude so that the smallest 64-bit value does not overflow.
+        const auto magnitude = static_cast<uint64_t>(0) - static_cast<uint64_t>(delta);
+        return "(-" + std::to_string(magnitude) + ")";
+    }
+    return "";
+}
+
+void StockManager::nodeUpdate(engine::Text& thiz, engine::Text& sub, int64_t delta, int64_t amout) const {
+    thiz.setText(std::to_string(amout));
+    sub.setText(changeText(delta));
+    sub.setColour(delta >= 0 ? addColor : minusColor);
+}

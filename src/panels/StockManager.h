@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vec.h"
+#include "engine/scene/Component.h"
+#include "gamelib/event/EventListeners.h"
+#include "gamelib/portable/OrderedMap.h"
+
+class StorageManager;
+
+namespace engine {
+class Text;
+}
+
+// The coin and wood rows: each amount with its change over the last second, coloured by sign.
+class StockManager : public engine::Component, public IOneFrameResourceChangeListener {
+public:
+    static constexpr std::string_view MONEY_TEXT_PATH = "Money/Amount";
+    static constexpr std::string_view MONEY_CHANGE_TEXT_PATH = "Money/Change";
+    static constexpr std::string_view WOOD_TEXT_PATH = "Wood/Amount";
+    static constexpr std::string_view WOOD_CHANGE_TEXT_PATH = "Wood/Change";
+    // Logic frames summed for the change: one second at 30 logic frames per second.
+    static constexpr std::size_t CHANGE_WINDOW_FRAMES = 30;
+
+    template <class PlayScreen>
+    void postTemplateInitialization(PlayScreen& parent) {
+        wire(*playScreenStorage(parent));
+    }
+    // Stores the storage and builds the rows' lists and map.
+    void wire(StorageManager& storage);
+
+    void onResourceChange(const std::shared_ptr<const ResourceChangeMap>& changeMap,
+                          const ResourceHistoryMap& deltaHistoryMap) override;
+    void updateStock(const std::shared_ptr<const ResourceChangeMap>& changeMap,
+                     const ResourceHistoryMap& deltaHistoryMap);
+
+    // The change text of a delta: "(+12)", "(-7)", or empty for 0.
+    static std::string changeText(int64_t delta);
+
+    // Scene values.
+    engine::Text* moneyText = nullptr;
+    engine::Text* woodText = nullptr;
+    engine::Text* moneyChangeText = nullptr;
+    engine::Text* woodChangeText = nullptr;
+    engine::Colour addColor{0.31f, 0.62f, 0.25f, 1.0f};
+    engine::Colour minusColor{0.78f, 0.27f, 0.23f, 1.0f};
+
+    std::vector<engine::Text*> moneyTexts;
+    std::vector<engine::Text*> woodTexts;
+    OrderedMap<std::string, std::vector<engine::Text*>> nodeMap;
+    StorageManager* storageManager = nullptr;
+
+protected:
+    void onCreated() override;
+
+private:
+    template <class PlayScreen>
+    static StorageManager* playScreenStorage(PlayScreen& parent) {
+        return parent.game->idleGameplayExport().gameplayContext->storageManager.get();
+    }
+    void nodeUpdate(engine::Text& thiz, engine::Text& sub, int64_t delta, int64_t amout) const;
+};

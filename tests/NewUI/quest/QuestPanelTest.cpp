@@ -1,0 +1,161 @@
+// The current quest, the achievement board on unlocks, and the list of every quest.
+#include <gtest/gtest.h>
+
+#include "DemoGameCore/logic/Identifiers.h"
+#include "NewUI/quest/AchieveManager.h"
+#include "NewUI/quest/QuestManager.h"
+#include "NewUI/quest/QuestScene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "gamelib/achievement/AbstractAchievement.h"
+#include "gamelib/achievement/AchievementManager.h"
+#include "gamelib/event/EventManager.h"
+#include "gamelib/resource/StorageManager.h"
+#include "panels/PanelTestFixture.h"
+
+namespace panelstest {
+namespace {
+
+using Id = VerdaloAchievementId;
+
+class Quests : public PanelTest {
+protected:
+    void startQuests(Language language = Language::EN) {
+        start([language](engine::ObjectBuilder& canvas,
+                         const panels::PanelArt& art) { NewUI::buildQuestPanel(canvas, art, language); },
+              language);
+        quests = &component<NewUI::QuestManager>(NewUI::QUESTS_OBJECT);
+        quests->postTemplateInitialization(screen);
+        context().eventManager->registerListener(quests);
+        step();
+    }
+    AchievementManager& achievements() { return *context().achievementManager; }
+    void unlockDirectly(std::initializer_list<std::string> ids) {
+        for (const auto& id : ids) achievements().unlockedAchievementIds.insert(id);
+        quests->updateQuest();
+    }
+    // Gives resources and runs a logic frame, in which the achievement manager unlocks what holds.
+    void give(const std::string& resource, int64_t amount) {
+        context().storageManager->modifyAllResourceNum(ResourceAmountMap{{resource, amount}}, true);
+        game->gameplay->onLogicFrame();
+        step();
+    }
+    void setCoins(int64_t amount) {
+        give(ResourceType::COIN, amount - context().storageManager->getResourceNumOrZero(ResourceType::COIN));
+    }
+    const AbstractAchievement& achievement(const std::string& id) {
+        for (const AbstractAchievement* a : achievements().getAchievementInfoPackage().allAchievementList) {
+            if (a->id == id) return *a;
+        }
+        throw std::logic_error("no achievement " + id);
+    }
+    NewUI::AchieveManager& board() { return quests->ingamemenu->requireComponent<NewUI::AchieveManager>(); }
+    void expectBoardShows(const std::string& id) {
+        const AbstractAchievement& a = achievement(id);
+        EXPECT_EQ(board().questName->text(), a.name);
+        EXPECT_EQ(board().description->text(), a.description);
+        EXPECT_EQ(board().con->text(), a.congratulationText);
+    }
+
+    NewUI::QuestManager* quests = nullptr;
+};
+
+TEST_F(Quests, ShowsTheFirstLockedQuestAndTheCount) {
+    startQuests();
+    EXPECT_EQ(quests->questNum->text(), "Quests 0/20");
+    EXPECT_EQ(quests->questName->text(), achievement(Id::SMALL_FACTORY_1).name);
+    unlockDirectly({Id::SMALL_FACTORY_1, Id::SMALL_FACTORY_2, Id::COIN_AMOUNT_1});
+    EXPECT_EQ(quests->questNum->text(), "Quests 3/20");
+    EXPECT_EQ(quests->questName->text(), "小有所成");
+    EXPECT_EQ(quests->description->text(), "拥有5座初级工厂。");
+    EXPECT_FALSE(quests->ingamemenu->activeSelf());
+    EXPECT_FALSE(quests->maskBoard->activeSelf());
+}
+
+TEST_F(Quests, ChinesePrefix) {
+    startQuests(Language::CN);
+    unlockDirectly({Id::SMALL_FACTORY_1});
+    EXPECT_EQ(quests->questNum->text(), "任务 1/20");
+}
+
+TEST_F(Quests, AnUnlockOpensTheBoardAndASecondRewritesIt) {
+    startQuests();
+    setCoins(5000);
+    EXPECT_TRUE(quests->ingamemenu->activeSelf());
+    EXPECT_TRUE(quests->maskBoard->activeSelf());
+    expectBoardShows(Id::COIN_AMOUNT_1);
+    EXPECT_EQ(quests->questNum->text(), "Quests 1/20");
+    EXPECT_EQ(audio.effects, std::vector<int>{NewUI::QuestManager::UNLOCK_EFFECT});
+
+    give(ResourceType::FLAG_CUT_FOREST, 1);
+    expectBoardShows(Id::FOREST_CUT_1);
+    EXPECT_EQ(quests->questNum->text(), "Quests 2/20");
+    EXPECT_EQ(audio.effects, std::vector<int>(2, NewUI::QuestManager::UNLOCK_EFFECT));
+
+    click(centreOf(std::string(NewUI::QUESTS_OBJECT) + "/" +
+                   std::string(NewUI::QuestManager::MENU_CLOSE_BUTTON_PATH)));
+    EXPECT_FALSE(quests->ingamemenu->activeSelf());
+    EXPECT_FALSE(quests->maskBoard->activeSelf());
+}
+
+TEST_F(Quests, UnlockingTheCurrentQuestAdvancesIt) {
+    startQuests();
+    unlockDirectly({Id::SMALL_FACTORY_1, Id::SMALL_FACTORY_2, Id::SMALL_FACTORY_3, Id::SMALL_FOREST_1,
+                    Id::SMALL_FOREST_2, Id::SMALL_FOREST_3, Id::BIG_FACTORY_1, Id::BIG_FACTORY_2,
+                    Id::BIG_FACTORY_3, Id::BIG_FACTORY_4});
+    EXPECT_EQ(quests->questName->text(), achievement(Id::COIN_AMOUNT_2).name);
+    // Enough for both coin quests: both unlock in the same frame, in presentation order.
+    setCoins(100000);
+    expectBoardShows(Id::COIN_AMOUNT_1);
+    EXPECT_EQ(quests->questName->text(), achievement(Id::COIN_AMOUNT_3).name);
+    EXPECT_EQ(quests->questNum->text(), "Quests 12/20");
+    EXPECT_EQ(audio.effects.size(), 2u);
+}
+
+TEST_F(Quests, EveryQuestDone) {
+    startQuests(Language::CN);
+    for (const AbstractAchievement* a : achievements().getAchievementInfoPackage().allAchievementList) {
+        if (a->id != Id::COIN_AMOUNT_1) achievements().unlockedAchievementIds.insert(a->id);
+    }
+    setCoins(5000);
+    expectBoardShows(Id::COIN_AMOUNT_1);
+    EXPECT_EQ(quests->questName->text(), "所有任务已完成");
+    EXPECT_EQ(quests->description->text(), "");
+    EXPECT_EQ(quests->questNum->text(), "任务 20/20");
+}
+
+TEST_F(Quests, TheListShowsEveryQuestInPresentationOrderWithItsMark) {
+    startQuests();
+    unlockDirectly({Id::SMALL_FACTORY_2, Id::COIN_AMOUNT_1});
+    EXPECT_FALSE(quests->scollQuestBoardParent->activeSelf());
+    click(centreOf(std::string(NewUI::QUESTS_OBJECT) + "/" +
+                   std::string(NewUI::QuestManager::VIEW_BUTTON_PATH)));
+    ASSERT_TRUE(quests->scollQuestBoardParent->activeSelf());
+    engine::SceneObject& content = quests->scollView->content()->sceneObject();
+    const auto package = achievements().getAchievementInfoPackage();
+    ASSERT_EQ(package.allAchievementList.size(), 20u);
+    for (std::size_t i = 0; i < package.allAchievementList.size(); ++i) {
+        const AbstractAchievement& a = *package.allAchievementList[i];
+        engine::SceneObject& row = content.require("Row" + std::to_string(i));
+        EXPECT_TRUE(row.activeSelf());
+        EXPECT_EQ(row.require("Name").requireComponent<engine::Text>().text(), a.name);
+        EXPECT_EQ(row.require("Description").requireComponent<engine::Text>().text(), a.description);
+        const bool done = a.id == Id::SMALL_FACTORY_2 || a.id == Id::COIN_AMOUNT_1;
+        EXPECT_EQ(row.require("Done").requireComponent<engine::Text>().text(), done ? "Done" : "") << a.id;
+    }
+    EXPECT_EQ(package.allAchievementList.front()->id, Id::SMALL_FACTORY_1);
+    EXPECT_EQ(package.allAchievementList.back()->id, Id::COIN_AMOUNT_1);
+    // An unlock while the list is open marks it there too.
+    unlockDirectly({Id::SMALL_FACTORY_1});
+    EXPECT_EQ(content.require("Row0/Done").requireComponent<engine::Text>().text(), "Done");
+    click(centreOf(std::string(NewUI::QUESTS_OBJECT) + "/" +
+                   std::string(NewUI::QuestManager::CLOSE_BUTTON_PATH)));
+    EXPECT_FALSE(quests->scollQuestBoardParent->activeSelf());
+    // Opening again reuses the rows.
+    quests->openQuestList();
+    EXPECT_EQ(content.childCount(), 21u);
+}
+
+}  // namespace
+}  // namespace panelstest

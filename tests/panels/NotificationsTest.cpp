@@ -1,0 +1,120 @@
+// The government's and the organization's notices: texts by carbon stage, sounds, independent fades.
+#include <gtest/gtest.h>
+
+#include "PanelTestFixture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "gamelib/event/EventManager.h"
+#include "panels/NotificationBoardController.h"
+#include "panels/PanelScenes.h"
+
+namespace panelstest {
+namespace {
+
+const std::string REWARD = "政府进行了一次奖励";
+const std::string PUNISH = "政府进行了一次惩罚";
+const std::string SHUT = "环保组织进行了一次关停:(1,2)";
+
+class Notices : public PanelTest {
+protected:
+    void startNotices() {
+        start([](engine::ObjectBuilder& canvas, const panels::PanelArt& art) {
+            panels::buildNotifications(canvas, art, Language::EN);
+        });
+        notices = &component<NotificationBoardController>(panels::NOTIFICATIONS_OBJECT);
+        notices->postTemplateInitialization(screen);
+        context().eventManager->registerListener(notices);
+    }
+    engine::Text& text(engine::SceneObject* notice) {
+        return notice->require("Text").requireComponent<engine::Text>();
+    }
+    // Display frames are capped at a quarter second; 1/16 s frames add up exactly.
+    void run(double seconds) { steps(static_cast<int>(seconds * 16.0 + 0.5), 1.0 / 16.0); }
+    float imageAlpha(engine::SceneObject* notice) {
+        return notice->requireComponent<engine::Image>().colour().a;
+    }
+
+    NotificationBoardController* notices = nullptr;
+};
+
+TEST_F(Notices, BothHiddenAtFirst) {
+    startNotices();
+    EXPECT_FALSE(notices->governmentNotification->activeSelf());
+    EXPECT_FALSE(notices->organizationNotification->activeSelf());
+}
+
+TEST_F(Notices, GovernmentTextByCarbonStage) {
+    startNotices();
+    const std::pair<int64_t, std::string> cases[] = {
+        {-10, REWARD + "\n+1000"},
+        {20000, REWARD + "\n+1000"},
+        {20001, REWARD},
+        {60000, REWARD},
+        {60001, PUNISH + "\n-5000"},
+        {80000, PUNISH + "\n-5000"},
+        {80001, PUNISH + "\n-30000"},
+        {100001, PUNISH + "\n-30000"},
+    };
+    for (const auto& [carbon, expected] : cases) {
+        setCarbon(carbon);
+        const std::string& data = expected.rfind(REWARD, 0) == 0 ? REWARD : PUNISH;
+        context().eventManager->notifyNotification(data);
+        EXPECT_EQ(text(notices->governmentNotification).text(), expected) << carbon;
+        EXPECT_TRUE(notices->governmentNotification->activeSelf());
+        EXPECT_EQ(text(notices->governmentNotification).colour(), notices->TextColor.withAlpha(1.0f));
+        EXPECT_EQ(notices->governmentNotification->requireComponent<engine::Image>().colour(),
+                  engine::Colour::white());
+    }
+    EXPECT_EQ(audio.effects,
+              std::vector<int>(std::size(cases), NotificationBoardController::GOVERNMENT_EFFECT));
+    EXPECT_FALSE(notices->organizationNotification->activeSelf());
+}
+
+TEST_F(Notices, AnyOtherTextIsTheOrganizationsAndKeepsTheScenesText) {
+    startNotices();
+    const std::string sceneText = text(notices->organizationNotification).text();
+    EXPECT_EQ(sceneText, "An environmental group shut a factory down");
+    context().eventManager->notifyNotification(SHUT);
+    EXPECT_TRUE(notices->organizationNotification->activeSelf());
+    EXPECT_FALSE(notices->governmentNotification->activeSelf());
+    EXPECT_EQ(text(notices->organizationNotification).text(), sceneText);
+    EXPECT_EQ(audio.effects, std::vector<int>{NotificationBoardController::ORGANIZATION_EFFECT});
+}
+
+TEST_F(Notices, FadesOverFadeTimeThenHides) {
+    startNotices();
+    setCarbon(20000);
+    context().eventManager->notifyNotification(REWARD);
+    run(1.0);
+    EXPECT_NEAR(text(notices->governmentNotification).colour().a, 0.5f, 1e-4);
+    EXPECT_NEAR(imageAlpha(notices->governmentNotification), 0.5f, 1e-4);
+    EXPECT_TRUE(notices->governmentNotification->activeSelf());
+    run(0.5);
+    EXPECT_NEAR(imageAlpha(notices->governmentNotification), 0.25f, 1e-4);
+    run(0.5);
+    EXPECT_FALSE(notices->governmentNotification->activeSelf());
+}
+
+TEST_F(Notices, EachNoticeRunsItsOwnFade) {
+    startNotices();
+    setCarbon(20000);
+    context().eventManager->notifyNotification(REWARD);
+    run(1.0);
+    context().eventManager->notifyNotification(SHUT);
+    context().eventManager->notifyNotification(REWARD);  // a second fade of the same notice
+    EXPECT_FLOAT_EQ(imageAlpha(notices->governmentNotification), 1.0f);
+    run(0.5);
+    EXPECT_NEAR(imageAlpha(notices->organizationNotification), 0.75f, 1e-4);
+    // The first government fade ends here and hides the notice although the second one still runs.
+    run(0.5);
+    EXPECT_FALSE(notices->governmentNotification->activeSelf());
+    EXPECT_TRUE(notices->organizationNotification->activeSelf());
+    EXPECT_NEAR(imageAlpha(notices->organizationNotification), 0.5f, 1e-4);
+    run(1.0);
+    EXPECT_FALSE(notices->organizationNotification->activeSelf());
+    EXPECT_FALSE(notices->governmentNotification->activeSelf());
+    EXPECT_FALSE(notices->isRoutineRunning(NotificationBoardController::FADE_ROUTINE));
+}
+
+}  // namespace
+}  // namespace panelstest

@@ -1,0 +1,98 @@
+// The coin and wood rows: amounts from the storage, the change over the last 30 logic frames.
+#include <gtest/gtest.h>
+
+#include "DemoGameCore/logic/Identifiers.h"
+#include "PanelTestFixture.h"
+#include "engine/ui/Text.h"
+#include "gamelib/event/EventManager.h"
+#include "gamelib/resource/StorageManager.h"
+#include "panels/PanelScenes.h"
+#include "panels/StockManager.h"
+
+namespace panelstest {
+namespace {
+
+class Stock : public PanelTest {
+protected:
+    void startStock() {
+        start([](engine::ObjectBuilder& canvas, const panels::PanelArt& art) {
+            panels::buildStock(canvas, art);
+        });
+        stock = &component<StockManager>(panels::STOCK_OBJECT);
+        stock->postTemplateInitialization(screen);
+    }
+    static std::deque<int64_t> frames(std::size_t count, int64_t each) {
+        return std::deque<int64_t>(count, each);
+    }
+
+    StockManager* stock = nullptr;
+};
+
+TEST_F(Stock, ChangeTextAndColourBySign) {
+    startStock();
+    struct Case {
+        std::deque<int64_t> coinHistory;
+        std::string text;
+        bool minus;
+    };
+    std::deque<int64_t> longPositive = frames(70, 1000);
+    for (int i = 0; i < 30; ++i) longPositive.push_back(i % 2 == 0 ? 1 : -1);
+    longPositive.back() = 12;  // last 30: fifteen +1, fourteen -1, one 12
+    const Case cases[] = {
+        {frames(30, 1), "(+30)", false},
+        {frames(100, -1), "(-30)", true},
+        {frames(12, 1), "(+12)", false},  // shorter than 30: summed whole
+        {{-7}, "(-7)", true},
+        {{5, -5}, "", false},
+        {longPositive, "(+13)", false},
+    };
+    for (const Case& c : cases) {
+        ResourceHistoryMap history;
+        history.insertOrAssign(ResourceType::COIN, c.coinHistory);
+        stock->updateStock(nullptr, history);
+        EXPECT_EQ(stock->moneyChangeText->text(), c.text);
+        EXPECT_EQ(stock->moneyChangeText->colour(), c.minus ? stock->minusColor : stock->addColor) << c.text;
+        // No wood history at all: an empty change in the gain colour.
+        EXPECT_EQ(stock->woodChangeText->text(), "");
+        EXPECT_EQ(stock->woodChangeText->colour(), stock->addColor);
+    }
+}
+
+TEST_F(Stock, AmountsComeFromTheStorageNotFromTheChange) {
+    startStock();
+    StorageManager& storage = *context().storageManager;
+    storage.modifyAllResourceNum(ResourceAmountMap{{ResourceType::COIN, 123}, {ResourceType::WOOD, 45}},
+                                 true);
+    const auto change =
+        std::make_shared<const ResourceChangeMap>(ResourceChangeMap{{ResourceType::COIN, 999999}});
+    ResourceHistoryMap history;
+    stock->updateStock(change, history);
+    EXPECT_EQ(stock->moneyText->text(), std::to_string(storage.getResourceNumOrZero(ResourceType::COIN)));
+    EXPECT_EQ(stock->woodText->text(), std::to_string(storage.getResourceNumOrZero(ResourceType::WOOD)));
+    EXPECT_EQ(stock->nodeMap.size(), 2u);
+    EXPECT_EQ(stock->nodeMap.begin()->first, ResourceType::COIN);
+}
+
+TEST_F(Stock, FollowsTheStorageReportOfRealLogicFrames) {
+    startStock();
+    context().eventManager->registerListener(stock);
+    StorageManager& storage = *context().storageManager;
+    for (int frame = 0; frame < 40; ++frame) {
+        storage.modifyAllResourceNum(ResourceAmountMap{{ResourceType::COIN, 2}, {ResourceType::WOOD, -1}},
+                                     true);
+        game->gameplay->onLogicFrame();
+    }
+    EXPECT_EQ(stock->moneyText->text(), std::to_string(storage.getResourceNumOrZero(ResourceType::COIN)));
+    int64_t coinSum = 0;
+    int64_t woodSum = 0;
+    const auto& coins = *storage.deltaHistory().findValue(ResourceType::COIN);
+    const auto& wood = *storage.deltaHistory().findValue(ResourceType::WOOD);
+    for (std::size_t i = coins.size() - 30; i < coins.size(); ++i) coinSum += coins[i];
+    for (std::size_t i = wood.size() - 30; i < wood.size(); ++i) woodSum += wood[i];
+    EXPECT_EQ(stock->moneyChangeText->text(), StockManager::changeText(coinSum));
+    EXPECT_EQ(stock->woodChangeText->text(), StockManager::changeText(woodSum));
+    EXPECT_EQ(StockManager::changeText(INT64_MIN), "(-9223372036854775808)");
+}
+
+}  // namespace
+}  // namespace panelstest
