@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "DemoGameCore/logic/Identifiers.h"
+#include "Map/MapController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/GameFixture.h"
 #include "panels/AudioManager.h"
@@ -134,6 +136,26 @@ TEST_F(PlayingGame, MusicChangeKeepsThePositionAndANewEffectCutsTheOldOne) {
     EXPECT_EQ(audio.audioPlayer->clip(), audio.audios[14]);
     EXPECT_NEAR(audio.audioPlayer->time(), 0.0f, 1e-6f);
     EXPECT_TRUE(audio.audioPlayer->isPlaying());
+}
+
+// The panels of the real play scene at work: a click on construction land plays its sound and
+// glides the construction-land board in; the quest panel counts the quests.
+TEST_F(PlayingGame, AClickOnConstructionLandOpensItsBoardWithItsSoundAndTheQuestPanelCounts) {
+    step();
+    IdleGameplayContext& context = *game().idleGameplayExport().gameplayContext;
+    std::shared_ptr<BaseConstruction> land =
+        context.constructionManager->getConstructionsOfPrototype(ConstructionPrototypeId::DIRT).front();
+    const engine::Vec3 world = Map::MapController::CalculatePosition(land->position().x, land->position().y);
+    const engine::Vec2 screenPoint = app->scene().mainCamera()->worldToScreen({world.x, world.y});
+    engine::SceneObject& board = object("Canvas/ConstructionBoards/IdleFieldBoard");
+    EXPECT_FALSE(board.activeInHierarchy());
+    injector->click(screenPoint);
+    steps(30);
+    AudioManager& audio = component<AudioManager>("Canvas/AudioPanel");
+    EXPECT_EQ(audio.audioPlayer->clip(), audio.audios[17]);
+    EXPECT_TRUE(board.activeInHierarchy());
+    EXPECT_NEAR(board.localPosition().x, 0.0f, 1.0f) << "glided in to its resting place";
+    EXPECT_EQ(textOf(*this, "Canvas/Quests/QuestPanel/QuestNum"), "Quests 0/20");
 }
 
 TEST_F(GameTest, ThePlayScreenWiresItsPanelsBeforeItAnnouncesTheAreaAndLogsShowDone) {

@@ -16,6 +16,9 @@ AbstractConstructionPrototype::AbstractConstructionPrototype(std::string prototy
 
 void AbstractConstructionPrototype::lazyInitDescription(IdleGameplayContext& gameContext, Language lang) {
     if (!buyInstanceCostPack) return;
+    if (describedFor == &gameContext && describedIn == lang) return;
+    describedFor = &gameContext;
+    describedIn = lang;
     const std::vector<std::string> texts = gameContext.gameDictionary->getPlayScreenTexts(lang);
     buyInstanceCostPack->descriptionStart = CollectionFeatureExtension::get(texts, 1);
 }

@@ -30,4 +30,10 @@ public:
 
 protected:
     std::shared_ptr<const DescriptionPackage> descriptionPackage;
+
+private:
+    // The factory refreshes the texts on every look-up; they only change with the context or the
+    // language, so an unchanged pair skips the dictionary (boards look prototypes up every step).
+    const IdleGameplayContext* describedFor = nullptr;
+    Language describedIn = Language::EN;
 };

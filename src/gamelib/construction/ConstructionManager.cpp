@@ -76,6 +76,7 @@ std::vector<AbstractConstructionPrototype*> ConstructionManager::getAreaShownCon
     const std::vector<std::string>* ids =
         areaControlableConstructionPrototypeVMPrototypeIds.findValue(gameArea);
     if (ids == nullptr) return result;
+    result.reserve(ids->size());
     for (const std::string& id : *ids) result.push_back(&gameContext->constructionFactory->getPrototype(id));
     return result;
 }

@@ -293,8 +293,8 @@ TEST_F(BoardStates, ChineseRunShowsChineseLabels) {
 }
 
 // A refresh runs at every fixed step; it may build only the small amount lists of its packs (and,
-// on construction land, the list of shown prototypes), nothing else. What the core's own checks
-// allocate on construction land is measured apart and allowed on top.
+// on construction land, the list of shown prototypes), nothing else. The core's purchase checks,
+// which construction land asks at every step, allocate nothing at all.
 TEST_F(BoardStates, ARefreshAllocatesOnlyItsSmallLists) {
     start();
     setResource(Res::COIN, 5000);
@@ -303,6 +303,11 @@ TEST_F(BoardStates, ARefreshAllocatesOnlyItsSmallLists) {
     int64_t coreOnLand = 0;
     {
         ConstructionManager& constructions = *context().constructionManager;
+        // The first look-up describes the prototypes once; the steps after it are what counts.
+        for (const AbstractConstructionPrototype* prototype :
+             constructions.getAreaShownConstructionPrototypesOrEmpty(GameArea::AREA_SINGLE)) {
+            constructions.canBuyInstanceOfPrototype(prototype->prototypeId, land->position());
+        }
         AllocationScope scope;
         const auto shown = constructions.getAreaShownConstructionPrototypesOrEmpty(GameArea::AREA_SINGLE);
         for (const AbstractConstructionPrototype* prototype : shown) {
@@ -310,6 +315,7 @@ TEST_F(BoardStates, ARefreshAllocatesOnlyItsSmallLists) {
         }
         coreOnLand = scope.count() - 1;  // less the list itself, counted below
     }
+    EXPECT_EQ(coreOnLand, 0);
     struct Case {
         std::shared_ptr<BaseConstruction> construction;
         int64_t lists;
