@@ -42,13 +42,15 @@ engine::SpriteAnimationControllerPtr factoryAnimation(engine::Resources& resourc
 
 }  // namespace
 
-IslandMapArt loadIslandMapArt(engine::Resources& resources) {
+IslandMapArt loadIslandMapArt(engine::Resources& resources, const std::optional<std::string>& onlyStageId) {
     IslandMapArt art;
     art.focusCircle = picture(resources, assets::FOCUS_CIRCLE);
     art.factories = {factoryAnimation(resources, assets::FACTORY_SMALL),
                      factoryAnimation(resources, assets::FACTORY_MEDIUM),
                      factoryAnimation(resources, assets::FACTORY_BIG)};
+    const assets::IslandPicture* only = onlyStageId ? &assets::islandFor(*onlyStageId) : nullptr;
     for (const assets::IslandPicture& island : assets::ISLANDS) {
+        if (only != nullptr && &island != only) continue;
         art.islandPictures.insertOrAssign(std::string(island.stageId), picture(resources, island.image));
     }
     return art;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include <array>
 #include <string>
 
@@ -26,6 +29,9 @@ struct IslandMapArt {
 // Loads the generated art by the asset catalog's paths and layout. Pictures keep their world size at
 // any resolution, so smaller stand-ins (tests) line up like the real files. A missing file is a
 // ResourceError naming it.
-IslandMapArt loadIslandMapArt(engine::Resources& resources);
+// With a stage id, only that stage's island picture is loaded (another stage never shows in the
+// same play scene), and the first stage's when the id is unknown.
+IslandMapArt loadIslandMapArt(engine::Resources& resources,
+                              const std::optional<std::string>& onlyStageId = std::nullopt);
 
 }  // namespace Map

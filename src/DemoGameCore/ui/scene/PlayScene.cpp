@@ -189,7 +189,7 @@ void buildPlayScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
         o.child("_audioSource", [](engine::ObjectBuilder& a) { a.with<engine::AudioSource>(); });
         screen = &o.add<DemoPlayScreen>(container);
     });
-    const Map::IslandMapArt art = Map::loadIslandMapArt(r);
+    const Map::IslandMapArt art = Map::loadIslandMapArt(r, container.Game().idleGameplayExport().stageId);
     s.object("IslandMap", [&](engine::ObjectBuilder& o) { Map::buildIslandMap(o, art); });
     const panels::PanelArt panelArt = panels::loadPanelArt(r, language);
     s.object(CANVAS, [&](engine::ObjectBuilder& canvas) {
