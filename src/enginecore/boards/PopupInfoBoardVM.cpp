@@ -1,0 +1,80 @@
+#include "enginecore/boards/PopupInfoBoardVM.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "enginecore/AbstractTextureManager.h"
+#include "enginecore/boards/ResourceAmountPairNode.h"
+#include "enginecore/boards/UiTableFeatureExtension.h"
+#include "gamelib/construction/BaseConstruction.h"
+#include "gamelib/construction/ExistenceComponent.h"
+#include "gamelib/construction/OutputComponent.h"
+#include "gamelib/construction/UpgradeComponent.h"
+
+void PopupInfoBoardVM::onCreated() {
+    lookUpChildren();
+}
+
+void PopupInfoBoardVM::lookUpChildren() {
+    if (childrenFound) {
+        return;
+    }
+    auto& self = sceneObject();
+    background = &self.require(BACKGROUND_CHILD).requireComponent<engine::Image>();
+    childrenRoot = &self.require(CHILDREN_ROOT_CHILD);
+    detailDescroptionConstPartTextTemplate =
+        &self.require(DESCRIPTION_TEMPLATE_PATH).requireComponent<engine::Text>();
+    onePackTemplate = &self.require(ONE_PACK_TEMPLATE_PATH);
+    resourceAmountPairNodeTemplate =
+        &self.require(NODE_TEMPLATE_PATH).requireComponent<ResourceAmountPairNode>();
+    maxLevelGroupTemplate = &self.require(MAX_LEVEL_GROUP_TEMPLATE_PATH);
+    childrenFound = true;
+}
+
+void PopupInfoBoardVM::postTemplateInitialization(const AbstractTextureManager& textures) {
+    lookUpChildren();
+    textureManager = &textures;
+    background->setSprite(textureManager->defaultBoardNinePatchTexture);
+}
+
+void PopupInfoBoardVM::update(const BaseConstruction& model) {
+    rebuildCells(model);
+}
+
+void PopupInfoBoardVM::rebuildCells(const BaseConstruction& model) {
+    UiTableFeatureExtension::AsTableClear(*childrenRoot);
+    auto& description = UiTableFeatureExtension::AsTableAdd<engine::Text>(
+        *childrenRoot, *detailDescroptionConstPartTextTemplate);
+    description.setText(model.detailDescroptionConstPart);
+
+    // A construction without one of its components simply has no rows for it.
+    if (model.outputComponent) {
+        buildOnePack(model.outputComponent->outputCostPack);
+        buildOnePack(model.outputComponent->outputGainPack);
+    }
+    if (model.upgradeComponent && model.upgradeComponent->upgradeState() == UpgradeState::HAS_NEXT_UPGRADE) {
+        buildOnePack(model.upgradeComponent->upgradeCostPack);
+    }
+    if (model.existenceComponent) {
+        buildOnePack(model.existenceComponent->destoryCostPack);
+        buildOnePack(model.existenceComponent->destoryGainPack);
+    }
+}
+
+void PopupInfoBoardVM::buildOnePack(const std::optional<ResourcePack>& pack) {
+    if (!pack || !pack->modifiedValues) {
+        return;
+    }
+    engine::SceneObject& row =
+        UiTableFeatureExtension::AsTableAddSceneObject(*childrenRoot, *onePackTemplate);
+    row.require(PACK_LABEL_CHILD)
+        .requireComponent<engine::Text>()
+        .setText(pack->descriptionStart.value_or(""));
+    engine::SceneObject& nodesParent = row.require(PACK_NODES_CHILD);
+    for (const auto& pair : *pack->modifiedValues) {
+        auto& node = UiTableFeatureExtension::AsTableAdd<ResourceAmountPairNode>(
+            nodesParent, *resourceAmountPairNodeTemplate);
+        node.postTemplateInitialization(*textureManager, pair.type);
+        node.update(pair.amount);
+    }
+}

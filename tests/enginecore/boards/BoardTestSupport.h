@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/UiTestSupport.h"
+#include "engine/render/Sprite.h"
+#include "engine/resource/PixelImage.h"
+#include "engine/resource/Resources.h"
+#include "enginecore/AbstractTextureManager.h"
+#include "enginecore/boards/BoardAuthoring.h"
+
+namespace boardstest {
+
+inline engine::SpritePtr solidSprite(engine::Resources& resources, engine::Rgba8 colour) {
+    return engine::Sprite::whole(resources.createTexture(engine::PixelImage(4, 4, colour)));
+}
+
+// Icons for the given resources, one distinct sprite each, and distinct board sprites.
+class FakeTextureManager : public AbstractTextureManager {
+public:
+    FakeTextureManager(engine::Resources& resources, std::vector<std::string> iconResources)
+        : resources(&resources), iconResources(std::move(iconResources)) {
+        lazyInitOnGameCreateStage2();
+    }
+
+    void lazyInitOnGameCreateStage2() override {
+        uint8_t shade = 10;
+        for (const auto& id : iconResources) {
+            addOnce(resourceIconMap, id, solidSprite(*resources, {shade, 0, 0, 255}));
+            shade = static_cast<uint8_t>(shade + 20);
+        }
+        defaultIcon = solidSprite(*resources, {0, 0, 250, 255});
+        achievementMaskBoardTexture = solidSprite(*resources, {0, 250, 0, 255});
+        defaultBoardNinePatchTexture = solidSprite(*resources, {250, 250, 0, 255});
+    }
+
+    engine::SpritePtr defaultIconSprite() const { return defaultIcon; }
+
+private:
+    engine::Resources* resources;
+    std::vector<std::string> iconResources;
+};
+
+// Children of parent that are not waiting for destruction.
+inline std::vector<engine::SceneObject*> liveChildren(const engine::SceneObject& parent) {
+    std::vector<engine::SceneObject*> out;
+    parent.forEachChild([&](engine::SceneObject& child) {
+        if (!child.isDestroyPending()) {
+            out.push_back(&child);
+        }
+    });
+    return out;
+}
+
+class BoardTest : public enginetest::UiTest {
+protected:
+    BoardArt art() {
+        return BoardArt{solidSprite(app().resources(), {200, 200, 200, 255}),
+                        solidSprite(app().resources(), {90, 90, 90, 255})};
+    }
+};
+
+}  // namespace boardstest

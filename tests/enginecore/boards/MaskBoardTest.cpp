@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "BoardTestSupport.h"
+#include "DemoGameCore/logic/DemoGameDictionary.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "enginecore/boards/AchievementMaskBoard.h"
+#include "enginecore/boards/NotificationMaskBoard.h"
+#include "gamelib/achievement/AbstractAchievement.h"
+#include "gamelib/event/EventListeners.h"
+
+namespace {
+
+// Stands in for the play screen: counts the hide calls and owns the pause flag.
+class RecordingScreen : public IAchievementUnlockCallback, public INotificationBoardCallerAndCallback {
+public:
+    void hideAchievementMaskBoard() override {
+        ++achievementHides;
+        pausedWhenHidden = logicFramePause;
+    }
+    void showAchievementMaskBoard(const AbstractAchievement&) override {}
+    void hideNotificationMaskBoard() override {
+        ++notificationHides;
+        pausedWhenHidden = logicFramePause;
+    }
+    void showNotificationMaskBoard(const std::string&) override {}
+
+    bool logicFramePause = true;
+    bool pausedWhenHidden = true;
+    int achievementHides = 0;
+    int notificationHides = 0;
+};
+
+class FixedAchievement : public AbstractAchievement {
+public:
+    FixedAchievement()
+        : AbstractAchievement("ENUM_ACHI@TEST", "Test", "A test goal", "Well done, test!", std::nullopt) {}
+    bool checkUnloack() override { return false; }
+};
+
+class MaskBoardTest : public boardstest::BoardTest, public ::testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        textures =
+            std::make_unique<boardstest::FakeTextureManager>(app().resources(), std::vector<std::string>{});
+        // Hidden, as the play screen keeps them until it shows one.
+        buildUi([this](engine::ObjectBuilder& canvas) {
+            canvas.child("AchievementMaskBoard", [this](engine::ObjectBuilder& b) {
+                b.inactive();
+                buildAchievementMaskBoard(b, art());
+            });
+            canvas.child("NotificationMaskBoard", [this](engine::ObjectBuilder& b) {
+                b.inactive();
+                buildNotificationMaskBoard(b, art());
+            });
+        });
+        achievementBoard = &component<AchievementMaskBoard>("AchievementMaskBoard");
+        notificationBoard = &component<NotificationMaskBoard>("NotificationMaskBoard");
+        achievementBoard->postTemplateInitialization(*textures, dictionary, GetParam(), screen,
+                                                     &screen.logicFramePause);
+        notificationBoard->postTemplateInitialization(*textures, screen, &screen.logicFramePause);
+    }
+
+    void clickOn(const std::string& path) {
+        const engine::ScreenRect rect = component<engine::UiRect>(path).screenRect();
+        inject().click({rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f});
+        step();
+    }
+
+    DemoGameDictionary dictionary;
+    RecordingScreen screen;
+    std::unique_ptr<boardstest::FakeTextureManager> textures;
+    AchievementMaskBoard* achievementBoard = nullptr;
+    NotificationMaskBoard* notificationBoard = nullptr;
+};
+
+TEST_P(MaskBoardTest, AchievementBoardShowsItsTextsAndItsBackButtonResumesTheClock) {
+    object("AchievementMaskBoard").setActive(true);
+    FixedAchievement achievement;
+    achievementBoard->setAchievementPrototype(achievement);
+    step();
+
+    EXPECT_EQ(component<engine::Image>("AchievementMaskBoard/background").sprite(),
+              textures->achievementMaskBoardTexture);
+    EXPECT_EQ(component<engine::Text>("AchievementMaskBoard/congratulationLabel").text(), "Well done, test!");
+    EXPECT_EQ(component<engine::Text>("AchievementMaskBoard/button/label").text(),
+              dictionary.getAchievementTexts(GetParam()).at(2));
+    EXPECT_EQ(screen.achievementHides, 0);
+
+    clickOn("AchievementMaskBoard/button");
+    EXPECT_EQ(screen.achievementHides, 1);
+    EXPECT_FALSE(screen.logicFramePause);
+    EXPECT_FALSE(screen.pausedWhenHidden);
+    EXPECT_EQ(screen.notificationHides, 0);
+}
+
+TEST_P(MaskBoardTest, NotificationBoardReadsOkInEveryLanguageAndItsButtonResumesTheClock) {
+    object("NotificationMaskBoard").setActive(true);
+    notificationBoard->setData("The government pays you 100 coins.");
+    step();
+
+    EXPECT_EQ(component<engine::Image>("NotificationMaskBoard/background").sprite(),
+              textures->achievementMaskBoardTexture);
+    EXPECT_EQ(component<engine::Text>("NotificationMaskBoard/label").text(),
+              "The government pays you 100 coins.");
+    EXPECT_EQ(component<engine::Text>("NotificationMaskBoard/button/text").text(), "OK");
+
+    clickOn("NotificationMaskBoard/button");
+    EXPECT_EQ(screen.notificationHides, 1);
+    EXPECT_FALSE(screen.logicFramePause);
+    EXPECT_FALSE(screen.pausedWhenHidden);
+    EXPECT_EQ(screen.achievementHides, 0);
+
+    // Shown again later: a second click closes it once more, with one action per click.
+    screen.logicFramePause = true;
+    clickOn("NotificationMaskBoard/button");
+    EXPECT_EQ(screen.notificationHides, 2);
+    EXPECT_FALSE(screen.logicFramePause);
+}
+
+TEST_P(MaskBoardTest, ASecondSetUpReplacesTheOwnerAndMayGoWithoutAPauseFlag) {
+    NotificationMaskBoard& board = component<NotificationMaskBoard>("NotificationMaskBoard");
+    RecordingScreen other;
+    board.postTemplateInitialization(*textures, other);
+    object("NotificationMaskBoard").setActive(true);
+    step();
+    component<engine::Button>("NotificationMaskBoard/button").click();
+    EXPECT_EQ(other.notificationHides, 1);
+    EXPECT_TRUE(other.logicFramePause);
+    EXPECT_EQ(screen.notificationHides, 0);
+    EXPECT_TRUE(screen.logicFramePause);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MaskBoardTest, ::testing::Values(Language::CN, Language::EN),
+                         [](const auto& info) { return info.param == Language::CN ? "CN" : "EN"; });
+
+}  // namespace
