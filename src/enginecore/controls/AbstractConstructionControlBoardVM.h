@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "gamelib/construction/ConstructionManager.h"
+#include "gamelib/context/GameplayListeners.h"
+#include "gamelib/event/EventListeners.h"
+
+class ConstructionControlNodeVM;
+struct ControlBoardHost;
+
+// Nodes for the controllable constructions of the current area, rebuilt when the area or the
+// construction collection changes and refreshed every logic frame.
+class AbstractConstructionControlBoardVM : public engine::Component,
+                                           public ILogicFrameListener,
+                                           public IGameAreaChangeListener,
+                                           public IConstructionCollectionListener {
+public:
+    static inline const char* LOG_TAG = "ConstructionInfoBorad";
+
+    void onLogicFrame() override;
+    void onGameAreaChange(const std::optional<std::string>& last, const std::string& current) override;
+    void onConstructionCollectionChange() override;
+    virtual void postTemplateInitialization(const ControlBoardHost& parent);
+
+    const std::vector<ConstructionControlNodeVM*>& nodes() const { return constructionControlNodes; }
+
+protected:
+    // A subclass may narrow the list.
+    virtual ConstructionList filterConstructions(ConstructionList constructions);
+    // Makes the nodes anew and returns how many there are.
+    virtual int initChild(int areaShownConstructionsSize) = 0;
+
+    const ControlBoardHost* parent = nullptr;
+    std::vector<ConstructionControlNodeVM*> constructionControlNodes;
+};

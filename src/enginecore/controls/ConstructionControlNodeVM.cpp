@@ -1,0 +1,176 @@
+#include "enginecore/controls/ConstructionControlNodeVM.h"
+
+#include <utility>
+
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "enginecore/AbstractTextureManager.h"
+#include "enginecore/TextButton.h"
+#include "enginecore/controls/ControlBoardHost.h"
+#include "gamelib/construction/BaseConstruction.h"
+#include "gamelib/construction/ExistenceComponent.h"
+#include "gamelib/construction/LevelComponent.h"
+#include "gamelib/construction/OutputComponent.h"
+#include "gamelib/construction/ProficiencyComponent.h"
+#include "gamelib/construction/UpgradeComponent.h"
+
+namespace {
+const char* TAG = "ConstructionControlNodeVM";
+}
+
+void ConstructionControlNodeVM::onCreated() {
+    lookUpChildren();
+}
+
+ConstructionControlNodeVM::ButtonView ConstructionControlNodeVM::lookUpButton(const char* path) const {
+    engine::SceneObject& object = sceneObject().require(path);
+    object.requireComponent<TextButton>();
+    return ButtonView{&object.requireComponent<engine::Button>(),
+                      &object.require(TextButton::LABEL_CHILD).requireComponent<engine::Text>()};
+}
+
+void ConstructionControlNodeVM::lookUpChildren() {
+    if (background != nullptr) {
+        return;
+    }
+    background = &sceneObject().require(BACKGROUND_CHILD).requireComponent<engine::Image>();
+    constructionNameLabel = &sceneObject().require(NAME_LABEL_CHILD).requireComponent<engine::Text>();
+    clickEffectButton = lookUpButton(CLICK_EFFECT_BUTTON_CHILD);
+    upWorkingLevelButton = lookUpButton(UP_WORKING_LEVEL_BUTTON_CHILD);
+    workingLevelLabel = &sceneObject().require(WORKING_LEVEL_LABEL_CHILD).requireComponent<engine::Text>();
+    downWorkingLevelButton = lookUpButton(DOWN_WORKING_LEVEL_BUTTON_CHILD);
+    proficiencyLabel = &sceneObject().require(PROFICIENCY_LABEL_CHILD).requireComponent<engine::Text>();
+    positionLabel = &sceneObject().require(POSITION_LABEL_CHILD).requireComponent<engine::Text>();
+    destoryButton = lookUpButton(DESTORY_BUTTON_CHILD);
+    transformButton = lookUpButton(TRANSFORM_BUTTON_CHILD);
+}
+
+void ConstructionControlNodeVM::remap(ButtonView& view, const engine::CloneMap& map) {
+    view.button = map.remap(view.button);
+    view.label = map.remap(view.label);
+}
+
+void ConstructionControlNodeVM::onCloned(const engine::CloneMap& map) {
+    background = map.remap(background);
+    constructionNameLabel = map.remap(constructionNameLabel);
+    remap(clickEffectButton, map);
+    remap(upWorkingLevelButton, map);
+    workingLevelLabel = map.remap(workingLevelLabel);
+    remap(downWorkingLevelButton, map);
+    proficiencyLabel = map.remap(proficiencyLabel);
+    positionLabel = map.remap(positionLabel);
+    remap(destoryButton, map);
+    remap(transformButton, map);
+}
+
+void ConstructionControlNodeVM::log(const char* message) const {
+    parent->log(TAG, message);
+}
+
+void ConstructionControlNodeVM::postTemplateInitialization(const ControlBoardHost& host) {
+    lookUpChildren();
+    parent = &host;
+    clickEffectButton.button->onClick().addListener([this] {
+        log("clickEffectButton clicked");
+        // The buttons' states are a frame old; the core's actions must not run when they are no longer
+        // allowed.
+        if (model && model->outputComponent->canOutput()) {
+            model->outputComponent->doOutput();
+        }
+    });
+    destoryButton.button->onClick().addListener([this] {
+        log("destoryButton clicked");
+        if (model && model->existenceComponent->canDestory()) {
+            model->existenceComponent->doDestory(std::nullopt);
+        }
+    });
+    transformButton.button->onClick().addListener([this] {
+        log("transformButton clicked");
+        if (model && model->upgradeComponent->canTransfer()) {
+            model->upgradeComponent->doTransfer();
+        }
+    });
+    downWorkingLevelButton.button->onClick().addListener([this] {
+        log("level down clicked");
+        if (model) {
+            model->levelComponent->changeWorkingLevel(-1);
+        }
+    });
+    upWorkingLevelButton.button->onClick().addListener([this] {
+        log("level up clicked");
+        if (model) {
+            model->levelComponent->changeWorkingLevel(1);
+        }
+    });
+    background->setSprite(parent->textureManager->defaultBoardNinePatchTexture);
+}
+
+void ConstructionControlNodeVM::initAsNormalStyle() {
+    upWorkingLevelButton.button->sceneObject().setActive(false);
+    downWorkingLevelButton.button->sceneObject().setActive(false);
+}
+
+void ConstructionControlNodeVM::initAsChangeWorkingLevelStyle() {
+    upWorkingLevelButton.button->sceneObject().setActive(true);
+    downWorkingLevelButton.button->sceneObject().setActive(true);
+}
+
+void ConstructionControlNodeVM::setModel(std::shared_ptr<BaseConstruction> construction) {
+    model = std::move(construction);
+    if (model) {
+        if (model->levelComponent->workingLevelChangable) {
+            initAsChangeWorkingLevelStyle();
+        } else {
+            initAsNormalStyle();
+        }
+    }
+    update();
+}
+
+void ConstructionControlNodeVM::update() {
+    if (!model) {
+        sceneObject().setActive(false);
+        return;
+    }
+    sceneObject().setActive(true);
+    constructionNameLabel->setText(model->name);
+    // A construction whose texts are not made yet shows empty button labels.
+    const DescriptionPackage* description = model->descriptionPackage.get();
+    clickEffectButton.label->setText(description ? description->buttonDescroption.value_or("") : "");
+    // Kinds made without level or proficiency texts (the core refuses to describe them) show empty
+    // labels instead of failing the refresh every frame.
+    workingLevelLabel->setText(description && description->levelDescroptionProvider
+                                   ? model->levelComponent->getWorkingLevelDescroption()
+                                   : "");
+    proficiencyLabel->setText(description && description->proficiencyDescroptionProvider
+                                  ? model->proficiencyComponent->getProficiencyDescroption()
+                                  : "");
+    positionLabel->setText(model->saveData.position ? model->saveData.position->toShowText() : "");
+    destoryButton.label->setText(description ? description->destroyButtonDescroption.value_or("") : "");
+    clickEffectButton.button->setInteractable(model->outputComponent->canOutput());
+    destoryButton.button->setInteractable(model->existenceComponent->canDestory());
+    transformButton.button->setInteractable(model->upgradeComponent->canTransfer());
+    upWorkingLevelButton.button->setInteractable(model->levelComponent->canChangeWorkingLevel(1));
+    downWorkingLevelButton.button->setInteractable(model->levelComponent->canChangeWorkingLevel(-1));
+}
+
+void ConstructionControlNodeVM::onUiPointerEnter(const engine::UiPointerEvent& event) {
+    (void)event;
+    if (parent == nullptr) {
+        return;
+    }
+    if (model && parent->showAndUpdateGuideInfo) {
+        parent->showAndUpdateGuideInfo(model);
+    }
+    log("exit event");
+}
+
+void ConstructionControlNodeVM::onUiPointerExit(const engine::UiPointerEvent& event) {
+    (void)event;
+    if (parent != nullptr && parent->hideAndCleanGuideInfo) {
+        parent->hideAndCleanGuideInfo();
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "enginecore/controls/AbstractConstructionControlBoardVM.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+}  // namespace engine
+
+// A construction control board with a fixed number of nodes copied from its template; nodes
+// without a construction stay hidden, constructions beyond the last node are not shown.
+class FixedConstructionControlBoardVM
+    : public engine::Clonable<FixedConstructionControlBoardVM, AbstractConstructionControlBoardVM> {
+public:
+    static constexpr int FIXED_NODE_NUM = 10;
+    static inline const char* BACKGROUND_CHILD = "background";
+    static inline const char* NODES_ROOT_CHILD = "_nodesRoot";
+    static inline const char* NODE_TEMPLATE_PATH = "_templates/nodePrefab";
+
+    void postTemplateInitialization(const ControlBoardHost& parent) override;
+
+protected:
+    void onCreated() override;
+    int initChild(int areaShownConstructionsSize) override;
+
+private:
+    void lookUpChildren();
+
+    engine::SceneObject* nodesRoot = nullptr;
+    engine::Image* background = nullptr;
+    ConstructionControlNodeVM* nodeTemplate = nullptr;
+};

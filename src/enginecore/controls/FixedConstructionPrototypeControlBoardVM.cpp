@@ -1,0 +1,42 @@
+#include "enginecore/controls/FixedConstructionPrototypeControlBoardVM.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "enginecore/AbstractTextureManager.h"
+#include "enginecore/boards/UiTableFeatureExtension.h"
+#include "enginecore/controls/ConstructionPrototypeControlNodeVM.h"
+#include "enginecore/controls/ControlBoardHost.h"
+
+void FixedConstructionPrototypeControlBoardVM::onCreated() {
+    lookUpChildren();
+}
+
+void FixedConstructionPrototypeControlBoardVM::lookUpChildren() {
+    if (nodesRoot != nullptr) {
+        return;
+    }
+    background = &sceneObject().require(BACKGROUND_CHILD).requireComponent<engine::Image>();
+    nodesRoot = &sceneObject().require(NODES_ROOT_CHILD);
+    nodeTemplate =
+        &sceneObject().require(NODE_TEMPLATE_PATH).requireComponent<ConstructionPrototypeControlNodeVM>();
+}
+
+void FixedConstructionPrototypeControlBoardVM::postTemplateInitialization(const ControlBoardHost& host) {
+    lookUpChildren();
+    AbstractConstructionPrototypeControlBoardVM::postTemplateInitialization(host);
+    background->setSprite(host.textureManager->defaultBoardNinePatchTexture);
+}
+
+int FixedConstructionPrototypeControlBoardVM::initChild(int areaShownConstructionsSize) {
+    (void)areaShownConstructionsSize;
+    lookUpChildren();
+    constructionControlNodes.clear();
+    UiTableFeatureExtension::AsTableClear(*nodesRoot);
+    for (int index = 0; index < FIXED_NODE_NUM; ++index) {
+        auto& node = UiTableFeatureExtension::AsTableAdd<ConstructionPrototypeControlNodeVM>(*nodesRoot,
+                                                                                             *nodeTemplate);
+        node.postTemplateInitialization(*parent);
+        constructionControlNodes.push_back(&node);
+    }
+    return FIXED_NODE_NUM;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "enginecore/controls/AbstractConstructionPrototypeControlBoardVM.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+}  // namespace engine
+
+// A prototype control board with a fixed number of nodes copied from its template.
+class FixedConstructionPrototypeControlBoardVM
+    : public engine::Clonable<FixedConstructionPrototypeControlBoardVM,
+                              AbstractConstructionPrototypeControlBoardVM> {
+public:
+    static constexpr int FIXED_NODE_NUM = 5;
+    static inline const char* LOG_TAG = "FixedConstructionPrototypeControlBoardVM";
+    static inline const char* BACKGROUND_CHILD = "background";
+    static inline const char* NODES_ROOT_CHILD = "_nodesRoot";
+    static inline const char* NODE_TEMPLATE_PATH = "_templates/nodePrefab";
+
+    void postTemplateInitialization(const ControlBoardHost& parent) override;
+
+protected:
+    void onCreated() override;
+    int initChild(int areaShownConstructionsSize) override;
+    std::string logTag() const override { return LOG_TAG; }
+
+private:
+    void lookUpChildren();
+
+    engine::SceneObject* nodesRoot = nullptr;
+    engine::Image* background = nullptr;
+    ConstructionPrototypeControlNodeVM* nodeTemplate = nullptr;
+};

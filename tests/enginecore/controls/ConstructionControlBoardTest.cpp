@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ControlTestSupport.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "enginecore/controls/ConstructionControlNodeVM.h"
+#include "enginecore/controls/FixedConstructionControlBoardVM.h"
+#include "gamelib/construction/BaseConstruction.h"
+#include "gamelib/construction/ConstructionManager.h"
+#include "gamelib/construction/ExistenceComponent.h"
+#include "gamelib/construction/LevelComponent.h"
+#include "gamelib/construction/ProficiencyComponent.h"
+#include "gamelib/description/DescriptionPackage.h"
+
+using boardstest::liveChildren;
+using controlstest::contains;
+using controlstest::takeLines;
+
+namespace {
+
+class ConstructionControlBoardTest : public controlstest::ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        buildUi([this](engine::ObjectBuilder& canvas) {
+            canvas.child("constructions",
+                         [this](engine::ObjectBuilder& b) { buildConstructionControlBoard(b, art()); });
+        });
+        board = &component<FixedConstructionControlBoardVM>("constructions");
+        board->postTemplateInitialization(host);
+    }
+
+    ConstructionList controllable() const {
+        return game->context().constructionManager->getAreaControlableConstructionsOrEmpty(area);
+    }
+    ConstructionControlNodeVM& node(size_t index) const { return *board->nodes().at(index); }
+    engine::SceneObject& child(size_t index, const std::string& path) const {
+        return node(index).sceneObject().require(path);
+    }
+    engine::Button& button(size_t index, const std::string& path) const {
+        return child(index, path).requireComponent<engine::Button>();
+    }
+    std::string text(size_t index, const std::string& path) const {
+        return child(index, path).requireComponent<engine::Text>().text();
+    }
+
+    // Kinds without level or proficiency texts show empty labels.
+    static std::string expectedLevelText(const BaseConstruction& model) {
+        return model.descriptionPackage->levelDescroptionProvider
+                   ? model.levelComponent->getWorkingLevelDescroption()
+                   : "";
+    }
+    static std::string expectedProficiencyText(const BaseConstruction& model) {
+        return model.descriptionPackage->proficiencyDescroptionProvider
+                   ? model.proficiencyComponent->getProficiencyDescroption()
+                   : "";
+    }
+    // Makes the construction's working level changeable and describable.
+    static void makeWorkingLevelChangable(BaseConstruction& model, int32_t level, int32_t workingLevel) {
+        model.levelComponent = std::make_unique<LevelComponent>(model, true);
+        model.saveData.level = level;
+        model.saveData.workingLevel = workingLevel;
+        auto package = std::make_shared<DescriptionPackage>(*model.descriptionPackage);
+        package->levelDescroptionProvider = [](int32_t lv, int32_t working, bool) {
+            return std::to_string(working) + "/" + std::to_string(lv);
+        };
+        model.descriptionPackage = package;
+    }
+
+    FixedConstructionControlBoardVM* board = nullptr;
+};
+
+TEST_F(ConstructionControlBoardTest, AnAreaWithoutConstructionsShowsTenHiddenNodesAndAnEmptyList) {
+    EXPECT_EQ(component<engine::Image>("constructions/background").sprite(),
+              textures->defaultBoardNinePatchTexture);
+    area = "NO_SUCH_AREA";
+    board->onConstructionCollectionChange();
+
+    ASSERT_EQ(board->nodes().size(), 10u);
+    for (auto* each : board->nodes()) {
+        EXPECT_FALSE(each->sceneObject().activeSelf());
+        EXPECT_EQ(each->getModel(), nullptr);
+    }
+    EXPECT_TRUE(contains(takeLines(sink), "[ConstructionInfoBorad] Constructions change to: "));
+}
+
+TEST_F(ConstructionControlBoardTest, ShowsTheFirstTenConstructionsInManagerOrderAndLogsThemAll) {
+    const ConstructionList constructions = controllable();
+    ASSERT_GE(constructions.size(), 12u);
+    board->onConstructionCollectionChange();
+
+    ASSERT_EQ(board->nodes().size(), 10u);
+    std::string names;
+    for (size_t index = 0; index < constructions.size(); ++index) {
+        names += (index == 0 ? "" : ",") + constructions[index]->name;
+    }
+    EXPECT_TRUE(contains(takeLines(sink), "[ConstructionInfoBorad] Constructions change to: " + names));
+    for (size_t index = 0; index < 10; ++index) {
+        const auto& model = constructions[index];
+        EXPECT_EQ(node(index).getModel(), model);
+        EXPECT_TRUE(node(index).sceneObject().activeSelf());
+        EXPECT_EQ(text(index, "constructionNameLabel"), model->name);
+        EXPECT_EQ(text(index, "positionLabel"), model->saveData.position->toShowText());
+        EXPECT_EQ(text(index, "group/workingLevelLabel"), expectedLevelText(*model));
+        EXPECT_EQ(text(index, "proficiencyLabel"), expectedProficiencyText(*model));
+        EXPECT_EQ(text(index, "clickEffectButton/label"),
+                  model->descriptionPackage->buttonDescroption.value_or(""));
+        EXPECT_EQ(text(index, "destoryButton/label"),
+                  model->descriptionPackage->destroyButtonDescroption.value_or(""));
+        EXPECT_EQ(text(index, "transformButton/label"), "transform");
+        EXPECT_EQ(button(index, "destoryButton").interactable(), model->existenceComponent->canDestory());
+        EXPECT_EQ(node(index).sceneObject().require("background").requireComponent<engine::Image>().sprite(),
+                  textures->defaultBoardNinePatchTexture);
+    }
+}
+
+TEST_F(ConstructionControlBoardTest, EveryRebuildReplacesTheNodesWholesale) {
+    board->onConstructionCollectionChange();
+    const auto first = board->nodes();
+    board->onGameAreaChange(std::nullopt, area);
+    step();
+
+    const auto rows = liveChildren(object("constructions/_nodesRoot"));
+    ASSERT_EQ(rows.size(), 10u);
+    for (size_t index = 0; index < rows.size(); ++index) {
+        EXPECT_EQ(rows[index]->getComponent<ConstructionControlNodeVM>(), board->nodes()[index]);
+        EXPECT_NE(board->nodes()[index], first[index]);
+    }
+}
+
+struct WorkingLevelCase {
+    bool changable;
+    int32_t level;
+    int32_t workingLevel;
+    bool shown;
+    bool upEnabled;
+    bool downEnabled;
+};
+
+class WorkingLevelButtons : public ConstructionControlBoardTest,
+                            public ::testing::WithParamInterface<WorkingLevelCase> {};
+
+TEST_P(WorkingLevelButtons, AreShownByChangabilityAndEnabledPerDirection) {
+    const WorkingLevelCase c = GetParam();
+    const auto model = controllable().front();
+    model->levelComponent = std::make_unique<LevelComponent>(*model, c.changable);
+    model->saveData.level = c.level;
+    model->saveData.workingLevel = c.workingLevel;
+    board->onConstructionCollectionChange();
+
+    EXPECT_EQ(child(0, "group/upWorkingLevelButton").activeSelf(), c.shown);
+    EXPECT_EQ(child(0, "group/downWorkingLevelButton").activeSelf(), c.shown);
+    EXPECT_EQ(button(0, "group/upWorkingLevelButton").interactable(), c.upEnabled);
+    EXPECT_EQ(button(0, "group/downWorkingLevelButton").interactable(), c.downEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorkingLevelButtons,
+                         ::testing::Values(WorkingLevelCase{false, 3, 1, false, false, false},
+                                           WorkingLevelCase{true, 3, 1, true, true, true},
+                                           WorkingLevelCase{true, 3, 3, true, false, true},
+                                           WorkingLevelCase{true, 3, 0, true, true, false}));
+
+TEST_F(ConstructionControlBoardTest, WorkingLevelButtonsChangeTheLevelAndTheLabelFollowsOnTheNextFrame) {
+    const auto model = controllable().front();
+    makeWorkingLevelChangable(*model, 3, 1);
+    board->onConstructionCollectionChange();
+    EXPECT_EQ(text(0, "group/workingLevelLabel"), "1/3");
+    takeLines(sink);
+
+    button(0, "group/upWorkingLevelButton").click();
+    EXPECT_EQ(model->saveData.workingLevel, 2);
+    button(0, "group/downWorkingLevelButton").click();
+    button(0, "group/downWorkingLevelButton").click();
+    EXPECT_EQ(model->saveData.workingLevel, 0);
+    const auto lines = takeLines(sink);
+    EXPECT_TRUE(contains(lines, "[ConstructionControlNodeVM] level up clicked"));
+    EXPECT_TRUE(contains(lines, "[ConstructionControlNodeVM] level down clicked"));
+
+    board->onLogicFrame();
+    EXPECT_EQ(text(0, "group/workingLevelLabel"), "0/3");
+    EXPECT_FALSE(button(0, "group/downWorkingLevelButton").interactable());
+}
+
+struct ButtonLogCase {
+    const char* path;
+    const char* line;
+};
+
+class NodeButtonLogs : public ConstructionControlBoardTest,
+                       public ::testing::WithParamInterface<ButtonLogCase> {};
+
+// A press that arrives after the action stopped being allowed (the button's state is a frame old)
+// logs and changes nothing.
+TEST_P(NodeButtonLogs, APressOnAStaleButtonLogsAndLeavesTheConstructionAlone) {
+    board->onConstructionCollectionChange();
+    const auto model = node(0).getModel();
+    const ConstructionSaveData before = model->saveData;
+    takeLines(sink);
+    engine::Button& pressed = button(0, GetParam().path);
+    ASSERT_FALSE(pressed.interactable()) << "the first construction allows this action at the start";
+    pressed.setInteractable(true);
+
+    EXPECT_NO_THROW(pressed.click());
+    EXPECT_TRUE(contains(takeLines(sink), std::string("[ConstructionControlNodeVM] ") + GetParam().line));
+    EXPECT_FALSE(game->context().constructionManager->isWaitingForRemoval(*model));
+    EXPECT_EQ(model->saveData.level, before.level);
+    EXPECT_EQ(model->saveData.prototypeId, before.prototypeId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, NodeButtonLogs,
+                         ::testing::Values(ButtonLogCase{"destoryButton", "destoryButton clicked"},
+                                           ButtonLogCase{"transformButton", "transformButton clicked"}));
+
+TEST_F(ConstructionControlBoardTest, HoveringANodeShowsItsConstructionsDetailsAndLeavingHidesThem) {
+    board->onConstructionCollectionChange();
+    step();
+    takeLines(sink);
+    // The nodes lie on one another at the board's centre; the last one is on top.
+    inject().pointerMove({512, 384});
+    step();
+    ASSERT_EQ(guideShown.size(), 1u);
+    EXPECT_EQ(guideShown[0], board->nodes().back()->getModel().get());
+    EXPECT_TRUE(contains(takeLines(sink), "[ConstructionControlNodeVM] exit event"));
+    EXPECT_EQ(guideHidden, 0);
+
+    inject().pointerMove({10, 10});
+    step();
+    EXPECT_EQ(guideHidden, 1);
+    EXPECT_EQ(guideShown.size(), 1u);
+}
+
+TEST_F(ConstructionControlBoardTest, TheClickEffectButtonLogsAndRunsTheOutput) {
+    board->onConstructionCollectionChange();
+    engine::Button& pressed = button(0, "clickEffectButton");
+    ASSERT_TRUE(pressed.interactable());
+    takeLines(sink);
+    pressed.click();
+    EXPECT_TRUE(contains(takeLines(sink), "[ConstructionControlNodeVM] clickEffectButton clicked"));
+}
+
+}  // namespace
