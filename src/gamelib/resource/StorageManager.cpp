@@ -34,8 +34,8 @@ bool StorageManager::isEnough(const ResourcePairs& pairs) const {
 }
 
 void StorageManager::onSubLogicFrame() {
+    // Moving leaves the accumulator empty for the next frame.
     auto changeMap = std::make_shared<ResourceChangeMap>(std::move(oneFrameDeltaResoueces));
-    oneFrameDeltaResoueces = ResourceAmountMap();
 
     for (const auto& entry : *changeMap) deltaHistoryMap.tryEmplace(entry.first);
     for (auto& [type, history] : deltaHistoryMap) {

@@ -44,7 +44,7 @@ DemoPlayScreen::~DemoPlayScreen() {
     if (game == nullptr) return;
     EventManager& events = *game->idleGameplayExport().gameplayContext->eventManager;
     if (stockManager) events.unregisterListener(stockManager);
-    if (mapController) events.unregisterListener(mapController);
+    // The map leaves the lists itself when it goes.
     if (questManager) events.unregisterListener(questManager);
     if (notificationBoardController) events.unregisterListener(notificationBoardController);
 }
