@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiControl.h"
 #include "engine/ui/UiRect.h"
 
@@ -61,7 +62,11 @@ UiFrame childFrame(const UiFrame& parentFrame, const SceneObject& parent, const 
         frame.clip = parentFrame.clipped ? intersect(parentFrame.clip, parentFrame.rect) : parentFrame.rect;
         frame.clipped = true;
     }
-    return applyOwn(frame, parentFrame, child);
+    frame = applyOwn(frame, parentFrame, child);
+    if (const auto* group = parent.getComponent<LayoutGroup>(); group != nullptr && group->isEnabled()) {
+        frame.rect = group->place(parentFrame, child, frame.rect);
+    }
+    return frame;
 }
 
 const Canvas* canvasOf(const SceneObject& object) {

@@ -28,8 +28,9 @@ struct UiFrame {
 
 bool containsPoint(const ScreenRect& rect, Vec2 point);
 ScreenRect intersect(const ScreenRect& a, const ScreenRect& b);
-// The frame of a child, from its parent's frame: its UI rectangle (none: it covers its parent), local
-// scale and transparency group, and the parent's clipping.
+// The frame of a child, from its parent's frame: its UI rectangle (none: it covers its parent; a layout
+// group on the parent places it in its line), local scale and transparency group, and the parent's
+// clipping.
 UiFrame childFrame(const UiFrame& parentFrame, const SceneObject& parent, const SceneObject& child);
 // The frame of any object, walking up to the nearest canvas. Without a canvas above, the object lies in
 // a full-screen frame of scale 1 and canvas is left nullptr.

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "enginecore/TextButton.h"
@@ -14,6 +15,7 @@
 
 using engine::Colour;
 using engine::Image;
+using engine::LayoutGroup;
 using engine::ObjectBuilder;
 using engine::Text;
 using engine::UiRect;
@@ -35,7 +37,9 @@ void amountNode(ObjectBuilder& node) {
 void buildPopupInfoBoard(ObjectBuilder& board, const BoardArt& art) {
     board.with<UiRect>(UiRect::centred({320, 400}));
     background(board, art);
-    board.child("childrenRoot").with<UiRect>(UiRect::stretch());
+    board.child("childrenRoot")
+        .with<UiRect>(UiRect::stretch())
+        .with<LayoutGroup>(LayoutGroup::Direction::Vertical, 4.0f, 12.0f);
     board.child("_templates", [](ObjectBuilder& templates) {
         templates.inactive().with<UiRect>(UiRect::stretch());
         templates.child("detailDescroptionConstPartTextTemplate")
@@ -47,7 +51,11 @@ void buildPopupInfoBoard(ObjectBuilder& board, const BoardArt& art) {
                 .at(0, 18)
                 .with<UiRect>(UiRect::centred({300, 24}))
                 .with<Text>("", 16, Colour::black());
-            pack.child("nodes").at(0, -12).with<UiRect>(UiRect::centred({300, 40}));
+            pack.child("nodes")
+                .at(0, -12)
+                .with<UiRect>(UiRect::centred({300, 40}))
+                .with<LayoutGroup>(LayoutGroup::Direction::Horizontal, 4.0f, 0.0f,
+                                   LayoutGroup::Alignment::Center);
         });
         templates.child("resourceAmountPairNodeTemplate", amountNode);
         templates.child("maxLevelGroupTemplate").with<UiRect>(UiRect::centred({300, 40}));
@@ -58,7 +66,9 @@ void buildPopupInfoBoard(ObjectBuilder& board, const BoardArt& art) {
 void buildStorageInfoBoard(ObjectBuilder& board, const BoardArt& art) {
     board.with<UiRect>(UiRect::centred({320, 48}));
     background(board, art);
-    board.child("_nodesRoot").with<UiRect>(UiRect::stretch());
+    board.child("_nodesRoot")
+        .with<UiRect>(UiRect::stretch())
+        .with<LayoutGroup>(LayoutGroup::Direction::Horizontal, 4.0f, 0.0f, LayoutGroup::Alignment::Center);
     board.child("_templates", [](ObjectBuilder& templates) {
         templates.inactive().with<UiRect>(UiRect::stretch());
         templates.child("nodePrefab", amountNode);

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "enginecore/controls/ConstructionControlNodeVM.h"
 #include "enginecore/controls/FixedConstructionControlBoardVM.h"
 #include "gamelib/construction/BaseConstruction.h"
@@ -221,18 +222,29 @@ TEST_F(ConstructionControlBoardTest, HoveringANodeShowsItsConstructionsDetailsAn
     board->onConstructionCollectionChange();
     step();
     takeLines(sink);
-    // The nodes lie on one another at the board's centre; the last one is on top.
-    inject().pointerMove({512, 384});
+    const auto centreOf = [this](int index) {
+        const engine::ScreenRect r =
+            board->nodes()[static_cast<std::size_t>(index)]->requireComponent<engine::UiRect>().screenRect();
+        return engine::Vec2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    inject().pointerMove(centreOf(0));
     step();
     ASSERT_EQ(guideShown.size(), 1u);
-    EXPECT_EQ(guideShown[0], board->nodes().back()->getModel().get());
-    EXPECT_TRUE(contains(takeLines(sink), "[ConstructionControlNodeVM] exit event"));
+    EXPECT_EQ(guideShown[0], board->nodes()[0]->getModel().get());
     EXPECT_EQ(guideHidden, 0);
+
+    // From one node to the next below it: the first one's details go, the second one's come.
+    inject().pointerMove(centreOf(1));
+    step();
+    EXPECT_TRUE(contains(takeLines(sink), "[ConstructionControlNodeVM] exit event"));
+    EXPECT_EQ(guideHidden, 1);
+    ASSERT_EQ(guideShown.size(), 2u);
+    EXPECT_EQ(guideShown[1], board->nodes()[1]->getModel().get());
 
     inject().pointerMove({10, 10});
     step();
-    EXPECT_EQ(guideHidden, 1);
-    EXPECT_EQ(guideShown.size(), 1u);
+    EXPECT_EQ(guideHidden, 2);
+    EXPECT_EQ(guideShown.size(), 2u);
 }
 
 TEST_F(ConstructionControlBoardTest, TheClickEffectButtonLogsAndRunsTheOutput) {
