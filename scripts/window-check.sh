@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real game in a real X window under Xvfb, as a player would: New Game, Stage 1, twelve
 # seconds of play, then the system menu's exit button. Checks that the autosave wrote stage 1 and
-# leaves a screenshot.   window-check.sh <verdalo binary> <output folder>
+# leaves a screenshot. Then the same for the framework demo beside it (New Game, twelve seconds,
+# its save-and-exit button).   window-check.sh <verdalo binary> <output folder>
 set -euo pipefail
 BIN="$1"
 OUT="$2"
@@ -38,4 +39,22 @@ click 572 444   # exit (saves, then quits)
 for _ in $(seq 1 50); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$GAME" 2>/dev/null; then echo "window-check: the exit button did not quit"; kill "$GAME"; exit 1; fi
 wait "$GAME"
-echo "window-check: passed (screenshot $OUT/play-scene.png)"
+
+DEMO="$(dirname "$BIN")/framework-demo"
+"$DEMO" >"$OUT/framework-demo.log" 2>&1 &
+GAME=$!
+WINDOW="$(timeout 20 xdotool search --sync --name 'framework demo' | head -1)"
+xdotool windowmove "$WINDOW" 0 0
+sleep 1
+click 512 434   # New Game
+sleep 12
+SAVE="$DATA/Verdalo/FrameworkDemo/save.json"
+if ! grep -q '"stageId": "STAGEID_1"' "$SAVE" 2>/dev/null; then
+    echo "window-check: no autosave of the framework demo in $SAVE"; cat "$OUT/framework-demo.log"; exit 1
+fi
+import -window root "$OUT/framework-demo.png"
+click 922 734   # save and exit
+for _ in $(seq 1 50); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$GAME" 2>/dev/null; then echo "window-check: the demo's exit button did not quit"; kill "$GAME"; exit 1; fi
+wait "$GAME"
+echo "window-check: passed (screenshots $OUT/play-scene.png, $OUT/framework-demo.png)"

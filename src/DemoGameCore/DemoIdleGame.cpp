@@ -10,14 +10,15 @@
 
 DemoIdleGame::DemoIdleGame(engine::Platform& platform, engine::Resources& resources,
                            const std::filesystem::path& saveFolder,
-                           std::unique_ptr<RandomSource> randomSource)
+                           std::unique_ptr<RandomSource> randomSource,
+                           std::unique_ptr<ChildGameConfig> config)
     : BaseIdleGame(1024, 768, platform), random(std::move(randomSource)) {
     saveTool = std::make_unique<FileSaveTool<RootSaveData>>(frontend(), saveFolder.string(),
                                                             RootSaveData::Factory::INSTANCE);
     setSaveHandler(std::make_unique<DemoSaveHandler>(frontend(), *saveTool, *random));
     textureManager_ = std::make_unique<DemoTextureManager>(resources);
     audioPlayManager_ = std::make_unique<AudioPlayManager<DemoIdleGame, RootSaveData>>(frontend(), resources);
-    childGameConfig_ = std::make_unique<DemoChildGameConfig>();
+    childGameConfig_ = config ? std::move(config) : std::make_unique<DemoChildGameConfig>();
 }
 
 DemoSaveHandler& DemoIdleGame::demoSaveHandler() const {

@@ -19,9 +19,11 @@ class DemoIdleGame : public BaseIdleGame<DemoIdleGame, RootSaveData> {
 public:
     static constexpr int32_t LOGIC_FRAME_PER_SECOND = 30;
 
-    // The save file lives in saveFolder. Nothing is read or loaded here.
+    // The save file lives in saveFolder. Nothing is read or loaded here. Without a configuration
+    // the island's own is used; another game on the island's content may pass its own.
     DemoIdleGame(engine::Platform& platform, engine::Resources& resources,
-                 const std::filesystem::path& saveFolder, std::unique_ptr<RandomSource> random);
+                 const std::filesystem::path& saveFolder, std::unique_ptr<RandomSource> random,
+                 std::unique_ptr<ChildGameConfig> config = nullptr);
 
     DemoSaveHandler& demoSaveHandler() const;
 

@@ -33,7 +33,8 @@ public:
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::path(VERDALO_TEST_OUTPUT_DIR) / "game" / info->name();
+        folder = std::filesystem::path(VERDALO_TEST_OUTPUT_DIR) / "game" /
+                 (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(saveFolder());
         start();
@@ -62,19 +63,25 @@ public:
         config.clock = std::move(manual);
         container = std::make_unique<DemoIdleGameContainer>([this] {
             return std::make_unique<DemoIdleGame>(app->platform(), app->resources(), saveFolder(),
-                                                  std::make_unique<RandomSource>(7));
+                                                  std::make_unique<RandomSource>(7), makeConfig());
         });
         app = std::make_unique<engine::Application>(std::move(config));
         app->resources().setDefaultFont(app->resources().font({"fonts/wqy-microhei.ttc"}));
+        registerScenes();
+        injector = std::make_unique<engine::EventInjector>(*app);
+        app->start();
+        step();
+    }
+    // The game's configuration (none: the island's own) and its scenes, entry scene included.
+    virtual std::unique_ptr<ChildGameConfig> makeConfig() { return nullptr; }
+    virtual void registerScenes() {
         app->registerScene(DemoMenuScreen::SCENE_NAME,
                            [this](engine::SceneBuilder& s) { buildMenuScene(s, *container); });
         app->registerScene(DemoPlayScreen::SCENE_NAME,
                            [this](engine::SceneBuilder& s) { buildPlayScene(s, *container); });
         app->setEntryScene(DemoMenuScreen::SCENE_NAME);
-        injector = std::make_unique<engine::EventInjector>(*app);
-        app->start();
-        step();
     }
+
     void stop() {
         injector.reset();
         app.reset();

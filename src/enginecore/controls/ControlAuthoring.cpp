@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "enginecore/TextButton.h"
@@ -63,9 +64,16 @@ void numberField(ObjectBuilder& parent, const std::string& name, float x, float 
 }  // namespace
 
 void buildConstructionControlBoard(ObjectBuilder& board, const BoardArt& art) {
+    buildConstructionControlBoardChildren(board, art);
+    board.with<FixedConstructionControlBoardVM>();
+}
+
+void buildConstructionControlBoardChildren(ObjectBuilder& board, const BoardArt& art) {
     board.with<UiRect>(UiRect::centred({300, 500}));
     background(board, art);
-    board.child("_nodesRoot").with<UiRect>(UiRect::stretch());
+    board.child("_nodesRoot")
+        .with<UiRect>(UiRect::stretch())
+        .with<engine::LayoutGroup>(engine::LayoutGroup::Direction::Vertical, 0.0f, 4.0f);
     board.child("_templates", [&](ObjectBuilder& templates) {
         templates.inactive().with<UiRect>(UiRect::stretch());
         templates.child("nodePrefab", [&](ObjectBuilder& node) {
@@ -87,13 +95,14 @@ void buildConstructionControlBoard(ObjectBuilder& board, const BoardArt& art) {
             node.with<ConstructionControlNodeVM>();
         });
     });
-    board.with<FixedConstructionControlBoardVM>();
 }
 
 void buildConstructionPrototypeControlBoard(ObjectBuilder& board, const BoardArt& art) {
     board.with<UiRect>(UiRect::centred({300, 260}));
     background(board, art);
-    board.child("_nodesRoot").with<UiRect>(UiRect::stretch());
+    board.child("_nodesRoot")
+        .with<UiRect>(UiRect::stretch())
+        .with<engine::LayoutGroup>(engine::LayoutGroup::Direction::Vertical, 0.0f, 4.0f);
     board.child("_templates", [&](ObjectBuilder& templates) {
         templates.inactive().with<UiRect>(UiRect::stretch());
         templates.child("nodePrefab", [&](ObjectBuilder& node) {
@@ -113,7 +122,10 @@ void buildConstructionPrototypeControlBoard(ObjectBuilder& board, const BoardArt
 
 void buildGameAreaControlBoard(ObjectBuilder& board, const BoardArt& art) {
     board.with<UiRect>(UiRect::centred({300, 48}));
-    board.child(GameAreaControlBoardVM::NODES_ROOT_CHILD).with<UiRect>(UiRect::stretch());
+    board.child(GameAreaControlBoardVM::NODES_ROOT_CHILD)
+        .with<UiRect>(UiRect::stretch())
+        .with<engine::LayoutGroup>(engine::LayoutGroup::Direction::Horizontal, 4.0f, 0.0f,
+                                   engine::LayoutGroup::Alignment::Center);
     board.child("_templates", [&](ObjectBuilder& templates) {
         templates.inactive().with<UiRect>(UiRect::stretch());
         templates.child("nodeTemplate", [&](ObjectBuilder& node) {

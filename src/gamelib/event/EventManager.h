@@ -38,6 +38,26 @@ public:
         removeFrom(constructionCollectionListeners, dynamic_cast<IConstructionCollectionListener*>(listener));
     }
 
+    // Whether the object is in any of the lists.
+    template <class T>
+    bool isRegistered(T* listener) const {
+        return contains(buffChangeListeners, dynamic_cast<IBuffChangeListener*>(listener)) ||
+               contains(achievementUnlockListeners, dynamic_cast<IAchievementUnlockCallback*>(listener)) ||
+               contains(notificationBoardCallerAndCallbacks,
+                        dynamic_cast<INotificationBoardCallerAndCallback*>(listener)) ||
+               contains(oneFrameResourceChangeListeners,
+                        dynamic_cast<IOneFrameResourceChangeListener*>(listener)) ||
+               contains(constructionCollectionListeners,
+                        dynamic_cast<IConstructionCollectionListener*>(listener));
+    }
+
+    // Entries over all the lists (an object in two lists counts twice).
+    std::size_t listenerCount() const {
+        return buffChangeListeners.items.size() + achievementUnlockListeners.items.size() +
+               notificationBoardCallerAndCallbacks.items.size() +
+               oneFrameResourceChangeListeners.items.size() + constructionCollectionListeners.items.size();
+    }
+
     void notifyBuffChange();
     void notifyOneFrameResourceChange(const std::shared_ptr<const ResourceChangeMap>& changeMap,
                                       const ResourceHistoryMap& deltaHistoryMap);
@@ -66,6 +86,10 @@ private:
         if (it == list.items.end()) return;
         refuseWhileWalking(list.walking);
         list.items.erase(it);
+    }
+    template <class I>
+    static bool contains(const ListenerList<I>& list, const I* item) {
+        return item != nullptr && std::find(list.items.begin(), list.items.end(), item) != list.items.end();
     }
     template <class I, class F>
     static void deliver(ListenerList<I>& list, F&& call) {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "DemoGameCore/DemoIdleGame.h"
+#include "DemoGameCore/logic/RootSaveData.h"
+#include "enginecore/entities/GameImageDrawer.h"
+#include "enginecore/screens/BaseIdlePlayScreen.h"
+
+class DemoIdleGameContainer;
+class FixedConstructionControlBoardVM;
+class FixedConstructionPrototypeControlBoardVM;
+class GameAreaControlBoardVM;
+class IdleScreenBackgroundVM;
+class StorageInfoBoardVM;
+class FrameworkDemoEntityFactory;
+namespace engine {
+class Button;
+}
+
+// The framework demo's play screen: the island's game laid out with the framework's boards only.
+// The stock row on top, the running constructions on the left, the kinds to build on the right,
+// the area buttons at the bottom and the decorating entities in the middle.
+class FrameworkDemoPlayScreen : public BaseIdlePlayScreen<DemoIdleGame, RootSaveData> {
+public:
+    static inline const std::string SCENE_NAME = "FrameworkPlayScene";
+    // Children of the screen's object besides the base's own.
+    static inline const char* SCREEN_BACKGROUND = "ScreenBackgroundVM";
+    static inline const char* ENTITY_CONTAINER = "_entityContainer";
+    static inline const char* MODAL_SHADE = "modalShade";
+    // Children of "_uiRoot".
+    static inline const char* STORAGE_BOARD = "StorageInfoBoardVM";
+    static inline const char* CONSTRUCTION_BOARD = "ConstructionControlBoardVM";
+    static inline const char* PROTOTYPE_BOARD = "ConstructionPrototypeControlBoardVM";
+    static inline const char* AREA_BOARD = "GameAreaControlBoardVM";
+    static inline const char* EXIT_BUTTON = "exitButton";
+
+    explicit FrameworkDemoPlayScreen(DemoIdleGameContainer& container) : container(&container) {}
+    ~FrameworkDemoPlayScreen() override { dispose(); }
+
+    void gameObjectDraw(float delta) override;
+    void dispose() override;
+
+    void showAchievementMaskBoard(const AbstractAchievement& prototype) override;
+    void hideAchievementMaskBoard() override;
+    void showNotificationMaskBoard(const std::string& data) override;
+    void hideNotificationMaskBoard() override;
+
+    bool isLogicFramePaused() const { return logicFrameHelper && logicFrameHelper->logicFramePause; }
+
+protected:
+    void onCreated() override;
+    void lazyInitBackUiAndPopupUiContent() override;
+    void lazyInitUiRootContext() override;
+    void lazyInitLogicContext() override;
+
+private:
+    // The shade under the modal boards takes the pointer while either board is up.
+    void refreshModalShade();
+    // Closing the window saves nothing; this button saves first.
+    void saveAndExit();
+
+    DemoIdleGameContainer* container;
+    IdleScreenBackgroundVM* screenBackgroundVM = nullptr;
+    FrameworkDemoEntityFactory* entityFactory = nullptr;
+    engine::SceneObject* modalShade = nullptr;
+    StorageInfoBoardVM* storageInfoBoard = nullptr;
+    FixedConstructionControlBoardVM* constructionBoard = nullptr;
+    FixedConstructionPrototypeControlBoardVM* prototypeBoard = nullptr;
+    GameAreaControlBoardVM* areaBoard = nullptr;
+    engine::Button* exitButton = nullptr;
+    GameImageDrawer gameImageDrawer;
+    bool eventsRegistered = false;
+};
