@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds a Release tree and starts the game window. Without a display
 # the game says so and how to run it under Xvfb. `scripts/run.sh --sim [args]` runs the headless
-# simulator instead (see `--sim --help`).
+# simulator instead (see `--sim --help`); `scripts/run.sh --framework-demo` the idle framework's
+# demo game.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/scripts/install-deps.sh"
@@ -12,5 +13,9 @@ if [ "${1:-}" = "--sim" ]; then
         set -- --stage 1 --seconds 1800 --policy greedy --report-every 60
     fi
     exec "$ROOT/build/release/src/sim/verdalo-sim" "$@"
+fi
+if [ "${1:-}" = "--framework-demo" ]; then
+    shift
+    exec "$ROOT/build/release/framework-demo" "$@"
 fi
 exec "$ROOT/build/release/verdalo" "$@"
