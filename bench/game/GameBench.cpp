@@ -1,5 +1,5 @@
 // The game with the software renderer and the generated assets: from nothing to the first drawn
-// menu frame, and one steady display frame of the play scene.
+// menu frame, and one steady display frame of the play scene; the same frame of the framework demo.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -14,11 +14,15 @@
 #include "engine/app/Application.h"
 #include "engine/resource/Resources.h"
 #include "engine/time/Clock.h"
+#include "frameworkdemo/FrameworkDemoConfig.h"
+#include "frameworkdemo/FrameworkDemoMenuScreen.h"
+#include "frameworkdemo/FrameworkDemoPlayScreen.h"
+#include "frameworkdemo/FrameworkDemoScenes.h"
 
 namespace {
 
 struct Game {
-    explicit Game(const std::filesystem::path& saveFolder) {
+    explicit Game(const std::filesystem::path& saveFolder, bool frameworkDemo = false) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         engine::ApplicationConfig config;
@@ -29,17 +33,27 @@ struct Game {
         auto manual = std::make_unique<engine::ManualClock>();
         clock = manual.get();
         config.clock = std::move(manual);
-        container = std::make_unique<DemoIdleGameContainer>([this, saveFolder] {
+        container = std::make_unique<DemoIdleGameContainer>([this, saveFolder, frameworkDemo] {
+            std::unique_ptr<ChildGameConfig> gameConfig;
+            if (frameworkDemo) gameConfig = std::make_unique<FrameworkDemoConfig>();
             return std::make_unique<DemoIdleGame>(app->platform(), app->resources(), saveFolder,
-                                                  std::make_unique<RandomSource>(1));
+                                                  std::make_unique<RandomSource>(1), std::move(gameConfig));
         });
         app = std::make_unique<engine::Application>(std::move(config));
         app->resources().setDefaultFont(app->resources().font({"fonts/wqy-microhei.ttc"}));
-        app->registerScene(DemoMenuScreen::SCENE_NAME,
-                           [this](engine::SceneBuilder& s) { buildMenuScene(s, *container); });
-        app->registerScene(DemoPlayScreen::SCENE_NAME,
-                           [this](engine::SceneBuilder& s) { buildPlayScene(s, *container); });
-        app->setEntryScene(DemoMenuScreen::SCENE_NAME);
+        if (frameworkDemo) {
+            app->registerScene(FrameworkDemoMenuScreen::SCENE_NAME,
+                               [this](engine::SceneBuilder& s) { buildFrameworkMenuScene(s, *container); });
+            app->registerScene(FrameworkDemoPlayScreen::SCENE_NAME,
+                               [this](engine::SceneBuilder& s) { buildFrameworkPlayScene(s, *container); });
+            app->setEntryScene(FrameworkDemoMenuScreen::SCENE_NAME);
+        } else {
+            app->registerScene(DemoMenuScreen::SCENE_NAME,
+                               [this](engine::SceneBuilder& s) { buildMenuScene(s, *container); });
+            app->registerScene(DemoPlayScreen::SCENE_NAME,
+                               [this](engine::SceneBuilder& s) { buildPlayScene(s, *container); });
+            app->setEntryScene(DemoMenuScreen::SCENE_NAME);
+        }
         app->start();
     }
     void frame() {
@@ -78,6 +92,17 @@ void BM_PlaySceneDisplayFrame(benchmark::State& state) {
     for (auto _ : state) game.frame();
 }
 BENCHMARK(BM_PlaySceneDisplayFrame)->Unit(benchmark::kMillisecond);
+
+// Every framework board, the popups hidden, two seconds into a new stage-1 game.
+void BM_FrameworkDemoPlaySceneDisplayFrame(benchmark::State& state) {
+    Game game(freshFolder("verdalo-bench-framework"), true);
+    game.frame();
+    game.container->Game().saveHandler().gameplayLoadOrStarter(0);
+    game.app->loadScene(FrameworkDemoPlayScreen::SCENE_NAME);
+    for (int i = 0; i < 120; ++i) game.frame();
+    for (auto _ : state) game.frame();
+}
+BENCHMARK(BM_FrameworkDemoPlaySceneDisplayFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
