@@ -5,6 +5,7 @@
 #include "DemoGameCore/logic/Identifiers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "enginecore/boards/PopupInfoBoardVM.h"
@@ -274,6 +275,8 @@ TEST_F(FrameworkDemo, TheLanguageBoardKeepsAChoiceForTheNextStart) {
     EXPECT_EQ(box.options(), expected);
     EXPECT_EQ(box.options()[static_cast<std::size_t>(box.value())], *names.findValue(Language::EN));
     EXPECT_FALSE(object(MENU_UI + "LanguageSwitchBoardVM/restartHintLabel").activeSelf());
+    EXPECT_EQ(component<engine::Image>(MENU_UI + "LanguageSwitchBoardVM").sprite(),
+              game().textureManager().defaultBoardNinePatchTexture);
 
     box.setValue(chinese);
     EXPECT_EQ(game().idleGameplayExport().languageForNextStart, Language::CN);
