@@ -83,24 +83,24 @@ void BM_StartToFirstMenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToFirstMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_PlaySceneDisplayFrame(benchmark::State& state) {
-    Game game(freshFolder("verdalo-bench-play"));
+// Steady display frames of a new stage-1 game's play scene, two seconds in, its popups hidden.
+void playSceneFrames(benchmark::State& state, bool frameworkDemo) {
+    Game game(freshFolder(frameworkDemo ? "verdalo-bench-framework" : "verdalo-bench-play"), frameworkDemo);
     game.frame();
     game.container->Game().saveHandler().gameplayLoadOrStarter(0);
-    game.app->loadScene(DemoPlayScreen::SCENE_NAME);
+    game.app->loadScene(frameworkDemo ? FrameworkDemoPlayScreen::SCENE_NAME : DemoPlayScreen::SCENE_NAME);
     for (int i = 0; i < 120; ++i) game.frame();
     for (auto _ : state) game.frame();
 }
+
+void BM_PlaySceneDisplayFrame(benchmark::State& state) {
+    playSceneFrames(state, false);
+}
 BENCHMARK(BM_PlaySceneDisplayFrame)->Unit(benchmark::kMillisecond);
 
-// Every framework board, the popups hidden, two seconds into a new stage-1 game.
+// Every framework board over the same game.
 void BM_FrameworkDemoPlaySceneDisplayFrame(benchmark::State& state) {
-    Game game(freshFolder("verdalo-bench-framework"), true);
-    game.frame();
-    game.container->Game().saveHandler().gameplayLoadOrStarter(0);
-    game.app->loadScene(FrameworkDemoPlayScreen::SCENE_NAME);
-    for (int i = 0; i < 120; ++i) game.frame();
-    for (auto _ : state) game.frame();
+    playSceneFrames(state, true);
 }
 BENCHMARK(BM_FrameworkDemoPlaySceneDisplayFrame)->Unit(benchmark::kMillisecond);
 

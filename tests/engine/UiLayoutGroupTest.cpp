@@ -11,13 +11,7 @@ using engine::LayoutGroup;
 using engine::ObjectBuilder;
 using engine::ScreenRect;
 using engine::UiRect;
-
-void expectRect(const ScreenRect& actual, const ScreenRect& expected) {
-    EXPECT_FLOAT_EQ(actual.x, expected.x);
-    EXPECT_FLOAT_EQ(actual.y, expected.y);
-    EXPECT_FLOAT_EQ(actual.width, expected.width);
-    EXPECT_FLOAT_EQ(actual.height, expected.height);
-}
+using enginetest::expectRect;
 
 // A 400 x 200 group with its bottom-left corner at (100, 100) and three children of different sizes.
 class UiLayoutGroup : public enginetest::UiTest {

@@ -13,13 +13,7 @@ using engine::ObjectBuilder;
 using engine::ScreenRect;
 using engine::UiRect;
 using engine::Vec2;
-
-void expectRect(const ScreenRect& actual, const ScreenRect& expected) {
-    EXPECT_FLOAT_EQ(actual.x, expected.x);
-    EXPECT_FLOAT_EQ(actual.y, expected.y);
-    EXPECT_FLOAT_EQ(actual.width, expected.width);
-    EXPECT_FLOAT_EQ(actual.height, expected.height);
-}
+using enginetest::expectRect;
 
 struct LayoutCase {
     const char* name;

@@ -35,6 +35,13 @@ inline bool isLit(engine::Rgba8 pixel) {
 
 // A scene with a camera on a black background and one canvas "Canvas" filled by the test; the system
 // font is the default font. The logical screen is 1024 x 768, so canvas units are screen pixels.
+inline void expectRect(const engine::ScreenRect& actual, const engine::ScreenRect& expected) {
+    EXPECT_FLOAT_EQ(actual.x, expected.x);
+    EXPECT_FLOAT_EQ(actual.y, expected.y);
+    EXPECT_FLOAT_EQ(actual.width, expected.width);
+    EXPECT_FLOAT_EQ(actual.height, expected.height);
+}
+
 class UiTest : public EngineTest {
 protected:
     void buildUi(const std::function<void(engine::ObjectBuilder& canvas)>& fill) {
