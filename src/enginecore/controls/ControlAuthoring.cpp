@@ -79,19 +79,19 @@ void buildConstructionControlBoardChildren(ObjectBuilder& board, const BoardArt&
         templates.child("nodePrefab", [&](ObjectBuilder& node) {
             node.with<UiRect>(UiRect::centred({290, 48}));
             node.child("background").with<UiRect>(UiRect::stretch()).with<Image>(art.panel);
-            label(node, ConstructionControlNodeVM::NAME_LABEL_CHILD, -90, 12, 100);
-            label(node, ConstructionControlNodeVM::PROFICIENCY_LABEL_CHILD, 10, 12, 90);
-            label(node, ConstructionControlNodeVM::POSITION_LABEL_CHILD, 105, 12, 70);
-            textButton(node, ConstructionControlNodeVM::CLICK_EFFECT_BUTTON_CHILD, -100, -12, 80, "", art);
+            label(node, ConstructionControlNodeVM::NAME_LABEL_CHILD, -78, 12, 130);
+            label(node, ConstructionControlNodeVM::PROFICIENCY_LABEL_CHILD, 35, 12, 80);
+            label(node, ConstructionControlNodeVM::POSITION_LABEL_CHILD, 112, 12, 60);
+            textButton(node, ConstructionControlNodeVM::CLICK_EFFECT_BUTTON_CHILD, -105, -12, 76, "", art);
             node.child("group", [&](ObjectBuilder& group) {
-                group.at(0, -12).with<UiRect>(UiRect::centred({90, 22}));
+                group.at(-10, -12).with<UiRect>(UiRect::centred({90, 22}));
                 textButton(group, "downWorkingLevelButton", -34, 0, 22, "-", art);
                 label(group, "workingLevelLabel", 0, 0, 40);
                 textButton(group, "upWorkingLevelButton", 34, 0, 22, "+", art);
             });
-            textButton(node, ConstructionControlNodeVM::TRANSFORM_BUTTON_CHILD, 70, -12, 50, "transform",
+            textButton(node, ConstructionControlNodeVM::TRANSFORM_BUTTON_CHILD, 70, -12, 64, "transform",
                        art);
-            textButton(node, ConstructionControlNodeVM::DESTORY_BUTTON_CHILD, 120, -12, 44, "", art);
+            textButton(node, ConstructionControlNodeVM::DESTORY_BUTTON_CHILD, 124, -12, 40, "", art);
             node.with<ConstructionControlNodeVM>();
         });
     });
