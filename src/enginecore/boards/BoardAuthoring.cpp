@@ -22,21 +22,40 @@ using engine::UiRect;
 
 namespace {
 
-void background(ObjectBuilder& board, const BoardArt& art) {
-    board.child("background").with<UiRect>(UiRect::stretch()).with<Image>(art.panel);
-}
-
 void amountNode(ObjectBuilder& node) {
     node.with<UiRect>(UiRect::centred({96, 40})).with<ResourceAmountPairNode>();
     node.child("image").at(-28, 0).with<UiRect>(UiRect::centred({32, 32})).with<Image>();
     node.child("label").at(20, 0).with<UiRect>(UiRect::centred({56, 32})).with<Text>("", 18, Colour::black());
 }
 
+// A message board: its text above one button, whose own text is a child of the given name.
+void modalBoard(ObjectBuilder& board, const BoardArt& art, const char* textChild, const char* buttonTextChild,
+                bool textButton) {
+    board.with<UiRect>(UiRect::centred({480, 320}));
+    buildBoardBackground(board, art);
+    board.child(textChild)
+        .at(0, 40)
+        .with<UiRect>(UiRect::centred({420, 180}))
+        .with<Text>("", 22, Colour::black());
+    board.child("button", [&](ObjectBuilder& button) {
+        button.at(0, -110)
+            .with<UiRect>(UiRect::centred({160, 48}))
+            .with<Image>(art.button)
+            .with<engine::Button>();
+        button.child(buttonTextChild).with<UiRect>(UiRect::stretch()).with<Text>("", 20, Colour::black());
+        if (textButton) button.with<DemoTextButton>();
+    });
+}
+
 }  // namespace
+
+void buildBoardBackground(ObjectBuilder& board, const BoardArt& art) {
+    board.child("background").with<UiRect>(UiRect::stretch()).with<Image>(art.panel);
+}
 
 void buildPopupInfoBoard(ObjectBuilder& board, const BoardArt& art) {
     board.with<UiRect>(UiRect::centred({320, 400}));
-    background(board, art);
+    buildBoardBackground(board, art);
     board.child("childrenRoot")
         .with<UiRect>(UiRect::stretch())
         .with<LayoutGroup>(LayoutGroup::Direction::Vertical, 4.0f, 12.0f);
@@ -65,7 +84,7 @@ void buildPopupInfoBoard(ObjectBuilder& board, const BoardArt& art) {
 
 void buildStorageInfoBoard(ObjectBuilder& board, const BoardArt& art) {
     board.with<UiRect>(UiRect::centred({320, 48}));
-    background(board, art);
+    buildBoardBackground(board, art);
     board.child("_nodesRoot")
         .with<UiRect>(UiRect::stretch())
         .with<LayoutGroup>(LayoutGroup::Direction::Horizontal, 4.0f, 0.0f, LayoutGroup::Alignment::Center);
@@ -77,36 +96,11 @@ void buildStorageInfoBoard(ObjectBuilder& board, const BoardArt& art) {
 }
 
 void buildAchievementMaskBoard(ObjectBuilder& board, const BoardArt& art) {
-    board.with<UiRect>(UiRect::centred({480, 320}));
-    background(board, art);
-    board.child("congratulationLabel")
-        .at(0, 40)
-        .with<UiRect>(UiRect::centred({420, 180}))
-        .with<Text>("", 22, Colour::black());
-    board.child("button", [&](ObjectBuilder& button) {
-        button.at(0, -110)
-            .with<UiRect>(UiRect::centred({160, 48}))
-            .with<Image>(art.button)
-            .with<engine::Button>();
-        button.child("label").with<UiRect>(UiRect::stretch()).with<Text>("", 20, Colour::black());
-        button.with<DemoTextButton>();
-    });
+    modalBoard(board, art, "congratulationLabel", "label", true);
     board.with<AchievementMaskBoard>();
 }
 
 void buildNotificationMaskBoard(ObjectBuilder& board, const BoardArt& art) {
-    board.with<UiRect>(UiRect::centred({480, 320}));
-    background(board, art);
-    board.child("label")
-        .at(0, 40)
-        .with<UiRect>(UiRect::centred({420, 180}))
-        .with<Text>("", 22, Colour::black());
-    board.child("button", [&](ObjectBuilder& button) {
-        button.at(0, -110)
-            .with<UiRect>(UiRect::centred({160, 48}))
-            .with<Image>(art.button)
-            .with<engine::Button>();
-        button.child("text").with<UiRect>(UiRect::stretch()).with<Text>("", 20, Colour::black());
-    });
+    modalBoard(board, art, "label", "text", false);
     board.with<NotificationMaskBoard>();
 }

@@ -12,6 +12,9 @@ struct BoardArt {
     engine::SpritePtr button;
 };
 
+// A "background" child covering the board with the panel sprite.
+void buildBoardBackground(engine::ObjectBuilder& board, const BoardArt& art);
+
 // Each fills the given board object with the children its component looks up, then adds the component.
 // Rows are copied from templates under "_templates", which stays inactive.
 void buildPopupInfoBoard(engine::ObjectBuilder& board, const BoardArt& art);

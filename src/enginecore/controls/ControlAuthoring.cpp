@@ -1,5 +1,6 @@
 #include "enginecore/controls/ControlAuthoring.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/SceneBuilder.h"
@@ -25,10 +26,6 @@ using engine::Text;
 using engine::UiRect;
 
 namespace {
-
-void background(ObjectBuilder& board, const BoardArt& art) {
-    board.child("background").with<UiRect>(UiRect::stretch()).with<Image>(art.panel);
-}
 
 void label(ObjectBuilder& parent, const std::string& name, float x, float y, float width) {
     parent.child(name)
@@ -61,6 +58,25 @@ void numberField(ObjectBuilder& parent, const std::string& name, float x, float 
     });
 }
 
+// A 300-wide board of the given height with a column of nodes copied from "_templates/nodePrefab",
+// a 290 x 48 node with a background, filled by fillNode.
+void nodeBoard(ObjectBuilder& board, const BoardArt& art, float height,
+               const std::function<void(ObjectBuilder&)>& fillNode) {
+    board.with<UiRect>(UiRect::centred({300, height}));
+    buildBoardBackground(board, art);
+    board.child("_nodesRoot")
+        .with<UiRect>(UiRect::stretch())
+        .with<engine::LayoutGroup>(engine::LayoutGroup::Direction::Vertical, 0.0f, 4.0f);
+    board.child("_templates", [&](ObjectBuilder& templates) {
+        templates.inactive().with<UiRect>(UiRect::stretch());
+        templates.child("nodePrefab", [&](ObjectBuilder& node) {
+            node.with<UiRect>(UiRect::centred({290, 48}));
+            buildBoardBackground(node, art);
+            fillNode(node);
+        });
+    });
+}
+
 }  // namespace
 
 void buildConstructionControlBoard(ObjectBuilder& board, const BoardArt& art) {
@@ -69,53 +85,32 @@ void buildConstructionControlBoard(ObjectBuilder& board, const BoardArt& art) {
 }
 
 void buildConstructionControlBoardChildren(ObjectBuilder& board, const BoardArt& art) {
-    board.with<UiRect>(UiRect::centred({300, 500}));
-    background(board, art);
-    board.child("_nodesRoot")
-        .with<UiRect>(UiRect::stretch())
-        .with<engine::LayoutGroup>(engine::LayoutGroup::Direction::Vertical, 0.0f, 4.0f);
-    board.child("_templates", [&](ObjectBuilder& templates) {
-        templates.inactive().with<UiRect>(UiRect::stretch());
-        templates.child("nodePrefab", [&](ObjectBuilder& node) {
-            node.with<UiRect>(UiRect::centred({290, 48}));
-            node.child("background").with<UiRect>(UiRect::stretch()).with<Image>(art.panel);
-            label(node, ConstructionControlNodeVM::NAME_LABEL_CHILD, -78, 12, 130);
-            label(node, ConstructionControlNodeVM::PROFICIENCY_LABEL_CHILD, 35, 12, 80);
-            label(node, ConstructionControlNodeVM::POSITION_LABEL_CHILD, 112, 12, 60);
-            textButton(node, ConstructionControlNodeVM::CLICK_EFFECT_BUTTON_CHILD, -105, -12, 76, "", art);
-            node.child("group", [&](ObjectBuilder& group) {
-                group.at(-10, -12).with<UiRect>(UiRect::centred({90, 22}));
-                textButton(group, "downWorkingLevelButton", -34, 0, 22, "-", art);
-                label(group, "workingLevelLabel", 0, 0, 40);
-                textButton(group, "upWorkingLevelButton", 34, 0, 22, "+", art);
-            });
-            textButton(node, ConstructionControlNodeVM::TRANSFORM_BUTTON_CHILD, 70, -12, 64, "transform",
-                       art);
-            textButton(node, ConstructionControlNodeVM::DESTORY_BUTTON_CHILD, 124, -12, 40, "", art);
-            node.with<ConstructionControlNodeVM>();
+    nodeBoard(board, art, 500, [&](ObjectBuilder& node) {
+        label(node, ConstructionControlNodeVM::NAME_LABEL_CHILD, -78, 12, 130);
+        label(node, ConstructionControlNodeVM::PROFICIENCY_LABEL_CHILD, 35, 12, 80);
+        label(node, ConstructionControlNodeVM::POSITION_LABEL_CHILD, 112, 12, 60);
+        textButton(node, ConstructionControlNodeVM::CLICK_EFFECT_BUTTON_CHILD, -105, -12, 76, "", art);
+        node.child("group", [&](ObjectBuilder& group) {
+            group.at(-10, -12).with<UiRect>(UiRect::centred({90, 22}));
+            textButton(group, "downWorkingLevelButton", -34, 0, 22, "-", art);
+            label(group, "workingLevelLabel", 0, 0, 40);
+            textButton(group, "upWorkingLevelButton", 34, 0, 22, "+", art);
         });
+        textButton(node, ConstructionControlNodeVM::TRANSFORM_BUTTON_CHILD, 70, -12, 64, "transform", art);
+        textButton(node, ConstructionControlNodeVM::DESTORY_BUTTON_CHILD, 124, -12, 40, "", art);
+        node.with<ConstructionControlNodeVM>();
     });
 }
 
 void buildConstructionPrototypeControlBoard(ObjectBuilder& board, const BoardArt& art) {
-    board.with<UiRect>(UiRect::centred({300, 260}));
-    background(board, art);
-    board.child("_nodesRoot")
-        .with<UiRect>(UiRect::stretch())
-        .with<engine::LayoutGroup>(engine::LayoutGroup::Direction::Vertical, 0.0f, 4.0f);
-    board.child("_templates", [&](ObjectBuilder& templates) {
-        templates.inactive().with<UiRect>(UiRect::stretch());
-        templates.child("nodePrefab", [&](ObjectBuilder& node) {
-            node.with<UiRect>(UiRect::centred({290, 48}));
-            node.child("background").with<UiRect>(UiRect::stretch()).with<Image>(art.panel);
-            label(node, ConstructionPrototypeControlNodeVM::NAME_LABEL_CHILD, -80, 12, 120);
-            label(node, ConstructionPrototypeControlNodeVM::COST_LABEL_CHILD, 60, 12, 160);
-            numberField(node, ConstructionPrototypeControlNodeVM::X_INPUT_FIELD_CHILD, -110, -12, art);
-            numberField(node, ConstructionPrototypeControlNodeVM::Y_INPUT_FIELD_CHILD, -55, -12, art);
-            textButton(node, ConstructionPrototypeControlNodeVM::CLICK_EFFECT_BUTTON_CHILD, 60, -12, 80,
-                       "buy", art);
-            node.with<ConstructionPrototypeControlNodeVM>();
-        });
+    nodeBoard(board, art, 260, [&](ObjectBuilder& node) {
+        label(node, ConstructionPrototypeControlNodeVM::NAME_LABEL_CHILD, -80, 12, 120);
+        label(node, ConstructionPrototypeControlNodeVM::COST_LABEL_CHILD, 60, 12, 160);
+        numberField(node, ConstructionPrototypeControlNodeVM::X_INPUT_FIELD_CHILD, -110, -12, art);
+        numberField(node, ConstructionPrototypeControlNodeVM::Y_INPUT_FIELD_CHILD, -55, -12, art);
+        textButton(node, ConstructionPrototypeControlNodeVM::CLICK_EFFECT_BUTTON_CHILD, 60, -12, 80, "buy",
+                   art);
+        node.with<ConstructionPrototypeControlNodeVM>();
     });
     board.with<FixedConstructionPrototypeControlBoardVM>();
 }
