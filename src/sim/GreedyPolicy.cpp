@@ -1,26 +1,17 @@
 #include "sim/GreedyPolicy.h"
 
+#include "DemoGameCore/logic/BaseVerdaloConstruction.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "gamelib/construction/ExistenceComponent.h"
 #include "gamelib/construction/UpgradeComponent.h"
 #include "gamelib/context/IdleGameplayContext.h"
-
-namespace {
-
-bool isFactory(const std::string& prototypeId) {
-    return prototypeId == ConstructionPrototypeId::SMALL_FACTORY ||
-           prototypeId == ConstructionPrototypeId::MID_FACTORY ||
-           prototypeId == ConstructionPrototypeId::BIG_FACTORY;
-}
-
-}  // namespace
 
 void GreedyPolicy::act() {
     ConstructionManager& manager = *context->constructionManager;
     StorageManager& storage = *context->storageManager;
 
     for (const auto& c : manager.getConstructions()) {
-        if (isFactory(c->prototypeId()) && c->upgradeComponent->canTransfer())
+        if (BaseVerdaloConstruction::isFactory(c->prototypeId()) && c->upgradeComponent->canTransfer())
             c->upgradeComponent->doTransfer();
     }
     for (const auto& c : manager.getConstructions()) {
@@ -39,8 +30,8 @@ void GreedyPolicy::act() {
         }
     }
 
-    const int32_t factories =
-        manager.countConstructions([](const BaseConstruction& c) { return isFactory(c.prototypeId()); });
+    const int32_t factories = manager.countConstructions(
+        [](const BaseConstruction& c) { return BaseVerdaloConstruction::isFactory(c.prototypeId()); });
     const int32_t forests = manager.countConstructionsOfPrototype(ConstructionPrototypeId::SMALL_TREE);
     for (const auto& land : manager.getConstructionsOfPrototype(ConstructionPrototypeId::DIRT)) {
         const GridPosition at = land->position();
