@@ -7,47 +7,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
 
+#include "AllocationCounter.h"
 #include "engine/app/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resource/PixelImage.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counting every heap allocation of the process: the executable's malloc family wins over libc's.
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* pointer, std::size_t size);
-
-void* malloc(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-void* calloc(std::size_t count, std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-void* realloc(void* pointer, std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(pointer, size);
-}
-}
-
-// For the other benchmarks of this executable.
-long engineBenchAllocations() {
-    return allocations.load();
-}
 
 namespace {
 
@@ -154,7 +123,7 @@ void BM_EngineFrame(benchmark::State& state) {
         app.frame();
     }
 
-    const long before = allocations.load();
+    const long before = benchAllocations();
     int frame = 0;
     for (auto _ : state) {
         if (zooming) {
@@ -163,7 +132,7 @@ void BM_EngineFrame(benchmark::State& state) {
         manual->advanceSeconds(FRAME_SECONDS);
         app.frame();
     }
-    const long made = allocations.load() - before;
+    const long made = benchAllocations() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(made) / static_cast<double>(state.iterations()));
     state.counters["software_renderer"] = app.usesSoftwareRenderer() ? 1 : 0;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "engine/app/Application.h"
 #include "engine/input/EventInjector.h"
 #include "engine/render/Camera.h"
@@ -22,8 +23,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-
-extern long engineBenchAllocations();
 
 namespace {
 
@@ -109,7 +108,7 @@ void BM_UiFrame(benchmark::State& state) {
     }
 
     const auto texturesBefore = app.resources().createdTextureCount();
-    const long allocationsBefore = engineBenchAllocations();
+    const long allocationsBefore = benchAllocations();
     int frame = 0;
     for (auto _ : state) {
         if (changing) {
@@ -124,7 +123,7 @@ void BM_UiFrame(benchmark::State& state) {
     state.counters["textures_per_frame"] = benchmark::Counter(
         static_cast<double>(app.resources().createdTextureCount() - texturesBefore) / iterations);
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(engineBenchAllocations() - allocationsBefore) / iterations);
+        benchmark::Counter(static_cast<double>(benchAllocations() - allocationsBefore) / iterations);
     state.counters["software_renderer"] = app.usesSoftwareRenderer() ? 1 : 0;
 }
 BENCHMARK(BM_UiFrame)->ArgName("changing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -9,12 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 
+#include "AllocationCounter.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "Map/IslandMapScene.h"
 #include "Map/MapController.h"
@@ -26,31 +26,6 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* pointer, std::size_t size);
-
-void* malloc(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-void* calloc(std::size_t count, std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-void* realloc(void* pointer, std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(pointer, size);
-}
-}
-
-namespace {
-
 // Brackets the fixed step: its onFixedStep runs first (created first), its routine last (started last).
 class FixedStepProbe : public engine::Component {
 public:
@@ -59,7 +34,7 @@ public:
     void startClosingRoutine() {
         startRoutine("close", engine::RoutineCadence::FixedStep, [this](const engine::RoutineTick& tick) {
             if (tick.stepIndex > 0) {
-                allocated += allocations.load() - opened;
+                allocated += benchAllocations() - opened;
                 ++steps;
             }
             return engine::RoutineStep::Continue;
@@ -67,7 +42,7 @@ public:
     }
 
 protected:
-    void onFixedStep(double) override { opened = allocations.load(); }
+    void onFixedStep(double) override { opened = benchAllocations(); }
 
 private:
     long opened = 0;
@@ -155,7 +130,7 @@ MapWorld& world() {
 
 void reportAllocations(benchmark::State& state, long before) {
     state.counters["allocs_per_iteration"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(benchAllocations() - before) / static_cast<double>(state.iterations()));
     state.counters["cells"] = static_cast<double>(world().map->cellCount());
     state.counters["forests"] =
         static_cast<double>(world().game->context().constructionManager->countConstructionsOfPrototype(
@@ -164,7 +139,7 @@ void reportAllocations(benchmark::State& state, long before) {
 
 void BM_MapLogicFrame(benchmark::State& state) {
     Map::MapController& map = *world().map;
-    const long before = allocations.load();
+    const long before = benchAllocations();
     for (auto _ : state) map.onLogicFrame();
     reportAllocations(state, before);
 }
@@ -172,7 +147,7 @@ BENCHMARK(BM_MapLogicFrame)->Unit(benchmark::kNanosecond);
 
 void BM_MapRebuildUnchanged(benchmark::State& state) {
     Map::MapController& map = *world().map;
-    const long before = allocations.load();
+    const long before = benchAllocations();
     for (auto _ : state) map.onConstructionCollectionChange();
     reportAllocations(state, before);
 }
@@ -182,7 +157,7 @@ void BM_MapDisplayFrame(benchmark::State& state) {
     MapWorld& w = world();
     w.probe->steps = 0;
     w.probe->allocated = 0;
-    const long before = allocations.load();
+    const long before = benchAllocations();
     for (auto _ : state) w.displayFrame();
     reportAllocations(state, before);
     state.counters["fixed_steps"] = static_cast<double>(w.probe->steps);
