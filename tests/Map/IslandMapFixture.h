@@ -10,6 +10,7 @@
 #include "Map/CameraController.h"
 #include "Map/Cell.h"
 #include "Map/MapController.h"
+#include "Map/MapHostFakes.h"
 #include "Map/MapInterfaces.h"
 #include "engine/EngineTestFixture.h"
 #include "gamelib/construction/BaseConstruction.h"
@@ -36,12 +37,6 @@ public:
     std::vector<Call> calls;
 };
 
-class RecordingEffects : public Map::IEffectPlayer {
-public:
-    void AudioPlay(int i) override { played.push_back(i); }
-    std::vector<int> played;
-};
-
 class RecordingFrontend : public IFrontend {
 public:
     std::vector<std::string> fileGetChilePathNames(const std::string&) override { return {}; }
@@ -50,21 +45,6 @@ public:
         lines.push_back("[" + logTag + "] " + message);
     }
     std::vector<std::string> lines;
-};
-
-// The members of the game object and play screen that the map reads.
-struct FakeGame {
-    IdleGameplayExport* gameplay = nullptr;
-    IFrontend* front = nullptr;
-    IdleGameplayExport& idleGameplayExport() const { return *gameplay; }
-    IFrontend& frontend() const { return *front; }
-};
-struct FakePlayScreen {
-    FakeGame* game = nullptr;
-    std::string currentArea;
-    Map::IMapBoardHost* boardManager = nullptr;
-    Map::IEffectPlayer* audioManager = nullptr;
-    const std::string& area() const { return currentArea; }
 };
 
 // A play scene holding only the island map, over a real gameplay core loaded with a stage's starter

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Map/MapController.h"
+#include "Map/MapHostFakes.h"
 #include "Map/MapInterfaces.h"
 #include "NewUI/board/BoardManager.h"
 #include "engine/EngineTestFixture.h"
@@ -18,26 +19,9 @@ class Text;
 
 namespace boardtest {
 
-class RecordingEffects : public Map::IEffectPlayer {
-public:
-    void AudioPlay(int i) override { played.push_back(i); }
-    std::vector<int> played;
-};
-
-// The members of the game object and play screen that the boards and the map read.
-struct FakeGame {
-    IdleGameplayExport* gameplay = nullptr;
-    IFrontend* front = nullptr;
-    IdleGameplayExport& idleGameplayExport() const { return *gameplay; }
-    IFrontend& frontend() const { return *front; }
-};
-struct FakePlayScreen {
-    FakeGame* game = nullptr;
-    std::string currentArea;
-    Map::IMapBoardHost* boardManager = nullptr;
-    Map::IEffectPlayer* audioManager = nullptr;
-    const std::string& area() const { return currentArea; }
-};
+using maptest::FakeGame;
+using maptest::FakePlayScreen;
+using maptest::RecordingEffects;
 
 // A play scene with the island map and the construction boards on the generated art, over a real
 // game on stage 1, wired as the play screen wires them. Logic frames run only when a test asks.
