@@ -1,15 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "DemoGameCore/logic/Identifiers.h"
 #include "engine/UiTestSupport.h"
 #include "engine/render/Sprite.h"
 #include "engine/resource/PixelImage.h"
 #include "engine/resource/Resources.h"
 #include "enginecore/AbstractTextureManager.h"
 #include "enginecore/boards/BoardAuthoring.h"
+#include "sim/SimGame.h"
 
 namespace boardstest {
 
@@ -60,6 +64,23 @@ protected:
         return BoardArt{solidSprite(app().resources(), {200, 200, 200, 255}),
                         solidSprite(app().resources(), {90, 90, 90, 255})};
     }
+};
+
+// A started island game on stage 1 and a texture manager with icons for its three resources.
+class IslandBoardTest : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        game = std::make_unique<SimGame>(5, sink, sink, false, std::nullopt, Language::EN);
+        game->saveHandler->gameplayLoadOrStarter(0);
+        textures = std::make_unique<FakeTextureManager>(
+            app().resources(),
+            std::vector<std::string>{ResourceType::COIN, ResourceType::WOOD, ResourceType::CARBON});
+    }
+
+    std::ostringstream sink;
+    std::unique_ptr<SimGame> game;
+    std::unique_ptr<FakeTextureManager> textures;
 };
 
 }  // namespace boardstest

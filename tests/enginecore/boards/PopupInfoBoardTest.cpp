@@ -25,15 +25,10 @@ struct ShownRow {
     std::vector<std::pair<std::string, std::string>> nodes;  // resource id, shown amount
 };
 
-class PopupBoardTest : public boardstest::BoardTest {
+class PopupBoardTest : public boardstest::IslandBoardTest {
 protected:
     void SetUp() override {
-        BoardTest::SetUp();
-        game = std::make_unique<SimGame>(5, sink, sink, false, std::nullopt, Language::EN);
-        game->saveHandler->gameplayLoadOrStarter(0);
-        textures = std::make_unique<boardstest::FakeTextureManager>(
-            app().resources(),
-            std::vector<std::string>{ResourceType::COIN, ResourceType::WOOD, ResourceType::CARBON});
+        IslandBoardTest::SetUp();
         buildUi([this](engine::ObjectBuilder& canvas) {
             canvas.child("popup", [this](engine::ObjectBuilder& b) { buildPopupInfoBoard(b, art()); });
         });
@@ -72,9 +67,6 @@ protected:
         return row;
     }
 
-    std::ostringstream sink;
-    std::unique_ptr<SimGame> game;
-    std::unique_ptr<boardstest::FakeTextureManager> textures;
     PopupInfoBoardVM* board = nullptr;
 };
 

@@ -17,15 +17,10 @@ using boardstest::liveChildren;
 
 namespace {
 
-class StorageBoardTest : public boardstest::BoardTest {
+class StorageBoardTest : public boardstest::IslandBoardTest {
 protected:
     void SetUp() override {
-        BoardTest::SetUp();
-        game = std::make_unique<SimGame>(5, sink, sink, false, std::nullopt, Language::EN);
-        game->saveHandler->gameplayLoadOrStarter(0);
-        textures = std::make_unique<boardstest::FakeTextureManager>(
-            app().resources(),
-            std::vector<std::string>{ResourceType::COIN, ResourceType::WOOD, ResourceType::CARBON});
+        IslandBoardTest::SetUp();
         buildUi([this](engine::ObjectBuilder& canvas) {
             canvas.child("storage", [this](engine::ObjectBuilder& b) { buildStorageInfoBoard(b, art()); });
         });
@@ -48,9 +43,6 @@ protected:
         return ids;
     }
 
-    std::ostringstream sink;
-    std::unique_ptr<SimGame> game;
-    std::unique_ptr<boardstest::FakeTextureManager> textures;
     StorageInfoBoardVM* board = nullptr;
 };
 
