@@ -22,7 +22,7 @@ void GameImageDrawer::onResourceChange(const std::shared_ptr<const ResourceChang
 void GameImageDrawer::allEntitiesMoveForFrameAndDraw() {
     const std::string area = parent->currentGameArea();
     GameEntityManager& manager = parent->gameEntityManager();
-    const std::vector<std::string> drawnKinds =
+    const std::vector<std::string>& drawnKinds =
         GameEntityManager::idsOfArea(manager.areaShowEntityByOwnAmountConstructionPrototypeIds, area);
     manager.destoryNoNeedDrawConstructionPrototypeIds(drawnKinds);
     manager.allEntityMoveForFrame();
