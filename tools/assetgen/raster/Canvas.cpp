@@ -97,7 +97,8 @@ void Canvas::sampleInto(const Canvas& source, float sx, float sy, float step, fl
     for (int k = 0; k < 4; ++k) out[k] /= n;
 }
 
-void Canvas::draw(const Canvas& source, float x, float y, float scale, float opacity) {
+template <class Paint>
+void Canvas::forEachCoveredPixel(const Canvas& source, float x, float y, float scale, Paint&& paint) {
     const float step = 1.0f / scale;
     const int x0 = std::max(0, static_cast<int>(std::floor(x)));
     const int y0 = std::max(0, static_cast<int>(std::floor(y)));
@@ -110,32 +111,25 @@ void Canvas::draw(const Canvas& source, float x, float y, float scale, float opa
             float s[4];
             sampleInto(source, (static_cast<float>(px) - x) * step, (static_cast<float>(py) - y) * step, step,
                        s);
-            const float a = s[3] * opacity;
-            if (a <= 0.0f) continue;
-            float* d = &data_[(static_cast<std::size_t>(py) * width_ + px) * 4];
-            const float keep = 1.0f - a;
-            for (int k = 0; k < 3; ++k) d[k] = s[k] * opacity + d[k] * keep;
-            d[3] = a + d[3] * keep;
+            paint(px, py, s);
         }
     }
 }
 
+void Canvas::draw(const Canvas& source, float x, float y, float scale, float opacity) {
+    forEachCoveredPixel(source, x, y, scale, [&](int px, int py, const float s[4]) {
+        const float a = s[3] * opacity;
+        if (a <= 0.0f) return;
+        float* d = &data_[(static_cast<std::size_t>(py) * width_ + px) * 4];
+        const float keep = 1.0f - a;
+        for (int k = 0; k < 3; ++k) d[k] = s[k] * opacity + d[k] * keep;
+        d[3] = a + d[3] * keep;
+    });
+}
+
 void Canvas::drawTinted(const Canvas& source, float x, float y, Color tint, float scale) {
-    const float step = 1.0f / scale;
-    const int x0 = std::max(0, static_cast<int>(std::floor(x)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(y)));
-    const int x1 =
-        std::min(width_, static_cast<int>(std::ceil(x + static_cast<float>(source.width_) * scale)));
-    const int y1 =
-        std::min(height_, static_cast<int>(std::ceil(y + static_cast<float>(source.height_) * scale)));
-    for (int py = y0; py < y1; ++py) {
-        for (int px = x0; px < x1; ++px) {
-            float s[4];
-            sampleInto(source, (static_cast<float>(px) - x) * step, (static_cast<float>(py) - y) * step, step,
-                       s);
-            blendPixel(px, py, tint, s[3]);
-        }
-    }
+    forEachCoveredPixel(source, x, y, scale,
+                        [&](int px, int py, const float s[4]) { blendPixel(px, py, tint, s[3]); });
 }
 
 void Canvas::multiplyAlpha(const std::function<float(float, float)>& factor) {

@@ -54,6 +54,10 @@ public:
 
 private:
     void sampleInto(const Canvas& source, float sx, float sy, float step, float out[4]) const;
+    // Calls paint(px, py, sample) for every pixel of this canvas that source, placed at (x, y) and
+    // scaled, covers, with source's colour sampled there.
+    template <class Paint>
+    void forEachCoveredPixel(const Canvas& source, float x, float y, float scale, Paint&& paint);
 
     int width_;
     int height_;
