@@ -1,12 +1,13 @@
 #pragma once
 
-#include <charconv>
 #include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "gamelib/portable/FloatText.h"
 
 // One argument of PortableFeatures::stringFormat, reduced to its ordinary text form.
 // An absent argument (nullptr, an empty optional, a null pointer) reads "null".
@@ -45,9 +46,8 @@ public:
 private:
     template <std::floating_point T>
     static std::string floatText(T v) {
-        char buf[64];
-        auto res = std::to_chars(buf, buf + sizeof buf, v);
-        return std::string(buf, res.ptr);
+        static_assert(sizeof(T) <= sizeof(double), "long double has no text form here");
+        return FloatText::shortest(v);
     }
 
     std::optional<std::string> text_;

@@ -1,11 +1,9 @@
 #include "gamelib/portable/NumberFormat.h"
 
-#include <charconv>
+#include "gamelib/portable/FloatText.h"
 
 std::string NumberFormat::format(double value) const {
-    char buf[400];
-    auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    std::string text(buf, res.ptr);
+    const std::string text = FloatText::fixed(value);
 
     std::size_t point = text.find('.');
     std::string integerPart = point == std::string::npos ? text : text.substr(0, point);
