@@ -1,5 +1,8 @@
 #include "assetgen/AssetFiles.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -68,6 +71,49 @@ std::optional<Wav> readWav(const std::filesystem::path& path) {
     }
     if (!haveFormat || !haveData) return std::nullopt;
     return wav;
+}
+
+}  // namespace assetfiles
+
+namespace assetfiles {
+
+std::optional<Wav> readOgg(const std::filesystem::path& path) {
+    // The Vorbis identification header, in the first page: "\x01vorbis", version, channels, rate.
+    const auto bytes = readBytes(path);
+    static constexpr unsigned char ID[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
+    if (bytes.size() < 58 || std::memcmp(bytes.data(), "OggS", 4) != 0 ||
+        std::memcmp(&bytes[28], ID, 7) != 0) {
+        return std::nullopt;
+    }
+    Wav ogg;
+    ogg.channels = bytes[39];
+    ogg.sampleRate = static_cast<int>(little32(&bytes[40]));
+    // Decoded as the game decodes it: SDL_mixer into a sound of the file's own format, unconverted.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::nullopt;
+    std::optional<Wav> result;
+    if (Mix_OpenAudio(ogg.sampleRate, AUDIO_S16SYS, ogg.channels, 1024) == 0) {
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&frequency, &format, &channels);
+        Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
+        if (chunk != nullptr && frequency == ogg.sampleRate && channels == ogg.channels &&
+            format == AUDIO_S16SYS) {
+            ogg.format = 1;
+            ogg.bitsPerSample = 16;
+            ogg.samples.resize(chunk->alen / 2);
+            std::memcpy(ogg.samples.data(), chunk->abuf, ogg.samples.size() * 2);
+            result = std::move(ogg);
+        }
+        if (chunk != nullptr) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return result;
+}
+
+std::optional<Wav> readSound(const std::filesystem::path& path) {
+    return path.extension() == ".ogg" ? readOgg(path) : readWav(path);
 }
 
 }  // namespace assetfiles

@@ -29,6 +29,12 @@ struct Wav {
 // A RIFF WAVE file's format chunk and its data; empty when the file is not one.
 std::optional<Wav> readWav(const std::filesystem::path& path);
 
+// An OGG Vorbis file decoded as the game decodes it (SDL_mixer), its format read from the Vorbis
+// header; empty when the file is not one or does not decode.
+std::optional<Wav> readOgg(const std::filesystem::path& path);
+// readOgg for ".ogg", readWav otherwise.
+std::optional<Wav> readSound(const std::filesystem::path& path);
+
 std::vector<unsigned char> readBytes(const std::filesystem::path& path);
 
 }  // namespace assetfiles

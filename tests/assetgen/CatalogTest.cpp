@@ -22,7 +22,9 @@ TEST(AssetCatalogTest, EveryFileIsListedOnceUnderGameOrAsTheTextButton) {
     }
     for (const auto& sound : assets::ALL_SOUNDS) {
         EXPECT_TRUE(seen.insert(sound.path).second) << sound.path;
-        EXPECT_TRUE(sound.path.starts_with("game/audio/") && sound.path.ends_with(".wav")) << sound.path;
+        EXPECT_TRUE(sound.path.starts_with("game/audio/") &&
+                    sound.path.ends_with(sound.loop ? ".ogg" : ".wav"))
+            << sound.path;
     }
 }
 
@@ -143,7 +145,8 @@ TEST(AssetCatalogTest, SoundsCoverTheAudioPanelsNumbersAndMusicLengths) {
         EXPECT_GE(track.seconds(), 20.0) << track.path;
         EXPECT_LE(track.seconds(), 40.0) << track.path;
     }
-    // The configuration names these; the audio manager loads "game/" + the name without ".wav".
+    // The configuration names these with ".wav"; the audio manager loads "game/" + the name without
+    // it, which finds the OGG file.
     EXPECT_EQ(assets::resourceName(assets::MENU_MUSIC.path), "game/audio/Loop-Menu");
     EXPECT_EQ(assets::resourceName(assets::PLAY_MUSIC.path), "game/audio/relax");
 }

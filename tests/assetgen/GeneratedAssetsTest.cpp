@@ -269,7 +269,7 @@ TEST(GeneratedAssetsTest, CarbonBarsRunFromGreenToRed) {
 
 TEST(GeneratedAssetsTest, SoundsHaveTheirFormatAndLength) {
     for (const auto& sound : assets::ALL_SOUNDS) {
-        const auto wav = assetfiles::readWav(fileOf(sound.path));
+        const auto wav = assetfiles::readSound(fileOf(sound.path));
         ASSERT_TRUE(wav.has_value()) << sound.path;
         EXPECT_EQ(wav->format, 1) << sound.path;
         EXPECT_EQ(wav->channels, 1) << sound.path;
@@ -293,7 +293,7 @@ TEST(GeneratedAssetsTest, MusicLoopsAreSeamless) {
     std::vector<std::vector<double>> tracks;
     for (const auto& track : {assets::MENU_MUSIC, assets::PLAY_MUSIC, assets::CARBON_MUSIC[0],
                               assets::CARBON_MUSIC[1], assets::CARBON_MUSIC[2]}) {
-        const auto wav = assetfiles::readWav(fileOf(track.path));
+        const auto wav = assetfiles::readSound(fileOf(track.path));
         ASSERT_TRUE(wav.has_value()) << track.path;
         const auto s = normalised(*wav);
         double meanStep = 0.0;

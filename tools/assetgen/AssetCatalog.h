@@ -60,7 +60,7 @@ struct ImageAsset {
     constexpr bool isSheet() const { return cellWidth != width || cellHeight != height; }
 };
 
-// 16-bit PCM mono WAV.
+// 16-bit PCM mono WAV for effects; OGG Vorbis (mono, the same rate) for music, which is long.
 struct SoundAsset {
     std::string_view path;
     int sampleRate = AUDIO_SAMPLE_RATE;
@@ -323,15 +323,15 @@ inline constexpr ImageAsset TUTORIAL_PHONE_PAGE_EN = detail::page("game/Tutorial
 // ---- Audio ----------------------------------------------------------------------------------------------
 
 // The configuration's screen music, loaded as "game/" + "audio/Loop-Menu" and "audio/relax".
-inline constexpr SoundAsset MENU_MUSIC = {"game/audio/Loop-Menu.wav", AUDIO_SAMPLE_RATE,
+inline constexpr SoundAsset MENU_MUSIC = {"game/audio/Loop-Menu.ogg", AUDIO_SAMPLE_RATE,
                                           detail::musicFrames(100, 10), true};
-inline constexpr SoundAsset PLAY_MUSIC = {"game/audio/relax.wav", AUDIO_SAMPLE_RATE,
+inline constexpr SoundAsset PLAY_MUSIC = {"game/audio/relax.ogg", AUDIO_SAMPLE_RATE,
                                           detail::musicFrames(70, 8), true};
 // The audio panel's tracks by carbon stage: calm, uneasy, tense.
 inline constexpr std::array<SoundAsset, 3> CARBON_MUSIC = {
-    SoundAsset{"game/audio/music/carbon_stage_0.wav", AUDIO_SAMPLE_RATE, detail::musicFrames(84, 10), true},
-    SoundAsset{"game/audio/music/carbon_stage_1.wav", AUDIO_SAMPLE_RATE, detail::musicFrames(90, 12), true},
-    SoundAsset{"game/audio/music/carbon_stage_2.wav", AUDIO_SAMPLE_RATE, detail::musicFrames(105, 12), true},
+    SoundAsset{"game/audio/music/carbon_stage_0.ogg", AUDIO_SAMPLE_RATE, detail::musicFrames(84, 10), true},
+    SoundAsset{"game/audio/music/carbon_stage_1.ogg", AUDIO_SAMPLE_RATE, detail::musicFrames(90, 12), true},
+    SoundAsset{"game/audio/music/carbon_stage_2.ogg", AUDIO_SAMPLE_RATE, detail::musicFrames(105, 12), true},
 };
 
 struct SoundEffect {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "assetgen/AssetCatalog.h"
+#include "assetgen/audio/OggEncoder.h"
 #include "assetgen/audio/WavWriter.h"
 #include "assetgen/raster/TextRenderer.h"
 
@@ -78,7 +79,11 @@ void AssetGenerator::generate(std::string_view path, const fs::path& outDir) con
             throw std::runtime_error(std::string(path) + " has " + std::to_string(samples.size()) +
                                      " samples, the manifest says " + std::to_string(sound->frames));
         }
-        writeWav(prepare(outDir, path), samples, sound->sampleRate);
+        if (path.ends_with(".ogg")) {
+            writeOgg(prepare(outDir, path), samples, sound->sampleRate);
+        } else {
+            writeWav(prepare(outDir, path), samples, sound->sampleRate);
+        }
         return;
     }
     throw std::invalid_argument("not in the asset manifest: " + std::string(path));
@@ -135,7 +140,7 @@ void AssetGenerator::removeStale(const fs::path& outDir) {
     std::vector<fs::path> stale;
     for (const auto& entry : fs::recursive_directory_iterator(outDir / "game")) {
         const auto ext = entry.path().extension();
-        if (entry.is_regular_file() && (ext == ".png" || ext == ".wav") &&
+        if (entry.is_regular_file() && (ext == ".png" || ext == ".wav" || ext == ".ogg") &&
             !wanted.contains(entry.path().lexically_normal())) {
             stale.push_back(entry.path());
         }
