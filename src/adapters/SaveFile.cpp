@@ -12,6 +12,8 @@
 #include <system_error>
 #include <utility>
 
+#include "adapters/BrowserStorage.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -153,6 +155,12 @@ bool SaveFile::WriteToFile(const std::string& name, const std::string& text, boo
         syncFolder(folder);
     } catch (const std::exception& e) {
         log(std::string("error: save written but not yet durable: ") + e.what());
+    }
+    std::string storageError;
+    if (!BrowserStorage::flush(storageError)) {
+        log("error: save not written: " + path + ": " + storageError +
+            "; the stored save is the previous one");
+        return false;
     }
     return true;
 }

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The game in the browser (WebAssembly), from the same sources.
+#   web.sh build     install what is missing, build the libraries once (cached by their versions),
+#                    build the game and write build/web/ (index.html, .js, .wasm, .data)
+#   web.sh serve     serve build/web on 127.0.0.1 and print the address
+#   web.sh test      play build/web in headless Chromium: menu, New Game, Stage 1, autosave,
+#                    reload, Continue restores the island (screenshot in build/web-test/)
+# The library cache lives in $VERDALO_WEB_CACHE (default ~/.cache/verdalo-web), outside git.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+CACHE="${VERDALO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/verdalo-web}"
+OUT="$ROOT/build/web"
+PORT="${VERDALO_WEB_PORT:-8080}"
+PUPPETEER_VERSION=25.16.0
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} # emcc's JS optimizer needs node-acorn
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
+install_tools() {
+    "$ROOT/scripts/install-deps.sh"
+    local want=(emscripten chromium dpkg-dev vorbis-tools python3-fonttools nodejs npm) missing=() p
+    for p in "${want[@]}"; do
+        if [ "$p" = nodejs ] || [ "$p" = npm ]; then
+            command -v "${p/nodejs/node}" >/dev/null && continue
+        fi
+        installed "$p" || missing+=("$p")
+    done
+    # The libraries are built from Debian's source packages: apt needs a deb-src entry.
+    if ! grep -qs '^Types: deb-src' /etc/apt/sources.list.d/*.sources &&
+        ! grep -qs '^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list; then
+        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+            $SUDO tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
+        $SUDO apt-get update -qq
+    fi
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing missing packages: ${missing[*]}"
+        $SUDO apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+    # puppeteer-core drives Debian's Chromium: no browser download.
+    if [ ! -f "$CACHE/node/node_modules/puppeteer-core/package.json" ] ||
+        ! grep -q "\"version\": \"$PUPPETEER_VERSION\"" "$CACHE/node/node_modules/puppeteer-core/package.json"; then
+        mkdir -p "$CACHE/node"
+        (cd "$CACHE/node" && [ -f package.json ] || (cd "$CACHE/node" && npm init -y >/dev/null))
+        (cd "$CACHE/node" && PUPPETEER_SKIP_DOWNLOAD=1 npm install -s --no-audit --no-fund \
+            "puppeteer-core@$PUPPETEER_VERSION")
+    fi
+}
+
+# The prefix of WebAssembly libraries, built once per set of source versions and build script.
+libraries() {
+    local key
+    key=$( (cat "$ROOT/scripts/web-versions.sh" "$ROOT/scripts/web-deps.sh"; emcc --version | head -1) |
+        sha256sum | cut -c1-16)
+    PREFIX="$CACHE/libs-$key"
+    if [ ! -d "$PREFIX" ]; then
+        echo "web: building the libraries into $PREFIX (once per version set)"
+        "$ROOT/scripts/web-deps.sh" "$CACHE/work" "$PREFIX"
+    fi
+}
+
+# The generator's assets from a native build (VERDALO_NATIVE_BUILD names one already configured,
+# as CI's test build), with what the page does not need left out.
+assets() {
+    local native="${VERDALO_NATIVE_BUILD:-$ROOT/build/web-native}"
+    [ -f "$native/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DVERDALO_BUILD_TESTS=OFF -DVERDALO_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$native" --target game_assets
+    STAGED="$ROOT/build/web-assets"
+    rm -rf "$STAGED"
+    cp -r "$native/assets" "$STAGED"
+}
+
+build() {
+    install_tools
+    libraries
+    assets
+    local b="$ROOT/build/web-cmake"
+    emcmake cmake -S "$ROOT" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
+        -DVERDALO_BUILD_TESTS=OFF -DVERDALO_BUILD_BENCH=OFF -DVERDALO_WEB_ASSETS="$STAGED" >/dev/null
+    cmake --build "$b" --target verdalo
+    rm -rf "$OUT"
+    mkdir -p "$OUT"
+    cp "$b"/index.html "$b"/index.js "$b"/index.wasm "$b"/index.data "$OUT/"
+    echo "web: wrote $OUT"
+    sizes
+}
+
+sizes() {
+    local f total=0 gz=0 s g
+    for f in "$OUT"/index.*; do
+        s=$(stat -c %s "$f")
+        g=$(gzip -9 -c "$f" | wc -c)
+        total=$((total + s))
+        gz=$((gz + g))
+        printf 'web: %-12s %9d bytes, %9d gzip -9\n' "$(basename "$f")" "$s" "$g"
+    done
+    printf 'web: %-12s %9d bytes, %9d gzip -9\n' total "$total" "$gz"
+}
+
+serve() {
+    [ -f "$OUT/index.html" ] || { echo "web: nothing built yet: run scripts/web.sh build" >&2; exit 1; }
+    echo "web: Verdalo Island at http://127.0.0.1:$PORT/"
+    exec python3 -m http.server "$PORT" --bind 127.0.0.1 --directory "$OUT"
+}
+
+browser_test() {
+    [ -f "$OUT/index.html" ] || { echo "web: nothing built yet: run scripts/web.sh build" >&2; exit 1; }
+    install_tools
+    local results="$ROOT/build/web-test" port="${VERDALO_WEB_TEST_PORT:-18431}" server status=0
+    mkdir -p "$results"
+    python3 -m http.server "$port" --bind 127.0.0.1 --directory "$OUT" >"$results/http.log" 2>&1 &
+    server=$!
+    for _ in $(seq 50); do
+        python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
+        sleep 0.1
+    done
+    # The driver imports puppeteer-core from the cache's node_modules, beside which it must sit.
+    cp "$ROOT/web/browser-test.mjs" "$CACHE/node/"
+    node "$CACHE/node/browser-test.mjs" "http://127.0.0.1:$port/" "$results" || status=$?
+    kill "$server"
+    echo "web: screenshots in $results"
+    return $status
+}
+
+case "${1:-}" in
+build) build ;;
+serve) serve ;;
+test) browser_test ;;
+*)
+    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
+    exit 2
+    ;;
+esac

@@ -1,0 +1,57 @@
+// The save folder (SDL_GetPrefPath gives /libsdl/<organisation>/<application>/) lives on IDBFS:
+// loaded from the browser's storage before the game starts, copied back after every save write
+// (the game waits for it) and when the page is hidden or left.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  var storageWorks = true;
+  Module.verdaloStorage = { flushes: 0, failures: 0 };  // read by the browser test
+  var running = null;  // the copy in progress: one at a time, later requests wait behind it
+  var waiting = [];
+  function next() {
+    if (running || waiting.length === 0) return;
+    running = waiting;
+    waiting = [];
+    FS.syncfs(false, function (err) {
+      if (err) console.error('[web] the save folder could not be copied to the browser storage: ' + err);
+      var failed = err || !storageWorks;
+      Module.verdaloStorage[failed ? 'failures' : 'flushes']++;
+      var done = running;
+      running = null;
+      done.forEach(function (cb) { cb(err || (storageWorks ? null : 'storage unavailable')); });
+      next();
+    });
+  }
+  Module.verdaloFlush = function (cb) {
+    waiting.push(cb || function () {});
+    next();
+  };
+  FS.mkdir('/libsdl');
+  try {
+    FS.mount(IDBFS, {}, '/libsdl');
+  } catch (e) {
+    storageWorks = false;
+  }
+  addRunDependency('verdalo-storage');
+  function unavailable(why) {
+    storageWorks = false;
+    console.warn('[web] browser storage unavailable: ' + why);
+    var notice = document.getElementById('notice');
+    if (notice) {
+      notice.textContent = 'This browser keeps no saves here: progress is lost when the page closes. · 此浏览器无法保存进度，关闭页面后进度会丢失。';
+      notice.style.display = 'block';
+    }
+  }
+  if (!storageWorks || typeof indexedDB === 'undefined') {
+    unavailable('no IndexedDB');
+    removeRunDependency('verdalo-storage');
+  } else {
+    FS.syncfs(true, function (err) {
+      if (err) unavailable(err);
+      removeRunDependency('verdalo-storage');
+    });
+  }
+  addEventListener('pagehide', function () { Module.verdaloFlush(); });
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') Module.verdaloFlush();
+  });
+});
