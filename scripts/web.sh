@@ -3,6 +3,7 @@
 #   web.sh build     install what is missing, build the libraries once (cached by their versions),
 #                    build the game and write build/web/ (index.html, .js, .wasm, .data)
 #   web.sh serve     serve build/web on 127.0.0.1 and print the address
+#   web.sh bench     the logic-frame timing as WebAssembly under node, then natively
 #   web.sh test      play build/web in headless Chromium: menu, New Game, Stage 1, autosave,
 #                    reload, Continue restores the island (screenshot in build/web-test/)
 # The library cache lives in $VERDALO_WEB_CACHE (default ~/.cache/verdalo-web), outside git.
@@ -66,20 +67,28 @@ libraries() {
 assets() {
     local native="${VERDALO_NATIVE_BUILD:-$ROOT/build/web-native}"
     [ -f "$native/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DVERDALO_BUILD_TESTS=OFF -DVERDALO_BUILD_BENCH=OFF >/dev/null
-    cmake --build "$native" --target game_assets
+        -DVERDALO_BUILD_TESTS=OFF >/dev/null
+    cmake --build "$native" --target game_assets browser_font
     STAGED="$ROOT/build/web-assets"
     rm -rf "$STAGED"
     cp -r "$native/assets" "$STAGED"
+    # The font cut down to the game's characters instead of the whole CJK font.
+    rm "$STAGED/fonts/wqy-microhei.ttc"
+    cp "$native/browser-font/wqy-microhei-subset.ttf" "$STAGED/fonts/"
+}
+
+WEB_BUILD="$ROOT/build/web-cmake"
+configure() {
+    emcmake cmake -S "$ROOT" -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
+        -DVERDALO_BUILD_TESTS=OFF -DVERDALO_BUILD_BENCH=ON -DVERDALO_WEB_ASSETS="$STAGED" >/dev/null 2>&1
 }
 
 build() {
     install_tools
     libraries
     assets
-    local b="$ROOT/build/web-cmake"
-    emcmake cmake -S "$ROOT" -B "$b" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
-        -DVERDALO_BUILD_TESTS=OFF -DVERDALO_BUILD_BENCH=OFF -DVERDALO_WEB_ASSETS="$STAGED" >/dev/null
+    local b="$WEB_BUILD"
+    configure
     cmake --build "$b" --target verdalo
     rm -rf "$OUT"
     mkdir -p "$OUT"
@@ -106,6 +115,21 @@ serve() {
     exec python3 -m http.server "$PORT" --bind 127.0.0.1 --directory "$OUT"
 }
 
+bench() {
+    install_tools
+    libraries
+    assets
+    configure
+    cmake --build "$WEB_BUILD" --target logic_frame_timing >/dev/null
+    local native="${VERDALO_NATIVE_BUILD:-$ROOT/build/web-native}"
+    cmake --build "$native" --target logic_frame_timing >/dev/null
+    echo "web: WebAssembly under node $(node --version):"
+    # Node 20's own fetch breaks emscripten 3.1.6's loader under node.
+    node --no-experimental-fetch "$WEB_BUILD/bench/logic_frame_timing.js"
+    echo "web: native:"
+    "$native/bench/logic_frame_timing"
+}
+
 browser_test() {
     [ -f "$OUT/index.html" ] || { echo "web: nothing built yet: run scripts/web.sh build" >&2; exit 1; }
     install_tools
@@ -129,6 +153,7 @@ case "${1:-}" in
 build) build ;;
 serve) serve ;;
 test) browser_test ;;
+bench) bench ;;
 *)
     sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
     exit 2

@@ -33,8 +33,9 @@ int runIslandProgram(const IslandProgram& program) {
         config.applicationName = program.applicationName;
         engine::Application app(std::move(config));
         application = &app;
-        app.resources().setDefaultFont(app.resources().font(
-            {std::string(assets::FONT_FILE), "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"}));
+        app.resources().setDefaultFont(
+            app.resources().font({std::string(assets::BROWSER_FONT_FILE), std::string(assets::FONT_FILE),
+                                  "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"}));
         program.registerScenes(app, container);
         app.run();
     } catch (const std::exception& e) {

@@ -368,6 +368,9 @@ constexpr const SoundAsset* soundEffect(int number) {
 
 // Copied by the build from Debian's fonts-wqy-microhei (Chinese and Latin); not drawn by the generator.
 inline constexpr std::string_view FONT_FILE = "fonts/wqy-microhei.ttc";
+// The browser build ships this cut-down copy of the font (only the characters the game shows) in
+// place of FONT_FILE; the game takes it first when it is there.
+inline constexpr std::string_view BROWSER_FONT_FILE = "fonts/wqy-microhei-subset.ttf";
 
 // 0xRRGGBB colours of the palette the pictures are drawn in, for the scenes' texts and clear colour.
 inline constexpr unsigned SEA_COLOR = 0x4a9fc6;

@@ -1,0 +1,44 @@
+// One logic frame of stage 1, timed with the standard clock only, so that the same program runs
+// natively and as WebAssembly under node (where there is no Google Benchmark): a new game, and the
+// game after ten minutes of the simulator's greedy player. Prints the median of five runs.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+#include "sim/GreedyPolicy.h"
+#include "sim/SimGame.h"
+
+namespace {
+
+constexpr int FRAMES_PER_RUN = 3000;
+constexpr int RUNS = 5;
+
+double microsecondsPerFrame(int64_t greedySecondsFirst) {
+    std::ostringstream sink;
+    SimGame game(1, sink, sink, false, std::nullopt, Language::EN);
+    game.saveHandler->gameplayLoadOrStarter(0);
+    GreedyPolicy greedy(game.context());
+    for (int64_t frame = 0; frame < greedySecondsFirst * SimGame::LOGIC_FRAME_PER_SECOND; ++frame) {
+        if (frame % SimGame::LOGIC_FRAME_PER_SECOND == 0) greedy.act();
+        game.gameplay->onLogicFrame();
+    }
+    std::vector<double> runs;
+    for (int run = 0; run < RUNS; ++run) {
+        const auto begin = std::chrono::steady_clock::now();
+        for (int frame = 0; frame < FRAMES_PER_RUN; ++frame) game.gameplay->onLogicFrame();
+        const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - begin;
+        runs.push_back(spent.count() / FRAMES_PER_RUN);
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs[RUNS / 2];
+}
+
+}  // namespace
+
+int main() {
+    std::printf("stage 1 logic frame, new game:                 %8.2f us\n", microsecondsPerFrame(0));
+    std::printf("stage 1 logic frame, after ten minutes greedy: %8.2f us\n", microsecondsPerFrame(600));
+    return 0;
+}
