@@ -13,6 +13,8 @@ CACHE="${VERDALO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/verdalo-web}"
 OUT="$ROOT/build/web"
 PORT="${VERDALO_WEB_PORT:-8080}"
 PUPPETEER_VERSION=25.16.0
+# Asset folders the menu does not need (web/pre.js loads them after it shows; a look-up waits).
+LATE_FOLDERS=(Tutorial Island)
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} # emcc's JS optimizer needs node-acorn
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
@@ -75,6 +77,11 @@ assets() {
     # The font cut down to the game's characters instead of the whole CJK font.
     rm "$STAGED/fonts/wqy-microhei.ttc"
     cp "$native/browser-font/wqy-microhei-subset.ttf" "$STAGED/fonts/"
+    # Pictures the menu does not show come in a second package, fetched once the menu is up.
+    LATE="$ROOT/build/web-assets-late"
+    rm -rf "$LATE"
+    mkdir -p "$LATE/game"
+    for folder in "${LATE_FOLDERS[@]}"; do mv "$STAGED/game/$folder" "$LATE/game/"; done
 }
 
 WEB_BUILD="$ROOT/build/web-cmake"
@@ -93,6 +100,10 @@ build() {
     rm -rf "$OUT"
     mkdir -p "$OUT"
     cp "$b"/index.html "$b"/index.js "$b"/index.wasm "$b"/index.data "$OUT/"
+    local preload=() folder
+    for folder in "${LATE_FOLDERS[@]}"; do preload+=(--preload "$LATE/game/$folder@/assets/game/$folder"); done
+    (cd "$OUT" && python3 "$(dirname "$(readlink -f "$(command -v emcc)")")/tools/file_packager.py" \
+        index-late.data "${preload[@]}" --js-output=index-late.js --export-name=Module --no-node)
     echo "web: wrote $OUT"
     sizes
 }

@@ -37,6 +37,17 @@ page.on('console', (m) => {
 });
 page.on('pageerror', (e) => errors.push(`uncaught: ${e.message}`));
 
+// The first load holds back the pictures the menu does not show until Stage 1 was clicked: the menu
+// must come up without them, and the play scene must wait for them.
+let releaseLate = null;
+const lateHeld = new Promise((resolve) => { releaseLate = resolve; });
+let holdLate = true;
+await page.setRequestInterception(true);
+page.on('request', async (request) => {
+  if (holdLate && request.url().endsWith('/index-late.data')) await lateHeld;
+  request.continue();
+});
+
 // The first frame the game drew: the page's first WebGL draw call, in ms since navigation start.
 await page.evaluateOnNewDocument(() => {
   for (const proto of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype]) {
@@ -102,8 +113,12 @@ try {
   await page.screenshot({ path: path.join(out, 'menu.png') });
   if (await readSave() !== null) fail('a fresh profile already has a save');
 
+  if (await page.evaluate(() => Module.verdaloLateAssets.done)) fail('the menu waited for the late pictures');
   await click(NEW_GAME);
   await click(STAGE_1);
+  await sleep(1000);
+  holdLate = false;
+  releaseLate();
   const before = await waitFor('the first autosave in the browser storage', async () => {
     const s = await storage();
     const text = await readSave();

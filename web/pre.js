@@ -55,3 +55,26 @@ Module.preRun.push(function () {
     if (document.visibilityState === 'hidden') Module.verdaloFlush();
   });
 });
+
+// The pictures the menu does not show (index-late.data) are fetched once the game runs, so that
+// the menu comes up sooner; a resource look-up that needs one of them first waits (src/engine).
+Module.verdaloLateAssets = { done: false, failed: false };
+Module.preRun.push(function () {
+  var remove = Module.removeRunDependency;
+  Module.removeRunDependency = function (id) {
+    remove(id);
+    if (String(id).indexOf('index-late.data') >= 0) Module.verdaloLateAssets.done = true;
+  };
+});
+Module.postRun = Module.postRun || [];
+Module.postRun.push(function () {
+  setTimeout(function () {
+    var script = document.createElement('script');
+    script.src = 'index-late.js';
+    script.onerror = function () {
+      Module.verdaloLateAssets.failed = true;
+      console.error('[web] index-late.js could not be loaded');
+    };
+    document.body.appendChild(script);
+  }, 0);
+});

@@ -10,6 +10,31 @@
 #include "engine/resource/PixelImage.h"
 #include "engine/text/Font.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The browser page fetches the pictures the menu does not show after the game starts (web/pre.js);
+// a look-up that misses one waits until they are there, or until they cannot come.
+EM_JS(int, lateAssetsPending, (), {
+    var late = Module.verdaloLateAssets;
+    return late && !late.done && !late.failed ? 1 : 0;
+});
+
+namespace {
+bool waitedForLateAssets() {
+    if (lateAssetsPending() == 0) return false;
+    while (lateAssetsPending() != 0) emscripten_sleep(20);
+    return true;
+}
+}  // namespace
+#else
+namespace {
+bool waitedForLateAssets() {
+    return false;
+}
+}  // namespace
+#endif
+
 namespace engine {
 namespace fs = std::filesystem;
 
@@ -34,6 +59,9 @@ fs::path Resources::resolve(std::string_view path, std::initializer_list<std::st
             return candidate;
         }
     }
+    if (waitedForLateAssets()) {
+        return resolve(path, extensions);
+    }
     throw ResourceError("Resource not found: \"" + std::string(path) + "\" (assets root " + root_.string() +
                         ")");
 }
@@ -43,6 +71,9 @@ std::vector<std::string> Resources::listFolder(std::string_view folder,
     const fs::path directory = root_ / fs::path(std::string(folder));
     std::error_code error;
     if (!fs::is_directory(directory, error)) {
+        if (waitedForLateAssets()) {
+            return listFolder(folder, extensions);
+        }
         throw ResourceError("Resource folder not found: \"" + std::string(folder) + "\" (assets root " +
                             root_.string() + ")");
     }
