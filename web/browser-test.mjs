@@ -50,7 +50,13 @@ page.on('request', async (request) => {
 
 // The first frame the game drew: the page's first WebGL draw call, in ms since navigation start.
 await page.evaluateOnNewDocument(() => {
+  window.verdaloClears = 0;  // one clear a frame: frames drawn
   for (const proto of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype]) {
+    const clear = proto.clear;
+    proto.clear = function (...args) {
+      window.verdaloClears++;
+      return clear.apply(this, args);
+    };
     for (const name of ['drawArrays', 'drawElements']) {
       const original = proto[name];
       proto[name] = function (...args) {
@@ -100,11 +106,14 @@ async function cpuShare(ms) {
     const get = (n) => metrics.find((m) => m.name === n).value;
     return { task: get('TaskDuration'), time: get('Timestamp') };
   };
+  const clears = () => page.evaluate(() => window.verdaloClears);
   const a = await metric();
+  const framesBefore = await clears();
   await sleep(ms);
   const b = await metric();
+  const frames = (await clears()) - framesBefore;
   await cdp.detach();
-  return (b.task - a.task) / (b.time - a.time);
+  return { share: (b.task - a.task) / (b.time - a.time), fps: frames / (b.time - a.time) };
 }
 
 try {
@@ -128,7 +137,9 @@ try {
   console.log(`web-test: autosaved ${JSON.stringify(saved)}`);
   if (saved.stage !== 'STAGEID_1') fail(`the autosave is of stage ${saved.stage}, not STAGEID_1`);
   if (saved.constructions === 0) fail('the autosave holds no constructions');
-  console.log(`web-test: CPU share of the resting play scene ${(100 * await cpuShare(5000)).toFixed(1)} % of one core`);
+  const rest = await cpuShare(5000);
+  console.log(`web-test: the resting play scene takes ${(100 * rest.share).toFixed(1)} % of one core ` +
+              `at ${rest.fps.toFixed(0)} frames a second`);
   const last = await readSave();
   await page.screenshot({ path: path.join(out, 'play.png') });
   if ((await storage()).failures > 0) fail('a save did not reach the browser storage');
