@@ -27,7 +27,7 @@ const browser = await puppeteer.launch({
   userDataDir: profile,
   args: ['--no-sandbox', '--autoplay-policy=no-user-gesture-required', '--enable-unsafe-swiftshader',
          '--window-size=1024,768'],
-  defaultViewport: { width: 1024, height: 768 },
+  defaultViewport: { width: 1024, height: 768, hasTouch: true },
 });
 const page = await browser.newPage();
 const errors = [];
@@ -92,6 +92,8 @@ async function waitFor(what, check, timeoutMs) {
   throw new Error(`timed out waiting for ${what}`);
 }
 const click = async ([x, y]) => { await page.mouse.click(x, y); await sleep(700); };
+// A finger's tap, as on a phone (SDL's touch events).
+const tap = async ([x, y]) => { await page.touchscreen.tap(x, y); await sleep(700); };
 function summary(text) {
   const save = JSON.parse(text).gameplaySave;
   return { stage: save.stageId, constructions: Object.keys(save.constructionSaveDataMap || {}).length,
@@ -123,8 +125,8 @@ try {
   if (await readSave() !== null) fail('a fresh profile already has a save');
 
   if (await page.evaluate(() => Module.verdaloLateAssets.done)) fail('the menu waited for the late pictures');
-  await click(NEW_GAME);
-  await click(STAGE_1);
+  await tap(NEW_GAME);
+  await tap(STAGE_1);
   await sleep(1000);
   holdLate = false;
   releaseLate();
