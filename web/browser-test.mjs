@@ -166,6 +166,18 @@ try {
   // A new game's first autosave would hold what the first one held; a continued one has gone on.
   if (continued.proficiency <= summary(last).proficiency) fail('Continue started over instead of going on');
   await page.screenshot({ path: path.join(out, 'continued.png') });
+
+  // A browser that refuses the copy: the save reports itself failed, as a failed write does.
+  const consoleErrorsBefore = errors.length;
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  await page.evaluate(() => { FS.syncfs = (populate, callback) => callback(new Error('refused by the test')); });
+  await waitFor('a refused copy', async () => (await storage()).failures > 0, 30000);
+  await sleep(200);
+  if (!lines.some((l) => l.includes('error: save not written') && l.includes("browser's storage"))) {
+    fail('a refused copy was not reported as a failed save');
+  }
+  errors.length = consoleErrorsBefore;  // the refusal's own console lines are expected
 } catch (e) {
   fail(e.message);
   await page.screenshot({ path: path.join(out, 'failure.png') }).catch(() => {});
