@@ -68,13 +68,28 @@ Module.preRun.push(function () {
 });
 Module.postRun = Module.postRun || [];
 Module.postRun.push(function () {
-  setTimeout(function () {
+  // Fetched here rather than by the package's own script, so that a failed download is seen.
+  var lateBytes = null;
+  var lateFailed = function (why) {
+    Module.verdaloLateAssets.failed = true;
+    console.error('[web] the remaining pictures could not be downloaded: ' + why);
+    var notice = document.getElementById('notice');
+    if (notice) {
+      notice.textContent = 'Some pictures could not be downloaded: please reload the page. · 部分图片下载失败，请刷新页面。';
+      notice.style.display = 'block';
+    }
+  };
+  Module.getPreloadedPackage = function (name) {
+    return String(name).slice(-15) === 'index-late.data' ? lateBytes : null;
+  };
+  fetch('index-late.data').then(function (response) {
+    if (!response.ok) throw new Error('HTTP ' + response.status);
+    return response.arrayBuffer();
+  }).then(function (bytes) {
+    lateBytes = bytes;
     var script = document.createElement('script');
     script.src = 'index-late.js';
-    script.onerror = function () {
-      Module.verdaloLateAssets.failed = true;
-      console.error('[web] index-late.js could not be loaded');
-    };
+    script.onerror = function () { lateFailed('index-late.js did not load'); };
     document.body.appendChild(script);
-  }, 0);
+  }).catch(function (e) { lateFailed(e); });
 });
