@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int FRAMES_PER_RUN = 3000;
+constexpr int FRAMES_PER_RUN = 20000;
 constexpr int RUNS = 5;
 
 double microsecondsPerFrame(int64_t greedySecondsFirst) {
@@ -24,12 +24,14 @@ double microsecondsPerFrame(int64_t greedySecondsFirst) {
         if (frame % SimGame::LOGIC_FRAME_PER_SECOND == 0) greedy.act();
         game.gameplay->onLogicFrame();
     }
+    // A run untimed first: WebAssembly starts on a quick baseline compiler and moves to the
+    // optimising one while it runs.
     std::vector<double> runs;
-    for (int run = 0; run < RUNS; ++run) {
+    for (int run = -1; run < RUNS; ++run) {
         const auto begin = std::chrono::steady_clock::now();
         for (int frame = 0; frame < FRAMES_PER_RUN; ++frame) game.gameplay->onLogicFrame();
         const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - begin;
-        runs.push_back(spent.count() / FRAMES_PER_RUN);
+        if (run >= 0) runs.push_back(spent.count() / FRAMES_PER_RUN);
     }
     std::sort(runs.begin(), runs.end());
     return runs[RUNS / 2];
