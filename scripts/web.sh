@@ -166,7 +166,7 @@ serve) serve ;;
 test) browser_test ;;
 bench) bench ;;
 *)
-    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
+    awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"
     exit 2
     ;;
 esac
