@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game in the browser (WebAssembly), from the same sources.
 #   web.sh build     install what is missing, build the libraries once (cached by their versions),
-#                    build the game and write build/web/ (index.html, .js, .wasm, .data)
+#                    build the game and write build/web/ (index.html, .js, .wasm, .data, and
+#                    index-late.data/.js: the pictures the menu does not show, fetched after it)
 #   web.sh serve     serve build/web on 127.0.0.1 and print the address
 #   web.sh bench     the logic-frame timing as WebAssembly under node, then natively
 #   web.sh test      play build/web in headless Chromium: menu, New Game, Stage 1, autosave,
