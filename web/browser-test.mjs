@@ -133,7 +133,7 @@ try {
   const before = await waitFor('the first autosave in the browser storage', async () => {
     const s = await storage();
     const text = await readSave();
-    return s.flushes > 0 && text !== null ? text : null;
+    return s.flushes > 0 && text !== null && JSON.parse(text).gameplaySave ? text : null;
   }, 30000);
   const saved = summary(before);
   console.log(`web-test: autosaved ${JSON.stringify(saved)}`);
