@@ -1,6 +1,7 @@
 #include "DemoGameCore/ui/scene/PlayScene.h"
 
 #include "DemoGameCore/DemoIdleGameContainer.h"
+#include "DemoGameCore/ui/offline/AwayBoard.h"
 #include "DemoGameCore/ui/scene/UiKit.h"
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
 #include "Map/IslandMapArt.h"
@@ -176,6 +177,7 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
         &canvas.require("Notifications").requireComponent<NotificationBoardController>();
     screen.questManager = &canvas.require("Quests").requireComponent<NewUI::QuestManager>();
     screen.tutorialController = &canvas.require("Tutorial").requireComponent<TutorialController>();
+    screen.awayBoard = &canvas.require(AwayBoard::NAME).requireComponent<AwayBoard>();
 }
 
 }  // namespace
@@ -205,6 +207,7 @@ void buildPlayScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
         panels::buildTeamBoard(canvas, panelArt, language);
         buildAudioPanel(canvas, r);
         buildSystemMenu(canvas, r);
+        AwayBoard::build(canvas, r);
     });
     wirePanels(s.scene(), r, *screen);
 }

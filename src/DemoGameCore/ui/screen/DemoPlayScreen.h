@@ -9,6 +9,7 @@
 #include "enginecorelib/BaseKorvelScreen.h"
 #include "gamelib/context/GameplayListeners.h"
 
+class AwayBoard;
 class DemoIdleGameContainer;
 class SystemMenuController;
 class AudioManager;
@@ -62,6 +63,7 @@ public:
     StatusBarController* statusBarController = nullptr;
     TutorialController* tutorialController = nullptr;
     NotificationBoardController* notificationBoardController = nullptr;
+    AwayBoard* awayBoard = nullptr;
 
 protected:
     void onCreated() override;

@@ -1,0 +1,83 @@
+#include "DemoGameCore/ui/offline/OfflineTexts.h"
+
+#include <cstdio>
+
+#include "DemoGameCore/logic/Identifiers.h"
+#include "offline/OfflineCatchUp.h"
+
+namespace offlinetexts {
+
+namespace {
+bool english(Language language) {
+    return language == Language::EN;
+}
+}  // namespace
+
+std::string duration(Language language, int64_t seconds) {
+    const int64_t h = seconds / 3600;
+    const int64_t m = seconds / 60 % 60;
+    const int64_t s = seconds % 60;
+    char text[64];
+    if (english(language)) {
+        if (h > 0) {
+            std::snprintf(text, sizeof text, "%lldh %02lldm %02llds", static_cast<long long>(h),
+                          static_cast<long long>(m), static_cast<long long>(s));
+        } else {
+            std::snprintf(text, sizeof text, "%lldm %02llds", static_cast<long long>(m),
+                          static_cast<long long>(s));
+        }
+    } else if (h > 0) {
+        std::snprintf(text, sizeof text, "%lld小时%02lld分%02lld秒", static_cast<long long>(h),
+                      static_cast<long long>(m), static_cast<long long>(s));
+    } else {
+        std::snprintf(text, sizeof text, "%lld分%02lld秒", static_cast<long long>(m),
+                      static_cast<long long>(s));
+    }
+    return text;
+}
+
+std::string catchingUp(Language language, int64_t seconds) {
+    return english(language) ? "Catching up " + duration(language, seconds) + "…"
+                             : "正在结算离线收益 " + duration(language, seconds) + "…";
+}
+
+std::string awayTitle(Language language) {
+    return english(language) ? "While you were away" : "离线期间";
+}
+
+std::string ok(Language language) {
+    return english(language) ? "OK" : "确定";
+}
+
+std::string signedAmount(int64_t amount) {
+    return (amount > 0 ? "+" : "") + std::to_string(amount);
+}
+
+std::string resourceName(Language language, const std::string& resourceId) {
+    if (resourceId == ResourceType::COIN) return english(language) ? "Coins" : "金币";
+    if (resourceId == ResourceType::WOOD) return english(language) ? "Wood" : "木材";
+    if (resourceId == ResourceType::CARBON) return english(language) ? "Carbon" : "碳";
+    return resourceId;
+}
+
+std::string awayBody(Language language, const AwayReport& report) {
+    const bool en = english(language);
+    std::string body = (en ? "Time away: " : "离开时间: ") + duration(language, report.seconds) + "\n";
+    for (const auto& [resource, change] : report.resourceChanges)
+        body += resourceName(language, resource) + ": " + signedAmount(change) + "\n";
+    const ActorTally& a = report.actors;
+    body +=
+        en ? "Government rewards: " + std::to_string(a.rewards) + " (" + signedAmount(a.rewardCoins) +
+                 " coins)\n"
+           : "政府奖励: " + std::to_string(a.rewards) + " 次 (" + signedAmount(a.rewardCoins) + " 金币)\n";
+    body +=
+        en ? "Government fines: " + std::to_string(a.fines) + " (" + signedAmount(-a.fineCoins) + " coins)\n"
+           : "政府罚款: " + std::to_string(a.fines) + " 次 (" + signedAmount(-a.fineCoins) + " 金币)\n";
+    body += en ? "Factories shut by the organization: " + std::to_string(a.shutdowns) + "\n"
+               : "环保组织关停工厂: " + std::to_string(a.shutdowns) + " 次\n";
+    body +=
+        (en ? "Achievements unlocked: " : "解锁成就: ") + std::to_string(report.unlockedAchievements.size());
+    return body;
+}
+
+}  // namespace offlinetexts
