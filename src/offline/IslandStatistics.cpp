@@ -97,10 +97,8 @@ void IslandStatistics::showNotificationMaskBoard(const std::string& data) {
         tally_.fineCoins -= coins;
     } else if (startsWith(data, OrganizationProficiencyComponent::CLOSE_TEXT) &&
                data.size() > std::strlen(OrganizationProficiencyComponent::CLOSE_TEXT)) {
-        // Positions follow the text, joined by ", ".
-        int64_t shut = 1;
-        for (std::size_t at = data.find(", "); at != std::string::npos; at = data.find(", ", at + 2)) ++shut;
-        tally_.shutdowns += shut;
+        // One position follows the text for the one factory shut.
+        tally_.shutdowns += 1;
     }
 }
 
