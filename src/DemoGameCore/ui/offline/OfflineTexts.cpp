@@ -50,7 +50,7 @@ std::string ok(Language language) {
 }
 
 std::string signedAmount(int64_t amount) {
-    return (amount > 0 ? "+" : "") + std::to_string(amount);
+    return (amount > 0 ? "+" : "") + offlinetexts::amount(amount);
 }
 
 std::string resourceName(Language language, const std::string& resourceId) {
@@ -78,6 +78,62 @@ std::string awayBody(Language language, const AwayReport& report) {
     body +=
         (en ? "Achievements unlocked: " : "解锁成就: ") + std::to_string(report.unlockedAchievements.size());
     return body;
+}
+
+std::string amount(int64_t value) {
+    return std::to_string(value);
+}
+
+std::string statisticsButton(Language language) {
+    return english(language) ? "Stats" : "统计";
+}
+
+std::string statisticsTitle(Language language) {
+    return english(language) ? "Statistics" : "统计";
+}
+
+std::string close(Language language) {
+    return english(language) ? "Close" : "关闭";
+}
+
+std::string secondsAgo(Language language, int64_t seconds) {
+    if (seconds >= 60 && seconds % 60 == 0) {
+        return "-" + std::to_string(seconds / 60) + (english(language) ? " min" : "分钟");
+    }
+    return "-" + std::to_string(seconds) + (english(language) ? " s" : "秒");
+}
+
+std::string now(Language language) {
+    return english(language) ? "now" : "现在";
+}
+
+std::string changePerSecondTitle(Language language, const std::string& resourceName,
+                                 const std::string& average) {
+    return english(language) ? resourceName + " per second (avg " + average + ")"
+                             : resourceName + "每秒变化 (平均 " + average + ")";
+}
+
+std::string kindsHeading(Language language, int64_t seconds) {
+    return english(language)
+               ? "Per kind: standing, and what they really paid and gained per second over the last " +
+                     std::to_string(seconds) + " s"
+               : "各类建筑: 数量, 以及最近 " + std::to_string(seconds) + " 秒内每秒实际消耗与产出";
+}
+
+std::string producesNothing(Language language) {
+    return english(language) ? "produced nothing" : "无产出";
+}
+
+std::string actorsLine(Language language, const ActorTally& a) {
+    if (english(language)) {
+        return "This run: government rewards " + std::to_string(a.rewards) + " (" +
+               signedAmount(a.rewardCoins) + " coins), fines " + std::to_string(a.fines) + " (" +
+               signedAmount(-a.fineCoins) + " coins); factories shut by the organization " +
+               std::to_string(a.shutdowns);
+    }
+    return "本次游戏: 政府奖励 " + std::to_string(a.rewards) + " 次 (" + signedAmount(a.rewardCoins) +
+           " 金币), 罚款 " + std::to_string(a.fines) + " 次 (" + signedAmount(-a.fineCoins) +
+           " 金币); 环保组织关停工厂 " + std::to_string(a.shutdowns) + " 次";
 }
 
 }  // namespace offlinetexts

@@ -2,6 +2,7 @@
 
 #include "DemoGameCore/DemoIdleGameContainer.h"
 #include "DemoGameCore/ui/offline/AwayBoard.h"
+#include "DemoGameCore/ui/offline/StatisticsBoard.h"
 #include "DemoGameCore/ui/scene/UiKit.h"
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
 #include "Map/IslandMapArt.h"
@@ -178,6 +179,7 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
     screen.questManager = &canvas.require("Quests").requireComponent<NewUI::QuestManager>();
     screen.tutorialController = &canvas.require("Tutorial").requireComponent<TutorialController>();
     screen.awayBoard = &canvas.require(AwayBoard::NAME).requireComponent<AwayBoard>();
+    screen.statisticsBoard = &canvas.require(StatisticsBoard::NAME).requireComponent<StatisticsBoard>();
 }
 
 }  // namespace
@@ -205,6 +207,7 @@ void buildPlayScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
         NewUI::buildQuestPanel(canvas, panelArt, language);
         panels::buildTutorial(canvas, panelArt, language);
         panels::buildTeamBoard(canvas, panelArt, language);
+        StatisticsBoard::build(canvas, r);
         buildAudioPanel(canvas, r);
         buildSystemMenu(canvas, r);
         AwayBoard::build(canvas, r);

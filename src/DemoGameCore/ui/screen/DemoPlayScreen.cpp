@@ -3,6 +3,7 @@
 #include "DemoGameCore/DemoIdleGameContainer.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "DemoGameCore/ui/offline/AwayBoard.h"
+#include "DemoGameCore/ui/offline/StatisticsBoard.h"
 #include "Map/MapController.h"
 #include "NewUI/board/BoardManager.h"
 #include "NewUI/quest/QuestManager.h"
@@ -66,6 +67,7 @@ void DemoPlayScreen::lazyInitUiRootContext() {
     if (statusBarController) statusBarController->postTemplateInitialization(*this);
     if (tutorialController) tutorialController->postTemplateInitialization(*this);
     if (notificationBoardController) notificationBoardController->postTemplateInitialization(*this);
+    if (statisticsBoard) statisticsBoard->attach(*game);
 }
 
 void DemoPlayScreen::lazyInitLogicContext() {

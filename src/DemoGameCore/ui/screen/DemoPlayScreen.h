@@ -10,6 +10,7 @@
 #include "gamelib/context/GameplayListeners.h"
 
 class AwayBoard;
+class StatisticsBoard;
 class DemoIdleGameContainer;
 class SystemMenuController;
 class AudioManager;
@@ -64,6 +65,7 @@ public:
     TutorialController* tutorialController = nullptr;
     NotificationBoardController* notificationBoardController = nullptr;
     AwayBoard* awayBoard = nullptr;
+    StatisticsBoard* statisticsBoard = nullptr;
 
 protected:
     void onCreated() override;
