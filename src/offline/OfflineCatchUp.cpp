@@ -26,8 +26,13 @@ AwayReport OfflineCatchUp::report() const {
     report.actors = statistics->tally() - tallyBefore;
     const auto& unlocked = context->achievementManager->unlockedAchievementIds;
     std::size_t index = 0;
+    const AchievementInfoPackage info = context->achievementManager->getAchievementInfoPackage();
     for (const std::string& id : unlocked) {
-        if (index++ >= unlockedBefore) report.unlockedAchievements.push_back(id);
+        if (index++ < unlockedBefore) continue;
+        report.unlockedAchievements.push_back(id);
+        for (const AbstractAchievement* achievement : info.allAchievementList) {
+            if (achievement->id == id) report.unlockedAchievementNames.push_back(achievement->name);
+        }
     }
     return report;
 }

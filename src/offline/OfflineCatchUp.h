@@ -16,8 +16,9 @@ struct AwayReport {
     // Coins, wood and carbon: the change of each.
     std::vector<std::pair<std::string, int64_t>> resourceChanges;
     ActorTally actors;
-    // Achievement ids unlocked meanwhile, in unlock order.
+    // Achievement ids unlocked meanwhile, in unlock order, and their shown names.
     std::vector<std::string> unlockedAchievements;
+    std::vector<std::string> unlockedAchievementNames;
 };
 
 // The island's catch-up after time away: runs seconds × frame rate logic frames of the core with

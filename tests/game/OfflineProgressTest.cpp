@@ -117,11 +117,26 @@ TEST_F(OfflineProgress, ContinuingAfterTimeAwayEndsWhereTheSimulatorLeftIdleForT
     const std::string body = textOf(*this, board + AwayBoard::BODY);
     EXPECT_EQ(body.rfind("Time away: 10m 10s\nCoins: ", 0), 0u) << body;
     EXPECT_NE(body.find("Government rewards: "), std::string::npos) << body;
+    // Two quests were met meanwhile, named after their count.
+    EXPECT_NE(body.find("Achievements unlocked: 2 ("), std::string::npos) << body;
+    app->saveFramePng(folder / "away-board.png");
 }
 
 TEST_F(OfflineProgress, TheBoardsOkSavesWithANewSaveTimeAndTheProgressBarMovedEveryDisplayFrame) {
+    // The same game in Chinese.
+    stop();
+    simulate({"--stage", "1", "--seconds", "120", "--policy", "greedy", "--seed", "7", "--lang", "cn",
+              "--save-dir", saveFolder().string()});
+    std::ostringstream log;
+    ConsoleFrontend console(log, log, false);
+    ASSERT_TRUE(SaveTimeFile(console, saveFolder().string()).record(utc(SAVED_AT_MILLIS)));
+    start();
     enableOffline(3'600'000);
     clickUi(UI + "buttonContinueGame");
+    EXPECT_EQ(textOf(*this, MENU + "_popupRoot/" + CatchUpBoard::NAME + "/" + CatchUpBoard::TEXT),
+              "正在结算离线收益 1小时00分00秒…");
+    step();
+    app->saveFramePng(folder / "catch-up.png");
     const std::string boardPath = MENU + "_popupRoot/" + CatchUpBoard::NAME;
     int frames = 0;
     int64_t updates = 0;
@@ -141,6 +156,8 @@ TEST_F(OfflineProgress, TheBoardsOkSavesWithANewSaveTimeAndTheProgressBarMovedEv
     EXPECT_LT(lastFill, 1.0f);
 
     step();
+    EXPECT_EQ(textOf(*this, "Canvas/" + std::string(AwayBoard::NAME) + "/" + AwayBoard::TITLE), "离线期间");
+    app->saveFramePng(folder / "away-board-cn.png");
     nowMillis += 5'000;
     clickUi("Canvas/" + std::string(AwayBoard::NAME) + "/" + AwayBoard::OK_BUTTON);
     EXPECT_FALSE(object("Canvas/" + std::string(AwayBoard::NAME)).activeSelf());

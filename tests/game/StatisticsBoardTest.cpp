@@ -94,6 +94,21 @@ TEST_F(StatisticsOnThePlayScreen, ShowsTheRunsSamplesAndKindsAndFollowsTheGameWh
     app->saveFramePng(folder / "statistics-board.png");
 }
 
+TEST_F(StatisticsOnThePlayScreen, SpeaksChineseInAChineseGame) {
+    restart();
+    clickUi(UI + "languageCN");
+    restart();
+    clickUi(UI + "buttonNewGame");
+    clickUi(STAGES + "board/childrenRoot/stage1Board/textButton");
+    step();
+    EXPECT_EQ(component<engine::Button>(PANEL + StatisticsBoard::OPEN_BUTTON).label()->text(), "统计");
+    clickUi(PANEL + StatisticsBoard::OPEN_BUTTON);
+    EXPECT_EQ(text(PANEL + "board/panel/amount2/title"), "碳");
+    EXPECT_EQ(text(PANEL + "board/panel/amount2/end"), "现在");
+    EXPECT_EQ(text(PANEL + StatisticsBoard::ACTORS_TEXT).rfind("本次游戏: 政府奖励 0 次", 0), 0u);
+    app->saveFramePng(folder / "statistics-board-cn.png");
+}
+
 TEST_F(StatisticsOnThePlayScreen, ANewRunStartsThemEmpty) {
     logicSeconds(20);
     EXPECT_EQ(game().statistics()->samples(0).size(), 3u);

@@ -77,6 +77,10 @@ std::string awayBody(Language language, const AwayReport& report) {
                : "环保组织关停工厂: " + std::to_string(a.shutdowns) + " 次\n";
     body +=
         (en ? "Achievements unlocked: " : "解锁成就: ") + std::to_string(report.unlockedAchievements.size());
+    std::string names;
+    for (const std::string& name : report.unlockedAchievementNames)
+        names += (names.empty() ? "" : en ? ", " : "、") + name;
+    if (!names.empty()) body += " (" + names + ")";
     return body;
 }
 
@@ -97,6 +101,7 @@ std::string close(Language language) {
 }
 
 std::string secondsAgo(Language language, int64_t seconds) {
+    if (seconds == 0) return now(language);
     if (seconds >= 60 && seconds % 60 == 0) {
         return "-" + std::to_string(seconds / 60) + (english(language) ? " min" : "分钟");
     }
