@@ -43,6 +43,17 @@ bool DemoIdleGame::saveGame() {
     return written;
 }
 
+bool DemoIdleGame::saveKeepingSaveTime() {
+    std::optional<SaveTimeRecord> recorded = saveTimeFile->read();
+    const bool matched = recorded && recorded->saveDigest == saveTimeFile->currentSaveDigest();
+    const bool written = saveHandler().gameSaveCurrent();
+    if (written && matched) {
+        saveTimeFile->record(
+            std::chrono::system_clock::time_point(std::chrono::milliseconds(recorded->savedAtUtcMillis)));
+    }
+    return written;
+}
+
 std::unique_ptr<OfflineCatchUp> DemoIdleGame::beginCatchUp() {
     if (!offline.enabled) return nullptr;
     const int64_t seconds = AwayTime::secondsAway(saveTimeFile->read(), saveTimeFile->currentSaveDigest(),

@@ -43,6 +43,9 @@ public:
     // Saves the running game; with offline progress on, a save that was written also records its
     // time beside it. False when the save was not written.
     bool saveGame();
+    // Saves from the menu, where no game runs: the saved game is the same as before, so a save
+    // time that belonged to the old save is carried over to the new one.
+    bool saveKeepingSaveTime();
     // After the saved game was applied: the catch-up of the time away from it, or nothing (offline
     // progress off, no or no valid save time, or no time away).
     std::unique_ptr<OfflineCatchUp> beginCatchUp();

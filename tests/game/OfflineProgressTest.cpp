@@ -188,6 +188,16 @@ TEST_F(OfflineProgress, ClosingTheWindowDuringTheCatchUpLosesNothingAndTheNextSt
     EXPECT_EQ(game().pendingAwayReport->seconds, 7200);
 }
 
+TEST_F(OfflineProgress, ALanguageChosenOnTheMenuKeepsTheTimeAwayOfTheSavedGame) {
+    clickUi(UI + "languageCN");
+    restart();
+    enableOffline(1'800'000);
+    clickUi(UI + "buttonContinueGame");
+    catchUp();
+    ASSERT_TRUE(game().pendingAwayReport);
+    EXPECT_EQ(game().pendingAwayReport->seconds, 1800);
+}
+
 TEST_F(OfflineProgress, WithTheSwitchOffOrATimeOfAnotherSaveTheGameContinuesWhereItWasSaved) {
     std::vector<int64_t> coins;
     for (bool switchOn : {false, true}) {

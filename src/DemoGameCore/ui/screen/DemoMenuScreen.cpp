@@ -134,7 +134,7 @@ void DemoMenuScreen::showLanguageChoice() {
 void DemoMenuScreen::chooseLanguage(Language chosen) {
     IdleGameplayExport& gameplay = game->idleGameplayExport();
     gameplay.languageForNextStart = chosen;
-    game->saveHandler().gameSaveCurrent();
+    game->saveKeepingSaveTime();
     const Language languages[2] = {Language::CN, Language::EN};
     for (int i = 0; i < 2; ++i) {
         if (engine::SceneObject* object = uiRoot->find(LANGUAGE_BUTTONS[i])) {
