@@ -63,6 +63,50 @@ libraries() {
         echo "web: building the libraries into $PREFIX (once per version set)"
         "$ROOT/scripts/web-deps.sh" "$CACHE/work" "$PREFIX"
     fi
+    # pkg-config files name the folder they were installed into (a temporary name, or the cache
+    # somewhere else): point them at where the prefix is now.
+    local pc old
+    for pc in "$PREFIX"/lib/pkgconfig/*.pc; do
+        old=$(sed -n 's/^prefix=//p' "$pc")
+        [ -n "$old" ] && [ "$old" != "$PREFIX" ] && sed -i "s|$old|$PREFIX|g" "$pc"
+    done
+    gfx_library
+}
+
+# SDL2_gfx (the engine's chart drawing) is four C files: compiled straight into the prefix, with
+# the pkg-config file the engine's CMake looks for. Rebuilt when its pinned version changes.
+GFX_SOURCE=libsdl2-gfx=1.0.4+dfsg-4
+gfx_library() {
+    local stamp="$PREFIX/lib/SDL2_gfx.source" work="$CACHE/work/gfx" dir f
+    [ "$(cat "$stamp" 2>/dev/null)" = "$GFX_SOURCE" ] && return 0
+    echo "web: building SDL2_gfx into $PREFIX"
+    rm -rf "$work"
+    mkdir -p "$work"
+    # The archive here serves this package's upstream tarball but not its Debian patch (404);
+    # the upstream sources are all these four files need.
+    (cd "$work" && apt-get source -q --download-only "$GFX_SOURCE" >/dev/null 2>&1) || true
+    mkdir -p "$work/src"
+    tar -xzf "$work"/*.orig.tar.gz -C "$work/src" --strip-components=1
+    dir="$work/src"
+    for f in SDL2_gfxPrimitives SDL2_rotozoom SDL2_framerate SDL2_imageFilter; do
+        emcc -O2 -c "$dir/$f.c" -I"$PREFIX/include/SDL2" -o "$work/$f.o"
+    done
+    emar rcs "$PREFIX/lib/libSDL2_gfx.a" "$work"/*.o
+    cp "$dir"/SDL2_gfxPrimitives.h "$dir"/SDL2_gfxPrimitives_font.h "$dir"/SDL2_rotozoom.h \
+        "$dir"/SDL2_framerate.h "$dir"/SDL2_imageFilter.h "$PREFIX/include/SDL2/"
+    cat >"$PREFIX/lib/pkgconfig/SDL2_gfx.pc" <<PC
+prefix=$PREFIX
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+Name: SDL2_gfx
+Description: drawing primitives, rotozoom and framerate for SDL2 (WebAssembly build)
+Version: 1.0.4
+Requires: sdl2
+Libs: -L\${libdir} -lSDL2_gfx
+Cflags: -I\${includedir}/SDL2
+PC
+    echo "$GFX_SOURCE" >"$stamp"
+    rm -rf "$work"
 }
 
 # The generator's assets from a native build (VERDALO_NATIVE_BUILD names one already configured,
@@ -87,8 +131,13 @@ assets() {
 
 WEB_BUILD="$ROOT/build/web-cmake"
 configure() {
-    emcmake cmake -S "$ROOT" -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
-        -DVERDALO_BUILD_TESTS=OFF -DVERDALO_BUILD_BENCH=ON -DVERDALO_WEB_ASSETS="$STAGED" >/dev/null 2>&1
+    # pkg-config must find the prefix's libraries only, never the desktop's.
+    PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig" PKG_CONFIG_PATH="" emcmake cmake -S "$ROOT" -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
+        -DVERDALO_BUILD_TESTS=OFF -DVERDALO_BUILD_BENCH=ON -DVERDALO_WEB_ASSETS="$STAGED" \
+        >"$ROOT/build/web-configure.log" 2>&1 || {
+        tail -30 "$ROOT/build/web-configure.log"
+        return 1
+    }
 }
 
 build() {
