@@ -103,11 +103,11 @@ void fixedBoards(ObjectBuilder& ui, engine::Resources& r, const BoardArt& art) {
     });
     ui.child(FrameworkDemoPlayScreen::CONSTRUCTION_BOARD, [&](ObjectBuilder& board) {
         buildConstructionControlBoardChildren(board, art);
-        board.with<FrameworkDemoConstructionBoard>().at(-352, -20);
+        board.with<FrameworkDemoConstructionBoard>().at(-315, -10);
     });
     ui.child(FrameworkDemoPlayScreen::PROTOTYPE_BOARD, [&](ObjectBuilder& board) {
         buildConstructionPrototypeControlBoard(board, art);
-        board.at(352, 100);
+        board.at(350, 110);
     });
     ui.child(FrameworkDemoPlayScreen::AREA_BOARD, [&](ObjectBuilder& board) {
         buildGameAreaControlBoard(board, art);

@@ -167,6 +167,65 @@ TEST_F(FrameworkDemo, BothMaskBoardsPauseTheLogicClockWithOneFlag) {
     EXPECT_FALSE(object(POPUPS + "modalShade").activeSelf());
 }
 
+TEST_F(FrameworkDemo, TwoUnlocksInOneFrameShowOneAfterTheOtherWithTheClockPausedThroughBoth) {
+    startNewGame();
+    logicFrames(2);
+    const auto& achievements = context().achievementManager->getAchievementInfoPackage().allAchievementList;
+    ASSERT_GE(achievements.size(), 2u);
+    const AbstractAchievement& first = *achievements[0];
+    const AbstractAchievement& second = *achievements[1];
+    context().eventManager->notifyAchievementUnlock(first);
+    context().eventManager->notifyAchievementUnlock(second);
+    const std::string label = POPUPS + "AchievementMaskBoard/congratulationLabel";
+    EXPECT_EQ(component<engine::Text>(label).text(), first.congratulationText);
+    EXPECT_EQ(screen().waitingAchievementCount(), 1u);
+
+    clickUi(POPUPS + "AchievementMaskBoard/button");
+    EXPECT_TRUE(object(POPUPS + "AchievementMaskBoard").activeSelf());
+    EXPECT_EQ(component<engine::Text>(label).text(), second.congratulationText);
+    EXPECT_TRUE(screen().isLogicFramePaused());
+
+    clickUi(POPUPS + "AchievementMaskBoard/button");
+    EXPECT_FALSE(object(POPUPS + "AchievementMaskBoard").activeSelf());
+    EXPECT_FALSE(screen().isLogicFramePaused());
+}
+
+// Every label of the construction and kind nodes stays on one line and inside its node.
+TEST_F(FrameworkDemo, TenNodesFitTheBoardAndNoLabelWrapsOrLeavesItsNode) {
+    startNewGame();
+    logicFrames(2);
+    const engine::ScreenRect board =
+        object(PLAY_UI + "ConstructionControlBoardVM").requireComponent<engine::UiRect>().screenRect();
+    std::vector<engine::SceneObject*> nodes;
+    for (ConstructionControlNodeVM* node : shownConstructionNodes()) nodes.push_back(&node->sceneObject());
+    for (ConstructionPrototypeControlNodeVM* node :
+         component<FixedConstructionPrototypeControlBoardVM>(PLAY_UI + "ConstructionPrototypeControlBoardVM")
+             .nodes())
+        if (node->sceneObject().activeSelf()) nodes.push_back(&node->sceneObject());
+    ASSERT_EQ(shownConstructionNodes().size(), 10u);
+    const auto inside = [](const engine::ScreenRect& inner, const engine::ScreenRect& outer) {
+        return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+               inner.x + inner.width <= outer.x + outer.width + 0.5f &&
+               inner.y + inner.height <= outer.y + outer.height + 0.5f;
+    };
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_TRUE(inside(nodes[i]->requireComponent<engine::UiRect>().screenRect(), board)) << i;
+    for (engine::SceneObject* node : nodes) {
+        const engine::ScreenRect nodeRect = node->requireComponent<engine::UiRect>().screenRect();
+        std::function<void(engine::SceneObject&)> visit = [&](engine::SceneObject& object) {
+            if (!object.activeInHierarchy()) return;
+            if (const auto* text = object.getComponent<engine::Text>();
+                text != nullptr && !text->text().empty()) {
+                EXPECT_LE(text->renderedLineCount(), 1) << object.path() << " \"" << text->text() << "\"";
+                EXPECT_TRUE(inside(text->renderedRect(), nodeRect))
+                    << object.path() << " \"" << text->text() << "\"";
+            }
+            object.forEachChild(visit);
+        };
+        visit(*node);
+    }
+}
+
 TEST_F(FrameworkDemo, AutosavesEveryTenLogicSecondsAndPausedFramesDelayIt) {
     startNewGame();
     fs::remove(saveFile());
