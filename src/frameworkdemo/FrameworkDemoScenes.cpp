@@ -86,7 +86,7 @@ void popupBoards(ObjectBuilder& popups, engine::Resources& r, const BoardArt& ar
     popups.with<UiRect>(UiRect::stretch());
     popups.child(FrameworkDemoPlayScreen::POPUP_INFO_BOARD, [&](ObjectBuilder& board) {
         buildPopupInfoBoard(board, art);
-        board.at(0, 40);
+        board.at(24, 40);
     });
     uikit::mask(popups, FrameworkDemoPlayScreen::MODAL_SHADE, r);
     popups.child(FrameworkDemoPlayScreen::ACHIEVEMENT_BOARD,

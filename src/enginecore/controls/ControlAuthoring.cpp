@@ -108,8 +108,8 @@ void buildConstructionControlBoard(ObjectBuilder& board, const BoardArt& art) {
 void buildConstructionControlBoardChildren(ObjectBuilder& board, const BoardArt& art) {
     nodeBoard(board, art, constructionControlBoardSize(), CONSTRUCTION_NODE_HEIGHT, [&](ObjectBuilder& node) {
         label(node, ConstructionControlNodeVM::NAME_LABEL_CHILD, -112, 12, 140);
-        label(node, ConstructionControlNodeVM::PROFICIENCY_LABEL_CHILD, 42, 12, 160);
-        label(node, ConstructionControlNodeVM::POSITION_LABEL_CHILD, 150, 12, 56);
+        label(node, ConstructionControlNodeVM::PROFICIENCY_LABEL_CHILD, 30, 12, 150);
+        label(node, ConstructionControlNodeVM::POSITION_LABEL_CHILD, 140, 12, 64);
         textButton(node, ConstructionControlNodeVM::CLICK_EFFECT_BUTTON_CHILD, -142, -11, 80, "", art);
         node.child("group", [&](ObjectBuilder& group) {
             group.at(-55, -11).with<UiRect>(UiRect::centred({86, 22}));
