@@ -24,6 +24,9 @@
 #include "game/GameFixture.h"
 #include "gamelib/achievement/AchievementInfoPackage.h"
 #include "gamelib/achievement/AchievementManager.h"
+#include "gamelib/construction/ProficiencyComponent.h"
+#include "gamelib/construction/UpgradeComponent.h"
+#include "gamelib/resource/StorageManager.h"
 
 namespace {
 
@@ -283,6 +286,82 @@ TEST_F(FrameworkDemo, BuyingATreeOnAListedDirtCellListsItAndDrawsIt) {
     EXPECT_TRUE(listed);
     EXPECT_EQ(entitiesShowing(ConstructionPrototypeId::SMALL_TREE),
               std::min<int>(static_cast<int>(trees[0]->saveData.workingLevel), 5));
+}
+
+// Played through the boards only: a small factory bought on a dirt cell, upgraded with the node's
+// upgrade button to its top level and transformed into a medium and then a large factory.
+TEST_F(FrameworkDemo, TheUpgradeButtonLeadsASmallFactoryToMediumAndLargeOnes) {
+    startNewGame();
+    StorageManager& storage = *context().storageManager;
+    const auto closePopups = [this] {
+        for (const char* board : {"AchievementMaskBoard", "NotificationMaskBoard"}) {
+            while (object(POPUPS + board).activeSelf()) clickUi(POPUPS + board + "/button");
+        }
+    };
+    const auto nodeOf = [this](const std::shared_ptr<BaseConstruction>& model) -> ConstructionControlNodeVM* {
+        for (ConstructionControlNodeVM* node : shownConstructionNodes())
+            if (node->getModel() == model) return node;
+        return nullptr;
+    };
+    const auto press = [this](ConstructionControlNodeVM& node, const char* button) {
+        const engine::ScreenRect r =
+            node.sceneObject().require(button).requireComponent<engine::Button>().screenRect();
+        injector->click({r.x + r.width / 2, r.y + r.height / 2});
+        logicFrames(2);
+    };
+
+    std::optional<GridPosition> dirt;
+    for (ConstructionControlNodeVM* node : shownConstructionNodes()) {
+        if (node->getModel()->prototypeId() == ConstructionPrototypeId::DIRT)
+            dirt = node->getModel()->saveData.position;
+    }
+    ASSERT_TRUE(dirt.has_value());
+    ConstructionPrototypeControlNodeVM& factoryKind =
+        *component<FixedConstructionPrototypeControlBoardVM>(PLAY_UI + "ConstructionPrototypeControlBoardVM")
+             .nodes()[1];
+    ASSERT_EQ(factoryKind.getModel()->prototypeId, ConstructionPrototypeId::SMALL_FACTORY);
+    storage.modifyAllResourceNum(*factoryKind.getModel()->buyInstanceCostPack->modifiedValues, true);
+    engine::SceneObject& kindNode = factoryKind.sceneObject();
+    kindNode.require("xInputField").requireComponent<engine::InputField>().setText(std::to_string(dirt->x));
+    kindNode.require("yInputField").requireComponent<engine::InputField>().setText(std::to_string(dirt->y));
+    logicFrames(1);
+    const engine::ScreenRect buy =
+        kindNode.require("clickEffectButton").requireComponent<engine::Button>().screenRect();
+    injector->click({buy.x + buy.width / 2, buy.y + buy.height / 2});
+    logicFrames(3);
+    closePopups();
+
+    for (const std::string& next :
+         {ConstructionPrototypeId::MID_FACTORY, ConstructionPrototypeId::BIG_FACTORY}) {
+        std::shared_ptr<BaseConstruction> factory = context().constructionManager->getConstructionAt(*dirt);
+        ASSERT_NE(factory, nullptr);
+        for (int guard = 0; factory->upgradeComponent->upgradeState() == UpgradeState::HAS_NEXT_UPGRADE;
+             ++guard) {
+            ASSERT_LT(guard, 20);
+            storage.modifyAllResourceNum(*factory->upgradeComponent->upgradeCostPack->modifiedValues, true);
+            factory->proficiencyComponent->changeProficiency(factory->proficiencyComponent->maxProficiency);
+            logicFrames(1);
+            ConstructionControlNodeVM* node = nodeOf(factory);
+            ASSERT_NE(node, nullptr);
+            ASSERT_TRUE(node->sceneObject()
+                            .require("upgradeButton")
+                            .requireComponent<engine::Button>()
+                            .interactable());
+            const int32_t level = factory->saveData.level;
+            closePopups();
+            press(*node, "upgradeButton");
+            closePopups();
+            ASSERT_EQ(factory->saveData.level, level + 1);
+        }
+        storage.modifyAllResourceNum(*factory->upgradeComponent->transformCostPack->modifiedValues, true);
+        factory->proficiencyComponent->changeProficiency(factory->proficiencyComponent->maxProficiency);
+        logicFrames(1);
+        ConstructionControlNodeVM* node = nodeOf(factory);
+        ASSERT_NE(node, nullptr);
+        press(*node, "transformButton");
+        closePopups();
+        EXPECT_EQ(context().constructionManager->getConstructionAt(*dirt)->prototypeId(), next);
+    }
 }
 
 TEST_F(FrameworkDemo, ThePlaySceneLeavesTheEventListsWhenItGoesAndTheGameStays) {
