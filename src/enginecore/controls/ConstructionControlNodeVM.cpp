@@ -2,12 +2,13 @@
 
 #include <utility>
 
-#include "engine/input/Input.h"
 #include "engine/scene/CloneMap.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "enginecore/AbstractTextureManager.h"
 #include "enginecore/BoardContext.h"
 #include "enginecore/FrameworkTexts.h"
@@ -179,10 +180,7 @@ void ConstructionControlNodeVM::onFirstFrame() {
 
 void ConstructionControlNodeVM::onUiPointerEnter(const engine::UiPointerEvent& event) {
     (void)event;
-    watchingPointer = false;
-    if (model) {
-        context().services().showAndUpdateGuideInfo(*model);
-    }
+    showGuideInfo();
     log("exit event");
 }
 
@@ -190,20 +188,45 @@ void ConstructionControlNodeVM::onUiPointerEnter(const engine::UiPointerEvent& e
 // leaving the node's rectangle hides the guide.
 void ConstructionControlNodeVM::onUiPointerExit(const engine::UiPointerEvent& event) {
     if (containsScreenPoint(event.position)) {
-        watchingPointer = true;
         return;
     }
     hideGuideInfo();
 }
 
+// After the pointer step: a pointer that came straight onto one of the buttons shows the guide, and
+// one that left the node from a button hides it, unless another node has taken the guide over.
 void ConstructionControlNodeVM::onFrame(double deltaSeconds) {
     (void)deltaSeconds;
-    if (watchingPointer && !containsScreenPoint(input().pointerPosition())) {
-        hideGuideInfo();
+    const ConstructionControlNodeVM* hovered = hoveredNode();
+    if (hovered == this && !guideUp) {
+        showGuideInfo();
+    } else if (hovered != this && guideUp) {
+        if (hovered == nullptr) {
+            hideGuideInfo();
+        } else {
+            guideUp = false;
+        }
+    }
+}
+
+const ConstructionControlNodeVM* ConstructionControlNodeVM::hoveredNode() const {
+    const auto* ui = sceneObject().scene().findExtension<engine::UiSystem>();
+    const engine::UiControl* control = ui != nullptr ? ui->hovered() : nullptr;
+    for (const engine::SceneObject* object = control != nullptr ? &control->sceneObject() : nullptr;
+         object != nullptr; object = object->parent()) {
+        if (const auto* node = object->getComponent<ConstructionControlNodeVM>()) return node;
+    }
+    return nullptr;
+}
+
+void ConstructionControlNodeVM::showGuideInfo() {
+    guideUp = true;
+    if (model) {
+        context().services().showAndUpdateGuideInfo(*model);
     }
 }
 
 void ConstructionControlNodeVM::hideGuideInfo() {
-    watchingPointer = false;
+    guideUp = false;
     context().services().hideAndCleanGuideInfo();
 }

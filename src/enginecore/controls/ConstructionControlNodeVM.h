@@ -57,7 +57,10 @@ private:
     void lookUpChildren();
     ButtonView lookUpButton(const char* path) const;
     void remap(ButtonView& view, const engine::CloneMap& map);
+    void showGuideInfo();
     void hideGuideInfo();
+    // The node the pointer's hovered control belongs to (itself or one of its buttons), or nullptr.
+    const ConstructionControlNodeVM* hoveredNode() const;
     void initAsNormalStyle();
     void initAsChangeWorkingLevelStyle();
     void log(const char* message) const;
@@ -74,6 +77,6 @@ private:
     ButtonView destoryButton;
     ButtonView transformButton;
     ButtonView upgradeButton;
-    // The pointer went from the node onto one of its buttons: the guide stays until it leaves the node.
-    bool watchingPointer = false;
+    // This node's guide is up: the pointer is on the node or one of its buttons.
+    bool guideUp = false;
 };

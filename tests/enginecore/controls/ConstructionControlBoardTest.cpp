@@ -266,15 +266,17 @@ TEST_F(ConstructionControlBoardTest,
         const engine::ScreenRect r = object.requireComponent<engine::UiRect>().screenRect();
         return engine::Vec2{r.x + r.width / 2, r.y + r.height / 2};
     };
-    inject().pointerMove(centreOf(node(0).sceneObject().require("constructionNameLabel")));
+    // Straight onto a button from outside the board: the guide comes up all the same.
+    inject().pointerMove(centreOf(node(0).sceneObject().require("upgradeButton")));
     step();
     ASSERT_EQ(guideShown.size(), 1u);
+    EXPECT_EQ(guideShown[0], node(0).getModel().get());
     for (const char* path : {"destoryButton", "clickEffectButton", "upgradeButton", "transformButton"}) {
         inject().pointerMove(centreOf(node(0).sceneObject().require(path)));
         step();
         EXPECT_EQ(guideHidden, 0) << path;
     }
-    // Back on the node's own background: the details show again, nothing was hidden meanwhile.
+    // On the node's own background: the details show again, nothing was hidden meanwhile.
     inject().pointerMove(centreOf(node(0).sceneObject().require("positionLabel")));
     step();
     EXPECT_EQ(guideHidden, 0);
