@@ -378,6 +378,21 @@ TEST_F(FrameworkDemo, ThePlaySceneLeavesTheEventListsWhenItGoesAndTheGameStays) 
     events.notifyConstructionCollectionChange();
 }
 
+TEST_F(FrameworkDemo, AddBoardRegistersEachBoardForItsListenerInterfacesAndDisposeUnregistersThem) {
+    startNewGame();
+    EventManager& events = *context().eventManager;
+    auto& constructions = component<FixedConstructionControlBoardVM>(PLAY_UI + "ConstructionControlBoardVM");
+    auto& storage = component<StorageInfoBoardVM>(PLAY_UI + "StorageInfoBoardVM");
+    // The construction board hears of collection changes; the storage row only of logic frames.
+    EXPECT_TRUE(events.isRegistered(&constructions));
+    EXPECT_FALSE(events.isRegistered(&storage));
+    screen().dispose();
+    EXPECT_FALSE(events.isRegistered(&constructions));
+    EXPECT_FALSE(events.isRegistered(&screen()));
+    // A collection change after dispose reaches no board.
+    EXPECT_NO_THROW(events.notifyConstructionCollectionChange());
+}
+
 TEST_F(FrameworkDemo, TheExitButtonSavesAndQuits) {
     startNewGame();
     fs::remove(saveFile());
