@@ -55,6 +55,8 @@ SAVE="$DATA/Verdalo/FrameworkDemo/save.json"
 if ! grep -q '"stageId": "STAGEID_1"' "$SAVE" 2>/dev/null; then
     echo "window-check: no autosave of the framework demo in $SAVE"; cat "$OUT/framework-demo.log"; exit 1
 fi
+# The pointer on the first construction's upgrade button: the guide info stays up beside the board.
+xdotool mousemove --window "$WINDOW" 227 167; sleep 0.7
 import -window root "$OUT/framework-demo.png"
 click 922 734   # save and exit
 for _ in $(seq 1 50); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done

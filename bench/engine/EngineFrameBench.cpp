@@ -17,6 +17,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resource/PixelImage.h"
+#include "support/HeadlessEngine.h"
 
 namespace {
 
@@ -67,14 +68,11 @@ PixelImage makeSheet() {
 
 void BM_EngineFrame(benchmark::State& state) {
     const bool zooming = state.range(0) != 0;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::ApplicationConfig config;
-    config.softwareRenderer = true;
-    auto clock = std::make_unique<engine::ManualClock>();
-    engine::ManualClock* manual = clock.get();
-    config.clock = std::move(clock);
-    engine::Application app(std::move(config));
+    headless::Options options;
+    options.generatedFont = false;
+    headless::App headlessApp = headless::makeApp(std::move(options));
+    engine::Application& app = *headlessApp.app;
+    engine::ManualClock* manual = headlessApp.clock;
 
     const auto sheet = app.resources().createTexture(makeSheet(), "bench/cells");
     PixelImage panel(160, 48, Rgba8{30, 30, 60, 255});

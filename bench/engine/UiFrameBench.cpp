@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "support/HeadlessEngine.h"
 
 namespace {
 
@@ -38,14 +39,11 @@ const char* const WORDS[] = {"设置",  "Settings",  "音量 Volume", "语言 La
 
 void BM_UiFrame(benchmark::State& state) {
     const bool changing = state.range(0) != 0;
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::ApplicationConfig config;
-    config.softwareRenderer = true;
-    auto clock = std::make_unique<engine::ManualClock>();
-    engine::ManualClock* manual = clock.get();
-    config.clock = std::move(clock);
-    engine::Application app(std::move(config));
+    headless::Options options;
+    options.generatedFont = false;
+    headless::App headlessApp = headless::makeApp(std::move(options));
+    engine::Application& app = *headlessApp.app;
+    engine::ManualClock* manual = headlessApp.clock;
     app.resources().setDefaultFont(app.resources().font({FONT}));
 
     engine::PixelImage panel(64, 64, engine::Rgba8{40, 60, 50, 255});

@@ -18,29 +18,26 @@
 #include "frameworkdemo/FrameworkDemoMenuScreen.h"
 #include "frameworkdemo/FrameworkDemoPlayScreen.h"
 #include "frameworkdemo/FrameworkDemoScenes.h"
+#include "support/HeadlessEngine.h"
 
 namespace {
 
 struct Game {
     explicit Game(const std::filesystem::path& saveFolder, bool frameworkDemo = false) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        engine::ApplicationConfig config;
-        config.windowTitle = "Verdalo Island";
-        config.assetsRoot = VERDALO_ASSETS_DIR;
-        config.writableFolder = saveFolder;
-        config.softwareRenderer = true;
-        auto manual = std::make_unique<engine::ManualClock>();
-        clock = manual.get();
-        config.clock = std::move(manual);
+        headless::Options options;
+        options.windowTitle = "Verdalo Island";
+        options.writableFolder = saveFolder;
+        options.organisation.clear();
+        options.applicationName.clear();
         container = std::make_unique<DemoIdleGameContainer>([this, saveFolder, frameworkDemo] {
             std::unique_ptr<ChildGameConfig> gameConfig;
             if (frameworkDemo) gameConfig = std::make_unique<FrameworkDemoConfig>();
             return std::make_unique<DemoIdleGame>(app->platform(), app->resources(), saveFolder,
                                                   std::make_unique<RandomSource>(1), std::move(gameConfig));
         });
-        app = std::make_unique<engine::Application>(std::move(config));
-        app->resources().setDefaultFont(app->resources().font({"fonts/wqy-microhei.ttc"}));
+        headless::App made = headless::makeApp(std::move(options));
+        app = std::move(made.app);
+        clock = made.clock;
         if (frameworkDemo) {
             app->registerScene(FrameworkDemoMenuScreen::SCENE_NAME,
                                [this](engine::SceneBuilder& s) { buildFrameworkMenuScene(s, *container); });

@@ -23,6 +23,7 @@
 #include "gamelib/construction/ConstructionManager.h"
 #include "gamelib/event/EventManager.h"
 #include "sim/SimGame.h"
+#include "support/HeadlessEngine.h"
 
 namespace {
 
@@ -71,17 +72,14 @@ struct MapWorld {
     } screen{};
 
     MapWorld() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         const auto assets = std::filesystem::temp_directory_path() / "verdalo-map-bench" / "assets";
         maptest::writeMapStandInArt(assets);
-        engine::ApplicationConfig config;
-        config.softwareRenderer = true;
-        config.assetsRoot = assets;
-        auto manual = std::make_unique<engine::ManualClock>();
-        clock = manual.get();
-        config.clock = std::move(manual);
-        app = std::make_unique<engine::Application>(std::move(config));
+        headless::Options options;
+        options.assetsRoot = assets;
+        options.generatedFont = false;
+        headless::App made = headless::makeApp(std::move(options));
+        app = std::move(made.app);
+        clock = made.clock;
         app->registerScene("GamePlayScene", [](engine::SceneBuilder& s) {
             s.object("probe").with<FixedStepProbe>();
             const auto art = Map::loadIslandMapArt(s.resources());

@@ -1,8 +1,11 @@
 #include "enginecore/BackgroundVM.h"
 
+#include <stdexcept>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "enginecore/AbstractTextureManager.h"
+#include "enginecore/BoardContext.h"
 
 void BackgroundVM::onCreated() {
     selfImage = &requireComponent<engine::Image>();
@@ -16,6 +19,14 @@ void IdleScreenBackgroundVM::onCreated() {
     backgroundVM = &sceneObject().require(BACKGROUND_CHILD).requireComponent<BackgroundVM>();
 }
 
+void IdleScreenBackgroundVM::postTemplateInitialization(const BoardContext& context) {
+    textureManager = &context.textures();
+}
+
 void IdleScreenBackgroundVM::onGameAreaChange(const std::optional<std::string>&, const std::string& current) {
+    if (textureManager == nullptr) {
+        throw std::logic_error(
+            "IdleScreenBackgroundVM: postTemplateInitialization was not called before its first area");
+    }
     backgroundVM->update(textureManager->getBackgroundTexture(current));
 }

@@ -9,6 +9,7 @@ class Image;
 }
 
 class AbstractTextureManager;
+struct BoardContext;
 
 // The screen background picture.
 class BackgroundVM : public engine::Clonable<BackgroundVM> {
@@ -29,6 +30,8 @@ public:
     static inline const char* BACKGROUND_CHILD = "BackgroundVM";
 
     void postTemplateInitialization(const AbstractTextureManager& manager) { textureManager = &manager; }
+    // The same through a play screen's addBoard.
+    void postTemplateInitialization(const BoardContext& context);
     // The area's background, or the default one.
     void onGameAreaChange(const std::optional<std::string>& last, const std::string& current) override;
 

@@ -30,62 +30,25 @@ void FrameworkDemoPlayScreen::onCreated() {
 }
 
 void FrameworkDemoPlayScreen::lazyInitBackUiAndPopupUiContent() {
-    const AbstractTextureManager& textures = game->textureManager();
-    IdleGameplayExport& gameplay = game->idleGameplayExport();
-    screenBackgroundVM->postTemplateInitialization(textures);
-    gameAreaChangeListeners.push_back(screenBackgroundVM);
-    entityFactory->postTemplateInitialization(&textures, &sceneObject().require(ENTITY_CONTAINER));
+    addBoard(*screenBackgroundVM);
+    entityFactory->postTemplateInitialization(&game->textureManager(),
+                                              &sceneObject().require(ENTITY_CONTAINER));
     gameImageDrawer.lazyInit(this, entityFactory);
-
-    popupInfoBoardVM->postTemplateInitialization(textures);
-    achievementMaskBoard->postTemplateInitialization(textures, *gameplay.gameDictionary, *gameplay.language,
-                                                     *this, logicFramePauseFlag());
-    notificationMaskBoard->postTemplateInitialization(textures, *this, logicFramePauseFlag());
-    popupInfoBoardVM->sceneObject().setActive(false);
-    achievementMaskBoard->sceneObject().setActive(false);
-    notificationMaskBoard->sceneObject().setActive(false);
+    registerBoard(gameImageDrawer);
     refreshModalShade();
 }
 
 void FrameworkDemoPlayScreen::lazyInitUiRootContext() {
-    const ControlBoardHost& host = controlBoardHost();
-    storageInfoBoard->postTemplateInitialization(game->textureManager(),
-                                                 *game->idleGameplayExport().gameplayContext->storageManager,
-                                                 ResourceType::VALUES_FOR_SHOW_ORDER);
-    constructionBoard->postTemplateInitialization(host);
-    prototypeBoard->postTemplateInitialization(host);
-    areaBoard->postTemplateInitialization(host, GameArea::values);
-    exitButton->setLabel(*game->idleGameplayExport().language == Language::CN ? "保存并退出" : "Save & exit");
+    addBoard(*storageInfoBoard, ResourceType::VALUES_FOR_SHOW_ORDER);
+    addBoard(*constructionBoard);
+    addBoard(*prototypeBoard);
+    addBoard(*areaBoard, GameArea::values);
+    exitButton->setLabel(boardContext().language == Language::CN ? "保存并退出" : "Save & exit");
     exitButton->onClick().addListener([this] { saveAndExit(); });
-}
-
-// The boards refresh after the gameplay's own step, so they show the frame's result.
-void FrameworkDemoPlayScreen::lazyInitLogicContext() {
-    BaseIdlePlayScreen::lazyInitLogicContext();
-    logicFrameListeners.push_back(storageInfoBoard);
-    logicFrameListeners.push_back(constructionBoard);
-    logicFrameListeners.push_back(prototypeBoard);
-    gameAreaChangeListeners.push_back(constructionBoard);
-    gameAreaChangeListeners.push_back(prototypeBoard);
-    gameAreaChangeListeners.push_back(areaBoard);
-    EventManager& events = *game->idleGameplayExport().gameplayContext->eventManager;
-    events.registerListener(constructionBoard);
-    events.registerListener(&gameImageDrawer);
-    eventsRegistered = true;
 }
 
 void FrameworkDemoPlayScreen::gameObjectDraw(float) {
     if (gameEntityManagerOrNull() != nullptr) gameImageDrawer.allEntitiesMoveForFrameAndDraw();
-}
-
-void FrameworkDemoPlayScreen::dispose() {
-    if (eventsRegistered && game != nullptr) {
-        EventManager& events = *game->idleGameplayExport().gameplayContext->eventManager;
-        events.unregisterListener(constructionBoard);
-        events.unregisterListener(&gameImageDrawer);
-        eventsRegistered = false;
-    }
-    BaseIdlePlayScreen::dispose();
 }
 
 void FrameworkDemoPlayScreen::showAchievementMaskBoard(const AbstractAchievement& prototype) {

@@ -39,20 +39,16 @@ public:
     ~FrameworkDemoPlayScreen() override { dispose(); }
 
     void gameObjectDraw(float delta) override;
-    void dispose() override;
 
     void showAchievementMaskBoard(const AbstractAchievement& prototype) override;
     void hideAchievementMaskBoard() override;
     void showNotificationMaskBoard(const std::string& data) override;
     void hideNotificationMaskBoard() override;
 
-    bool isLogicFramePaused() const { return logicFrameHelper && logicFrameHelper->logicFramePause; }
-
 protected:
     void onCreated() override;
     void lazyInitBackUiAndPopupUiContent() override;
     void lazyInitUiRootContext() override;
-    void lazyInitLogicContext() override;
 
 private:
     // The shade under the modal boards takes the pointer while either board is up.
@@ -70,5 +66,4 @@ private:
     GameAreaControlBoardVM* areaBoard = nullptr;
     engine::Button* exitButton = nullptr;
     GameImageDrawer gameImageDrawer;
-    bool eventsRegistered = false;
 };

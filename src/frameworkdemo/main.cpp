@@ -1,25 +1,37 @@
 // The framework demo: the island's game played through the idle framework's generic screens and
 // boards, in a window of its own with a save folder of its own.
+#include <memory>
+
 #include "DemoGameCore/DemoIdleGameContainer.h"
-#include "DemoGameCore/IslandProgram.h"
 #include "engine/app/Application.h"
+#include "engine/platform/Platform.h"
+#include "enginecore/IdleProgram.h"
 #include "frameworkdemo/FrameworkDemoConfig.h"
 #include "frameworkdemo/FrameworkDemoMenuScreen.h"
 #include "frameworkdemo/FrameworkDemoPlayScreen.h"
 #include "frameworkdemo/FrameworkDemoScenes.h"
 
 int main() {
-    IslandProgram program;
+    IdleProgram program;
     program.programName = "framework-demo";
     program.windowTitle = "Verdalo Island - framework demo";
     program.applicationName = "FrameworkDemo";
-    program.makeConfig = [] { return std::make_unique<FrameworkDemoConfig>(); };
-    program.registerScenes = [](engine::Application& app, DemoIdleGameContainer& container) {
+    program.font = "fonts/wqy-microhei.ttc";
+    program.fallbackFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    program.setUp = [](engine::Application& app) {
+        auto container = std::make_shared<DemoIdleGameContainer>([&app] {
+            return std::make_unique<DemoIdleGame>(app.platform(), app.resources(),
+                                                  app.platform().writableFolder(),
+                                                  std::make_unique<RandomSource>(RandomSource::fromSystem()),
+                                                  std::make_unique<FrameworkDemoConfig>());
+        });
+        DemoIdleGameContainer& games = *container;
         app.registerScene(FrameworkDemoMenuScreen::SCENE_NAME,
-                          [&container](engine::SceneBuilder& s) { buildFrameworkMenuScene(s, container); });
+                          [&games](engine::SceneBuilder& s) { buildFrameworkMenuScene(s, games); });
         app.registerScene(FrameworkDemoPlayScreen::SCENE_NAME,
-                          [&container](engine::SceneBuilder& s) { buildFrameworkPlayScene(s, container); });
+                          [&games](engine::SceneBuilder& s) { buildFrameworkPlayScene(s, games); });
         app.setEntryScene(FrameworkDemoMenuScreen::SCENE_NAME);
+        return std::shared_ptr<void>(container);
     };
-    return runIslandProgram(program);
+    return runIdleProgram(program);
 }

@@ -11,6 +11,7 @@
 #include "engine/input/EventInjector.h"
 #include "engine/resource/PixelImage.h"
 #include "engine/time/Clock.h"
+#include "support/HeadlessEngine.h"
 
 namespace enginetest {
 
@@ -22,8 +23,6 @@ protected:
     static constexpr double FRAME = 1.0 / 60.0;
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string id = std::string(info->test_suite_name()) + "." + info->name();
         for (char& c : id) {
@@ -44,16 +43,18 @@ protected:
     // The application, made on first use with the settings of configure().
     engine::Application& app() {
         if (app_ == nullptr) {
-            engine::ApplicationConfig config;
-            config.windowTitle = "engine test";
-            config.assetsRoot = assetsFolder();
-            config.writableFolder = workFolder_ / "writable";
-            config.softwareRenderer = true;
-            auto clock = std::make_unique<engine::ManualClock>();
-            clock_ = clock.get();
-            config.clock = std::move(clock);
-            configure(config);
-            app_ = std::make_unique<engine::Application>(std::move(config));
+            headless::Options options;
+            options.windowTitle = "engine test";
+            options.assetsRoot = assetsFolder();
+            options.writableFolder = workFolder_ / "writable";
+            options.organisation.clear();
+            options.applicationName.clear();
+            // The test's own assets folder holds no font.
+            options.generatedFont = false;
+            options.configure = [this](engine::ApplicationConfig& config) { configure(config); };
+            headless::App made = headless::makeApp(std::move(options));
+            app_ = std::move(made.app);
+            clock_ = made.clock;
             injector_ = std::make_unique<engine::EventInjector>(*app_);
         }
         return *app_;

@@ -24,6 +24,9 @@
 #include "game/GameFixture.h"
 #include "gamelib/achievement/AchievementInfoPackage.h"
 #include "gamelib/achievement/AchievementManager.h"
+#include "gamelib/construction/ProficiencyComponent.h"
+#include "gamelib/construction/UpgradeComponent.h"
+#include "gamelib/resource/StorageManager.h"
 
 namespace {
 
@@ -167,6 +170,65 @@ TEST_F(FrameworkDemo, BothMaskBoardsPauseTheLogicClockWithOneFlag) {
     EXPECT_FALSE(object(POPUPS + "modalShade").activeSelf());
 }
 
+TEST_F(FrameworkDemo, TwoUnlocksInOneFrameShowOneAfterTheOtherWithTheClockPausedThroughBoth) {
+    startNewGame();
+    logicFrames(2);
+    const auto& achievements = context().achievementManager->getAchievementInfoPackage().allAchievementList;
+    ASSERT_GE(achievements.size(), 2u);
+    const AbstractAchievement& first = *achievements[0];
+    const AbstractAchievement& second = *achievements[1];
+    context().eventManager->notifyAchievementUnlock(first);
+    context().eventManager->notifyAchievementUnlock(second);
+    const std::string label = POPUPS + "AchievementMaskBoard/congratulationLabel";
+    EXPECT_EQ(component<engine::Text>(label).text(), first.congratulationText);
+    EXPECT_EQ(screen().waitingAchievementCount(), 1u);
+
+    clickUi(POPUPS + "AchievementMaskBoard/button");
+    EXPECT_TRUE(object(POPUPS + "AchievementMaskBoard").activeSelf());
+    EXPECT_EQ(component<engine::Text>(label).text(), second.congratulationText);
+    EXPECT_TRUE(screen().isLogicFramePaused());
+
+    clickUi(POPUPS + "AchievementMaskBoard/button");
+    EXPECT_FALSE(object(POPUPS + "AchievementMaskBoard").activeSelf());
+    EXPECT_FALSE(screen().isLogicFramePaused());
+}
+
+// Every label of the construction and kind nodes stays on one line and inside its node.
+TEST_F(FrameworkDemo, TenNodesFitTheBoardAndNoLabelWrapsOrLeavesItsNode) {
+    startNewGame();
+    logicFrames(2);
+    const engine::ScreenRect board =
+        object(PLAY_UI + "ConstructionControlBoardVM").requireComponent<engine::UiRect>().screenRect();
+    std::vector<engine::SceneObject*> nodes;
+    for (ConstructionControlNodeVM* node : shownConstructionNodes()) nodes.push_back(&node->sceneObject());
+    for (ConstructionPrototypeControlNodeVM* node :
+         component<FixedConstructionPrototypeControlBoardVM>(PLAY_UI + "ConstructionPrototypeControlBoardVM")
+             .nodes())
+        if (node->sceneObject().activeSelf()) nodes.push_back(&node->sceneObject());
+    ASSERT_EQ(shownConstructionNodes().size(), 10u);
+    const auto inside = [](const engine::ScreenRect& inner, const engine::ScreenRect& outer) {
+        return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
+               inner.x + inner.width <= outer.x + outer.width + 0.5f &&
+               inner.y + inner.height <= outer.y + outer.height + 0.5f;
+    };
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_TRUE(inside(nodes[i]->requireComponent<engine::UiRect>().screenRect(), board)) << i;
+    for (engine::SceneObject* node : nodes) {
+        const engine::ScreenRect nodeRect = node->requireComponent<engine::UiRect>().screenRect();
+        std::function<void(engine::SceneObject&)> visit = [&](engine::SceneObject& object) {
+            if (!object.activeInHierarchy()) return;
+            if (const auto* text = object.getComponent<engine::Text>();
+                text != nullptr && !text->text().empty()) {
+                EXPECT_LE(text->renderedLineCount(), 1) << object.path() << " \"" << text->text() << "\"";
+                EXPECT_TRUE(inside(text->renderedRect(), nodeRect))
+                    << object.path() << " \"" << text->text() << "\"";
+            }
+            object.forEachChild(visit);
+        };
+        visit(*node);
+    }
+}
+
 TEST_F(FrameworkDemo, AutosavesEveryTenLogicSecondsAndPausedFramesDelayIt) {
     startNewGame();
     fs::remove(saveFile());
@@ -226,6 +288,82 @@ TEST_F(FrameworkDemo, BuyingATreeOnAListedDirtCellListsItAndDrawsIt) {
               std::min<int>(static_cast<int>(trees[0]->saveData.workingLevel), 5));
 }
 
+// Played through the boards only: a small factory bought on a dirt cell, upgraded with the node's
+// upgrade button to its top level and transformed into a medium and then a large factory.
+TEST_F(FrameworkDemo, TheUpgradeButtonLeadsASmallFactoryToMediumAndLargeOnes) {
+    startNewGame();
+    StorageManager& storage = *context().storageManager;
+    const auto closePopups = [this] {
+        for (const char* board : {"AchievementMaskBoard", "NotificationMaskBoard"}) {
+            while (object(POPUPS + board).activeSelf()) clickUi(POPUPS + board + "/button");
+        }
+    };
+    const auto nodeOf = [this](const std::shared_ptr<BaseConstruction>& model) -> ConstructionControlNodeVM* {
+        for (ConstructionControlNodeVM* node : shownConstructionNodes())
+            if (node->getModel() == model) return node;
+        return nullptr;
+    };
+    const auto press = [this](ConstructionControlNodeVM& node, const char* button) {
+        const engine::ScreenRect r =
+            node.sceneObject().require(button).requireComponent<engine::Button>().screenRect();
+        injector->click({r.x + r.width / 2, r.y + r.height / 2});
+        logicFrames(2);
+    };
+
+    std::optional<GridPosition> dirt;
+    for (ConstructionControlNodeVM* node : shownConstructionNodes()) {
+        if (node->getModel()->prototypeId() == ConstructionPrototypeId::DIRT)
+            dirt = node->getModel()->saveData.position;
+    }
+    ASSERT_TRUE(dirt.has_value());
+    ConstructionPrototypeControlNodeVM& factoryKind =
+        *component<FixedConstructionPrototypeControlBoardVM>(PLAY_UI + "ConstructionPrototypeControlBoardVM")
+             .nodes()[1];
+    ASSERT_EQ(factoryKind.getModel()->prototypeId, ConstructionPrototypeId::SMALL_FACTORY);
+    storage.modifyAllResourceNum(*factoryKind.getModel()->buyInstanceCostPack->modifiedValues, true);
+    engine::SceneObject& kindNode = factoryKind.sceneObject();
+    kindNode.require("xInputField").requireComponent<engine::InputField>().setText(std::to_string(dirt->x));
+    kindNode.require("yInputField").requireComponent<engine::InputField>().setText(std::to_string(dirt->y));
+    logicFrames(1);
+    const engine::ScreenRect buy =
+        kindNode.require("clickEffectButton").requireComponent<engine::Button>().screenRect();
+    injector->click({buy.x + buy.width / 2, buy.y + buy.height / 2});
+    logicFrames(3);
+    closePopups();
+
+    for (const std::string& next :
+         {ConstructionPrototypeId::MID_FACTORY, ConstructionPrototypeId::BIG_FACTORY}) {
+        std::shared_ptr<BaseConstruction> factory = context().constructionManager->getConstructionAt(*dirt);
+        ASSERT_NE(factory, nullptr);
+        for (int guard = 0; factory->upgradeComponent->upgradeState() == UpgradeState::HAS_NEXT_UPGRADE;
+             ++guard) {
+            ASSERT_LT(guard, 20);
+            storage.modifyAllResourceNum(*factory->upgradeComponent->upgradeCostPack->modifiedValues, true);
+            factory->proficiencyComponent->changeProficiency(factory->proficiencyComponent->maxProficiency);
+            logicFrames(1);
+            ConstructionControlNodeVM* node = nodeOf(factory);
+            ASSERT_NE(node, nullptr);
+            ASSERT_TRUE(node->sceneObject()
+                            .require("upgradeButton")
+                            .requireComponent<engine::Button>()
+                            .interactable());
+            const int32_t level = factory->saveData.level;
+            closePopups();
+            press(*node, "upgradeButton");
+            closePopups();
+            ASSERT_EQ(factory->saveData.level, level + 1);
+        }
+        storage.modifyAllResourceNum(*factory->upgradeComponent->transformCostPack->modifiedValues, true);
+        factory->proficiencyComponent->changeProficiency(factory->proficiencyComponent->maxProficiency);
+        logicFrames(1);
+        ConstructionControlNodeVM* node = nodeOf(factory);
+        ASSERT_NE(node, nullptr);
+        press(*node, "transformButton");
+        closePopups();
+        EXPECT_EQ(context().constructionManager->getConstructionAt(*dirt)->prototypeId(), next);
+    }
+}
+
 TEST_F(FrameworkDemo, ThePlaySceneLeavesTheEventListsWhenItGoesAndTheGameStays) {
     startNewGame();
     EventManager& events = *context().eventManager;
@@ -238,6 +376,21 @@ TEST_F(FrameworkDemo, ThePlaySceneLeavesTheEventListsWhenItGoesAndTheGameStays) 
     // Nothing left behind is called any more.
     events.notifyNotification("after the scene");
     events.notifyConstructionCollectionChange();
+}
+
+TEST_F(FrameworkDemo, AddBoardRegistersEachBoardForItsListenerInterfacesAndDisposeUnregistersThem) {
+    startNewGame();
+    EventManager& events = *context().eventManager;
+    auto& constructions = component<FixedConstructionControlBoardVM>(PLAY_UI + "ConstructionControlBoardVM");
+    auto& storage = component<StorageInfoBoardVM>(PLAY_UI + "StorageInfoBoardVM");
+    // The construction board hears of collection changes; the storage row only of logic frames.
+    EXPECT_TRUE(events.isRegistered(&constructions));
+    EXPECT_FALSE(events.isRegistered(&storage));
+    screen().dispose();
+    EXPECT_FALSE(events.isRegistered(&constructions));
+    EXPECT_FALSE(events.isRegistered(&screen()));
+    // A collection change after dispose reaches no board.
+    EXPECT_NO_THROW(events.notifyConstructionCollectionChange());
 }
 
 TEST_F(FrameworkDemo, TheExitButtonSavesAndQuits) {

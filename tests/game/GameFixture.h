@@ -21,6 +21,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
+#include "support/HeadlessEngine.h"
 
 // The real game, headless: dummy video and audio, software renderer, the generated assets, a
 // manual clock and a save folder of the test's own. restart() ends the run and starts a new one
@@ -30,8 +31,6 @@ public:
     static constexpr double FRAME = 1.0 / 30.0;
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder = std::filesystem::path(VERDALO_TEST_OUTPUT_DIR) / "game" /
                  (std::string(info->test_suite_name()) + "." + info->name());
@@ -46,27 +45,23 @@ public:
     std::filesystem::path saveFile() const { return saveFolder() / "save.json"; }
 
     void start() {
-        engine::ApplicationConfig config;
-        config.windowTitle = "Verdalo Island";
-        config.assetsRoot = VERDALO_ASSETS_DIR;
-        config.writableFolder = saveFolder();
-        config.softwareRenderer = true;
-        config.organisation = "Verdalo";
-        config.applicationName = "VerdaloIsland";
+        headless::Options options;
+        options.windowTitle = "Verdalo Island";
+        options.assetsRoot = VERDALO_ASSETS_DIR;
+        options.writableFolder = saveFolder();
+        options.applicationName = "VerdaloIsland";
         if (logLines) {
-            config.logOutput = [this](engine::LogLevel, std::string_view message) {
+            options.logOutput = [this](engine::LogLevel, std::string_view message) {
                 logLines->emplace_back(message);
             };
         }
-        auto manual = std::make_unique<engine::ManualClock>();
-        clock = manual.get();
-        config.clock = std::move(manual);
         container = std::make_unique<DemoIdleGameContainer>([this] {
             return std::make_unique<DemoIdleGame>(app->platform(), app->resources(), saveFolder(),
                                                   std::make_unique<RandomSource>(7), makeConfig());
         });
-        app = std::make_unique<engine::Application>(std::move(config));
-        app->resources().setDefaultFont(app->resources().font({"fonts/wqy-microhei.ttc"}));
+        headless::App made = headless::makeApp(std::move(options));
+        app = std::move(made.app);
+        clock = made.clock;
         registerScenes();
         injector = std::make_unique<engine::EventInjector>(*app);
         app->start();

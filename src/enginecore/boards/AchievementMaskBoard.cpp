@@ -25,28 +25,21 @@ void AchievementMaskBoard::lookUpChildren() {
     childrenFound = true;
 }
 
-void AchievementMaskBoard::postTemplateInitialization(const AbstractTextureManager& textureManager,
-                                                      IGameDictionary& dictionary, Language language,
-                                                      IAchievementUnlockCallback& owner, bool* pauseFlag) {
+void AchievementMaskBoard::postTemplateInitialization(const BoardContext& boardContext) {
     lookUpChildren();
-    parent = &owner;
-    logicFramePause = pauseFlag;
-    background->setSprite(textureManager.achievementMaskBoardTexture);
+    storeContext(boardContext);
+    background->setSprite(context().textures().achievementMaskBoardTexture);
     // Through the objects, not the button's own look-ups, which wait until the board is first shown.
     engine::SceneObject& buttonObject = backTextButton->sceneObject();
     buttonObject.require(TextButton::LABEL_CHILD)
         .requireComponent<engine::Text>()
-        .setText(dictionary.getAchievementTexts(language).at(BACK_TEXT_INDEX));
+        .setText(context().gameDictionary().getAchievementTexts(context().language).at(BACK_TEXT_INDEX));
     engine::Button& backButton = buttonObject.requireComponent<engine::Button>();
     if (clickAction) {
         backButton.onClick().removeListener(*clickAction);
     }
-    clickAction = backButton.onClick().addListener([this] {
-        if (logicFramePause != nullptr) {
-            *logicFramePause = false;
-        }
-        parent->hideAchievementMaskBoard();
-    });
+    clickAction =
+        backButton.onClick().addListener([this] { context().services().hideAchievementMaskBoard(); });
 }
 
 void AchievementMaskBoard::setAchievementPrototype(const AbstractAchievement& prototype) {

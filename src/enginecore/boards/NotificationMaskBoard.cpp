@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "enginecore/AbstractTextureManager.h"
-#include "gamelib/event/EventListeners.h"
+#include "gamelib/context/IGameDictionary.h"
 
 void NotificationMaskBoard::onCreated() {
     lookUpChildren();
@@ -23,23 +23,15 @@ void NotificationMaskBoard::lookUpChildren() {
     childrenFound = true;
 }
 
-void NotificationMaskBoard::postTemplateInitialization(const AbstractTextureManager& textureManager,
-                                                       INotificationBoardCallerAndCallback& owner,
-                                                       bool* pauseFlag) {
+void NotificationMaskBoard::postTemplateInitialization(const BoardContext& boardContext) {
     lookUpChildren();
-    parent = &owner;
-    logicFramePause = pauseFlag;
-    background->setSprite(textureManager.achievementMaskBoardTexture);
+    storeContext(boardContext);
+    background->setSprite(context().textures().achievementMaskBoardTexture);
     buttonText->setText(BUTTON_TEXT);
     if (clickAction) {
         button->onClick().removeListener(*clickAction);
     }
-    clickAction = button->onClick().addListener([this] {
-        if (logicFramePause != nullptr) {
-            *logicFramePause = false;
-        }
-        parent->hideNotificationMaskBoard();
-    });
+    clickAction = button->onClick().addListener([this] { context().services().hideNotificationMaskBoard(); });
 }
 
 void NotificationMaskBoard::setData(const std::string& data) {

@@ -6,18 +6,17 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/UiEvent.h"
+#include "enginecore/BoardContext.h"
 
 namespace engine {
 class Button;
 class Image;
 class Text;
 }  // namespace engine
-class AbstractTextureManager;
-class INotificationBoardCallerAndCallback;
 
-// The modal board shown for a notification text. It fills its texts; its owner shows it, pauses the
-// logic clock meanwhile, and hides it when the button is pressed.
-class NotificationMaskBoard : public engine::Component {
+// The modal board shown for a notification text. It fills its texts; its screen shows it, pauses the
+// logic clock meanwhile, and hides it (resuming the clock) when the button is pressed.
+class NotificationMaskBoard : public engine::Component, public BoardSetUp {
 public:
     static inline const char* LABEL_CHILD = "label";
     static inline const char* BUTTON_CHILD = "button";
@@ -26,22 +25,18 @@ public:
     // The same in every language.
     static inline const char* BUTTON_TEXT = "OK";
 
-    // logicFramePause, when given, is the owner's pause flag: the button clears it before asking the
-    // owner to hide the board.
-    void postTemplateInitialization(const AbstractTextureManager& textureManager,
-                                    INotificationBoardCallerAndCallback& parent,
-                                    bool* logicFramePause = nullptr);
+    // The button asks the context's screen to hide the board.
+    void postTemplateInitialization(const BoardContext& context);
     void setData(const std::string& data);
 
 protected:
     void onCreated() override;
+    void onFirstFrame() override { requireSetUp("NotificationMaskBoard"); }
     // Boards may be set up while hidden, before their onCreated has run.
     void lookUpChildren();
 
 private:
     bool childrenFound = false;
-    INotificationBoardCallerAndCallback* parent = nullptr;
-    bool* logicFramePause = nullptr;
     // The one click action; a second set-up replaces it rather than adding another.
     std::optional<engine::UiEvent<>::ActionId> clickAction;
     engine::Text* label = nullptr;

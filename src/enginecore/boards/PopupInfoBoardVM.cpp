@@ -31,13 +31,14 @@ void PopupInfoBoardVM::lookUpChildren() {
     childrenFound = true;
 }
 
-void PopupInfoBoardVM::postTemplateInitialization(const AbstractTextureManager& textures) {
+void PopupInfoBoardVM::postTemplateInitialization(const BoardContext& boardContext) {
     lookUpChildren();
-    textureManager = &textures;
-    background->setSprite(textureManager->defaultBoardNinePatchTexture);
+    storeContext(boardContext);
+    background->setSprite(context().textures().defaultBoardNinePatchTexture);
 }
 
 void PopupInfoBoardVM::update(const BaseConstruction& model) {
+    requireSetUp("PopupInfoBoardVM");
     rebuildCells(model);
 }
 
@@ -74,7 +75,7 @@ void PopupInfoBoardVM::buildOnePack(const std::optional<ResourcePack>& pack) {
     for (const auto& pair : *pack->modifiedValues) {
         auto& node = UiTableFeatureExtension::AsTableAdd<ResourceAmountPairNode>(
             nodesParent, *resourceAmountPairNodeTemplate);
-        node.postTemplateInitialization(*textureManager, pair.type);
+        node.postTemplateInitialization(context().textures(), pair.type);
         node.update(pair.amount);
     }
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Component.h"
+#include "enginecore/BoardContext.h"
 
 namespace engine {
 class Image;
@@ -16,7 +17,7 @@ struct ResourcePack;
 
 // The guide-info popup: a construction's description and each of its resource packs as a caption
 // with a row of icon-and-amount nodes. Every update rebuilds all rows.
-class PopupInfoBoardVM : public engine::Component {
+class PopupInfoBoardVM : public engine::Component, public BoardSetUp {
 public:
     static inline const char* BACKGROUND_CHILD = "background";
     static inline const char* CHILDREN_ROOT_CHILD = "childrenRoot";
@@ -27,13 +28,14 @@ public:
     static inline const char* PACK_LABEL_CHILD = "label";
     static inline const char* PACK_NODES_CHILD = "nodes";
 
-    void postTemplateInitialization(const AbstractTextureManager& textureManager);
+    void postTemplateInitialization(const BoardContext& context);
     void update(const BaseConstruction& model);
 
     engine::SceneObject& rowsRoot() const { return *childrenRoot; }
 
 protected:
     void onCreated() override;
+    void onFirstFrame() override { requireSetUp("PopupInfoBoardVM"); }
     // Boards may be set up while hidden, before their onCreated has run.
     void lookUpChildren();
 
@@ -42,7 +44,6 @@ private:
     void rebuildCells(const BaseConstruction& model);
     void buildOnePack(const std::optional<ResourcePack>& pack);
 
-    const AbstractTextureManager* textureManager = nullptr;
     engine::Image* background = nullptr;
     engine::SceneObject* childrenRoot = nullptr;
     engine::Text* detailDescroptionConstPartTextTemplate = nullptr;

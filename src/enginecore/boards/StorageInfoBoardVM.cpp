@@ -5,6 +5,7 @@
 #include "enginecore/AbstractTextureManager.h"
 #include "enginecore/boards/ResourceAmountPairNode.h"
 #include "enginecore/boards/UiTableFeatureExtension.h"
+#include "gamelib/context/IdleGameplayContext.h"
 #include "gamelib/resource/StorageManager.h"
 
 void StorageInfoBoardVM::onCreated() {
@@ -21,17 +22,17 @@ void StorageInfoBoardVM::lookUpChildren() {
     childrenFound = true;
 }
 
-void StorageInfoBoardVM::postTemplateInitialization(const AbstractTextureManager& textures,
-                                                    const StorageManager& storageManager,
+void StorageInfoBoardVM::postTemplateInitialization(const BoardContext& boardContext,
                                                     std::vector<std::string> orders) {
     lookUpChildren();
-    textureManager = &textures;
-    storage = &storageManager;
+    storeContext(boardContext);
+    storage = context().core().storageManager.get();
     shownOrders = std::move(orders);
-    background->setSprite(textureManager->defaultBoardNinePatchTexture);
+    background->setSprite(context().textures().defaultBoardNinePatchTexture);
 }
 
 void StorageInfoBoardVM::onLogicFrame() {
+    requireSetUp("StorageInfoBoardVM");
     updateViewData();
 }
 
@@ -69,7 +70,7 @@ void StorageInfoBoardVM::rebuildCells() {
             continue;
         }
         auto& node = UiTableFeatureExtension::AsTableAdd<ResourceAmountPairNode>(*nodesRoot, *nodeTemplate);
-        node.postTemplateInitialization(*textureManager, type);
+        node.postTemplateInitialization(context().textures(), type);
         nodes.push_back(&node);
     }
 }

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "enginecore/BoardContext.h"
 #include "enginecore/controls/ConstructionControlNodeVM.h"
-#include "enginecore/controls/ControlBoardHost.h"
 #include "gamelib/context/IdleGameplayContext.h"
 #include "gamelib/context/IdleGameplayExport.h"
 
-void AbstractConstructionControlBoardVM::postTemplateInitialization(const ControlBoardHost& host) {
-    parent = &host;
+void AbstractConstructionControlBoardVM::postTemplateInitialization(const BoardContext& host) {
+    storeContext(host);
+}
+
+void AbstractConstructionControlBoardVM::onFirstFrame() {
+    requireSetUp(engine::typeName(typeid(*this)));
 }
 
 void AbstractConstructionControlBoardVM::onLogicFrame() {
@@ -29,9 +33,10 @@ ConstructionList AbstractConstructionControlBoardVM::filterConstructions(Constru
 }
 
 void AbstractConstructionControlBoardVM::onConstructionCollectionChange() {
-    const auto& manager = *parent->gameplayExport->gameplayContext->constructionManager;
-    const ConstructionList constructions =
-        filterConstructions(manager.getAreaControlableConstructionsOrEmpty(parent->currentArea()));
+    requireSetUp(engine::typeName(typeid(*this)));
+    const auto& manager = *context().core().constructionManager;
+    const ConstructionList constructions = filterConstructions(
+        manager.getAreaControlableConstructionsOrEmpty(context().services().currentArea()));
     const int shownSize = static_cast<int>(constructions.size());
     const int count = initChild(shownSize);
     const int filled = std::min(count, shownSize);
@@ -46,5 +51,5 @@ void AbstractConstructionControlBoardVM::onConstructionCollectionChange() {
     for (size_t index = 0; index < constructions.size(); ++index) {
         names += (index == 0 ? "" : ",") + constructions[index]->name;
     }
-    parent->log(LOG_TAG, "Constructions change to: " + names);
+    context().log(LOG_TAG, "Constructions change to: " + names);
 }

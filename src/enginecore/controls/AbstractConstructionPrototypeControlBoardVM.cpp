@@ -2,15 +2,19 @@
 
 #include <algorithm>
 
+#include "enginecore/BoardContext.h"
 #include "enginecore/controls/ConstructionPrototypeControlNodeVM.h"
-#include "enginecore/controls/ControlBoardHost.h"
 #include "gamelib/construction/AbstractConstructionPrototype.h"
 #include "gamelib/construction/ConstructionManager.h"
 #include "gamelib/context/IdleGameplayContext.h"
 #include "gamelib/context/IdleGameplayExport.h"
 
-void AbstractConstructionPrototypeControlBoardVM::postTemplateInitialization(const ControlBoardHost& host) {
-    parent = &host;
+void AbstractConstructionPrototypeControlBoardVM::postTemplateInitialization(const BoardContext& host) {
+    storeContext(host);
+}
+
+void AbstractConstructionPrototypeControlBoardVM::onFirstFrame() {
+    requireSetUp(engine::typeName(typeid(*this)));
 }
 
 void AbstractConstructionPrototypeControlBoardVM::onLogicFrame() {
@@ -22,7 +26,8 @@ void AbstractConstructionPrototypeControlBoardVM::onLogicFrame() {
 void AbstractConstructionPrototypeControlBoardVM::onGameAreaChange(const std::optional<std::string>& last,
                                                                    const std::string& current) {
     (void)last;
-    auto& manager = *parent->gameplayExport->gameplayContext->constructionManager;
+    requireSetUp(engine::typeName(typeid(*this)));
+    auto& manager = *context().core().constructionManager;
     const std::vector<AbstractConstructionPrototype*> prototypes =
         manager.getAreaShownConstructionPrototypesOrEmpty(current);
     const int shownSize = static_cast<int>(prototypes.size());
@@ -39,5 +44,5 @@ void AbstractConstructionPrototypeControlBoardVM::onGameAreaChange(const std::op
     for (size_t index = 0; index < prototypes.size(); ++index) {
         ids += (index == 0 ? "" : ",") + prototypes[index]->prototypeId;
     }
-    parent->log(logTag(), "ConstructionPrototypes change to: " + ids);
+    context().log(logTag(), "ConstructionPrototypes change to: " + ids);
 }

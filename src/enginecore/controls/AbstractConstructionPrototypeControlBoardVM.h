@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "enginecore/BoardContext.h"
 #include "gamelib/context/GameplayListeners.h"
 
 class ConstructionPrototypeControlNodeVM;
-struct ControlBoardHost;
 
 // Nodes for the construction kinds offered in the current area, rebuilt on every area change and
 // refreshed every logic frame.
 class AbstractConstructionPrototypeControlBoardVM : public engine::Component,
+                                                    public BoardSetUp,
                                                     public ILogicFrameListener,
                                                     public IGameAreaChangeListener {
 public:
@@ -20,15 +21,15 @@ public:
 
     void onLogicFrame() override;
     void onGameAreaChange(const std::optional<std::string>& last, const std::string& current) override;
-    virtual void postTemplateInitialization(const ControlBoardHost& parent);
+    virtual void postTemplateInitialization(const BoardContext& context);
 
     const std::vector<ConstructionPrototypeControlNodeVM*>& nodes() const { return constructionControlNodes; }
 
 protected:
+    void onFirstFrame() override;
     // Makes the nodes anew and returns how many there are.
     virtual int initChild(int areaShownConstructionsSize) = 0;
     virtual std::string logTag() const { return LOG_TAG; }
 
-    const ControlBoardHost* parent = nullptr;
     std::vector<ConstructionPrototypeControlNodeVM*> constructionControlNodes;
 };

@@ -3,13 +3,16 @@
 #include <utility>
 
 #include "engine/scene/CloneMap.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "enginecore/AbstractTextureManager.h"
+#include "enginecore/BoardContext.h"
+#include "enginecore/FrameworkTexts.h"
 #include "enginecore/TextButton.h"
-#include "enginecore/controls/ControlBoardHost.h"
 #include "gamelib/construction/BaseConstruction.h"
 #include "gamelib/construction/ExistenceComponent.h"
 #include "gamelib/construction/LevelComponent.h"
@@ -46,6 +49,7 @@ void ConstructionControlNodeVM::lookUpChildren() {
     positionLabel = &sceneObject().require(POSITION_LABEL_CHILD).requireComponent<engine::Text>();
     destoryButton = lookUpButton(DESTORY_BUTTON_CHILD);
     transformButton = lookUpButton(TRANSFORM_BUTTON_CHILD);
+    upgradeButton = lookUpButton(UPGRADE_BUTTON_CHILD);
 }
 
 void ConstructionControlNodeVM::remap(ButtonView& view, const engine::CloneMap& map) {
@@ -64,15 +68,16 @@ void ConstructionControlNodeVM::onCloned(const engine::CloneMap& map) {
     positionLabel = map.remap(positionLabel);
     remap(destoryButton, map);
     remap(transformButton, map);
+    remap(upgradeButton, map);
 }
 
 void ConstructionControlNodeVM::log(const char* message) const {
-    parent->log(TAG, message);
+    context().log(TAG, message);
 }
 
-void ConstructionControlNodeVM::postTemplateInitialization(const ControlBoardHost& host) {
+void ConstructionControlNodeVM::postTemplateInitialization(const BoardContext& host) {
     lookUpChildren();
-    parent = &host;
+    storeContext(host);
     clickEffectButton.button->onClick().addListener([this] {
         log("clickEffectButton clicked");
         // The buttons' states are a frame old; the core's actions must not run when they are no longer
@@ -93,6 +98,12 @@ void ConstructionControlNodeVM::postTemplateInitialization(const ControlBoardHos
             model->upgradeComponent->doTransfer();
         }
     });
+    upgradeButton.button->onClick().addListener([this] {
+        log("upgradeButton clicked");
+        if (model && model->upgradeComponent->canUpgrade()) {
+            model->upgradeComponent->doUpgrade();
+        }
+    });
     downWorkingLevelButton.button->onClick().addListener([this] {
         log("level down clicked");
         if (model) {
@@ -105,7 +116,7 @@ void ConstructionControlNodeVM::postTemplateInitialization(const ControlBoardHos
             model->levelComponent->changeWorkingLevel(1);
         }
     });
-    background->setSprite(parent->textureManager->defaultBoardNinePatchTexture);
+    background->setSprite(context().textures().defaultBoardNinePatchTexture);
 }
 
 void ConstructionControlNodeVM::initAsNormalStyle() {
@@ -150,27 +161,72 @@ void ConstructionControlNodeVM::update() {
                                   : "");
     positionLabel->setText(model->saveData.position ? model->saveData.position->toShowText() : "");
     destoryButton.label->setText(description ? description->destroyButtonDescroption.value_or("") : "");
+    upgradeButton.label->setText(FrameworkTexts::upgradeButton(context().language));
+    // The kind's own transform text where it has one.
+    transformButton.label->setText(description && description->transformButtonDescroption
+                                       ? *description->transformButtonDescroption
+                                       : FrameworkTexts::transformButton(context().language));
     clickEffectButton.button->setInteractable(model->outputComponent->canOutput());
     destoryButton.button->setInteractable(model->existenceComponent->canDestory());
     transformButton.button->setInteractable(model->upgradeComponent->canTransfer());
+    upgradeButton.button->setInteractable(model->upgradeComponent->canUpgrade());
     upWorkingLevelButton.button->setInteractable(model->levelComponent->canChangeWorkingLevel(1));
     downWorkingLevelButton.button->setInteractable(model->levelComponent->canChangeWorkingLevel(-1));
 }
 
+void ConstructionControlNodeVM::onFirstFrame() {
+    requireSetUp("ConstructionControlNodeVM");
+}
+
 void ConstructionControlNodeVM::onUiPointerEnter(const engine::UiPointerEvent& event) {
     (void)event;
-    if (parent == nullptr) {
-        return;
-    }
-    if (model && parent->showAndUpdateGuideInfo) {
-        parent->showAndUpdateGuideInfo(model);
-    }
+    showGuideInfo();
     log("exit event");
 }
 
+// The pointer's hit moves to a button when it enters one, which ends the node's own hover; only
+// leaving the node's rectangle hides the guide.
 void ConstructionControlNodeVM::onUiPointerExit(const engine::UiPointerEvent& event) {
-    (void)event;
-    if (parent != nullptr && parent->hideAndCleanGuideInfo) {
-        parent->hideAndCleanGuideInfo();
+    if (containsScreenPoint(event.position)) {
+        return;
     }
+    hideGuideInfo();
+}
+
+// After the pointer step: a pointer that came straight onto one of the buttons shows the guide, and
+// one that left the node from a button hides it, unless another node has taken the guide over.
+void ConstructionControlNodeVM::onFrame(double deltaSeconds) {
+    (void)deltaSeconds;
+    const ConstructionControlNodeVM* hovered = hoveredNode();
+    if (hovered == this && !guideUp) {
+        showGuideInfo();
+    } else if (hovered != this && guideUp) {
+        if (hovered == nullptr) {
+            hideGuideInfo();
+        } else {
+            guideUp = false;
+        }
+    }
+}
+
+const ConstructionControlNodeVM* ConstructionControlNodeVM::hoveredNode() const {
+    const auto* ui = sceneObject().scene().findExtension<engine::UiSystem>();
+    const engine::UiControl* control = ui != nullptr ? ui->hovered() : nullptr;
+    for (const engine::SceneObject* object = control != nullptr ? &control->sceneObject() : nullptr;
+         object != nullptr; object = object->parent()) {
+        if (const auto* node = object->getComponent<ConstructionControlNodeVM>()) return node;
+    }
+    return nullptr;
+}
+
+void ConstructionControlNodeVM::showGuideInfo() {
+    guideUp = true;
+    if (model) {
+        context().services().showAndUpdateGuideInfo(*model);
+    }
+}
+
+void ConstructionControlNodeVM::hideGuideInfo() {
+    guideUp = false;
+    context().services().hideAndCleanGuideInfo();
 }

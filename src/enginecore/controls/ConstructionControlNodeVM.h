@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/ui/UiControl.h"
+#include "enginecore/BoardContext.h"
 
 namespace engine {
 class Button;
@@ -10,13 +11,14 @@ class Image;
 class Text;
 }  // namespace engine
 class BaseConstruction;
-struct ControlBoardHost;
 
 // One controllable construction: its name, working level, proficiency and position, with buttons to
-// run its output, change its working level, transform and destroy it. Without a model it is hidden.
-// The node catches the pointer over its rectangle (its buttons still take their own presses), so the
-// play screen can show the construction's details while the pointer rests on it.
-class ConstructionControlNodeVM : public engine::Clonable<ConstructionControlNodeVM, engine::UiControl> {
+// run its output, change its working level, upgrade, transform and destroy it. Without a model it is
+// hidden. The node catches the pointer over its rectangle (its buttons still take their own presses),
+// so the play screen shows the construction's details while the pointer is anywhere on the node, its
+// buttons included.
+class ConstructionControlNodeVM : public engine::Clonable<ConstructionControlNodeVM, engine::UiControl>,
+                                  public BoardSetUp {
 public:
     static inline const char* BACKGROUND_CHILD = "background";
     static inline const char* NAME_LABEL_CHILD = "constructionNameLabel";
@@ -28,8 +30,10 @@ public:
     static inline const char* POSITION_LABEL_CHILD = "positionLabel";
     static inline const char* DESTORY_BUTTON_CHILD = "destoryButton";
     static inline const char* TRANSFORM_BUTTON_CHILD = "transformButton";
+    // Beside the buttons above: the level upgrade, enabled while the construction can upgrade.
+    static inline const char* UPGRADE_BUTTON_CHILD = "upgradeButton";
 
-    void postTemplateInitialization(const ControlBoardHost& parent);
+    void postTemplateInitialization(const BoardContext& context);
     void setModel(std::shared_ptr<BaseConstruction> construction);
     void update();
 
@@ -37,6 +41,8 @@ public:
 
 protected:
     void onCreated() override;
+    void onFirstFrame() override;
+    void onFrame(double deltaSeconds) override;
     void onCloned(const engine::CloneMap& map) override;
     void onUiPointerEnter(const engine::UiPointerEvent& event) override;
     void onUiPointerExit(const engine::UiPointerEvent& event) override;
@@ -51,11 +57,14 @@ private:
     void lookUpChildren();
     ButtonView lookUpButton(const char* path) const;
     void remap(ButtonView& view, const engine::CloneMap& map);
+    void showGuideInfo();
+    void hideGuideInfo();
+    // The node the pointer's hovered control belongs to (itself or one of its buttons), or nullptr.
+    const ConstructionControlNodeVM* hoveredNode() const;
     void initAsNormalStyle();
     void initAsChangeWorkingLevelStyle();
     void log(const char* message) const;
 
-    const ControlBoardHost* parent = nullptr;
     std::shared_ptr<BaseConstruction> model;
     engine::Image* background = nullptr;
     engine::Text* constructionNameLabel = nullptr;
@@ -67,4 +76,7 @@ private:
     engine::Text* positionLabel = nullptr;
     ButtonView destoryButton;
     ButtonView transformButton;
+    ButtonView upgradeButton;
+    // This node's guide is up: the pointer is on the node or one of its buttons.
+    bool guideUp = false;
 };

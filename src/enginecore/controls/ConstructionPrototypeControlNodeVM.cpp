@@ -12,8 +12,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "enginecore/AbstractTextureManager.h"
+#include "enginecore/BoardContext.h"
 #include "enginecore/TextButton.h"
-#include "enginecore/controls/ControlBoardHost.h"
 #include "gamelib/construction/AbstractConstructionPrototype.h"
 #include "gamelib/construction/ConstructionManager.h"
 #include "gamelib/context/IGameDictionary.h"
@@ -75,15 +75,15 @@ void ConstructionPrototypeControlNodeVM::onCloned(const engine::CloneMap& map) {
     yInputField = map.remap(yInputField);
 }
 
-void ConstructionPrototypeControlNodeVM::postTemplateInitialization(const ControlBoardHost& host) {
+void ConstructionPrototypeControlNodeVM::postTemplateInitialization(const BoardContext& host) {
     lookUpChildren();
-    parent = &host;
+    storeContext(host);
     clickEffectButton->onClick().addListener([this] { buy(); });
-    background->setSprite(parent->textureManager->defaultBoardNinePatchTexture);
+    background->setSprite(context().textures().defaultBoardNinePatchTexture);
 }
 
 void ConstructionPrototypeControlNodeVM::buy() {
-    parent->log(TAG, "clicked");
+    context().log(TAG, "clicked");
     if (model == nullptr) {
         return;
     }
@@ -91,16 +91,16 @@ void ConstructionPrototypeControlNodeVM::buy() {
     try {
         const GridPosition position(parseCoordinate(xInputField->text()),
                                     parseCoordinate(yInputField->text()));
-        auto& manager = *parent->gameplayExport->gameplayContext->constructionManager;
+        auto& manager = *context().core().constructionManager;
         // The button's state is a frame old: a purchase no longer allowed (resources spent, cell taken) is
         // skipped.
         if (!manager.canBuyInstanceOfPrototype(model->prototypeId, position)) {
-            parent->log(TAG, "buy not allowed at " + position.toShowText());
+            context().log(TAG, "buy not allowed at " + position.toShowText());
             return;
         }
         manager.buyInstanceOfPrototype(model->prototypeId, position);
     } catch (const std::invalid_argument& e) {
-        parent->log(TAG, std::string("buy failed: ") + e.what());
+        context().log(TAG, std::string("buy failed: ") + e.what());
     }
 }
 
@@ -115,7 +115,7 @@ void ConstructionPrototypeControlNodeVM::update() {
         return;
     }
     sceneObject().setActive(true);
-    const IdleGameplayExport& gameplayExport = *parent->gameplayExport;
+    const IdleGameplayExport& gameplayExport = context().gameplay();
     const Language language = gameplayExport.language.value_or(Language::EN);
     constructionNameLabel->setText(
         gameplayExport.gameplayContext->gameDictionary->constructionPrototypeIdToShowName(
@@ -130,8 +130,8 @@ void ConstructionPrototypeControlNodeVM::updateCanCreateInstance() {
     try {
         const GridPosition position(parseCoordinate(xInputField->text()),
                                     parseCoordinate(yInputField->text()));
-        canBuy = parent->gameplayExport->gameplayContext->constructionManager->canBuyInstanceOfPrototype(
-            model->prototypeId, position);
+        canBuy =
+            context().core().constructionManager->canBuyInstanceOfPrototype(model->prototypeId, position);
     } catch (const std::invalid_argument&) {
         canBuy = false;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "enginecore/BoardContext.h"
 
 namespace engine {
 class Button;
@@ -13,11 +14,11 @@ class InputField;
 class Text;
 }  // namespace engine
 class AbstractConstructionPrototype;
-struct ControlBoardHost;
 
 // One construction kind offered for building: its shown name, its cost, the target cell typed into
 // two number fields and a buy button. Without a model it is hidden.
-class ConstructionPrototypeControlNodeVM : public engine::Clonable<ConstructionPrototypeControlNodeVM> {
+class ConstructionPrototypeControlNodeVM : public engine::Clonable<ConstructionPrototypeControlNodeVM>,
+                                           public BoardSetUp {
 public:
     static inline const char* BACKGROUND_CHILD = "background";
     static inline const char* NAME_LABEL_CHILD = "constructionNameLabel";
@@ -26,7 +27,7 @@ public:
     static inline const char* X_INPUT_FIELD_CHILD = "xInputField";
     static inline const char* Y_INPUT_FIELD_CHILD = "yInputField";
 
-    void postTemplateInitialization(const ControlBoardHost& parent);
+    void postTemplateInitialization(const BoardContext& context);
     void setModel(AbstractConstructionPrototype* prototype);
     void update();
 
@@ -38,6 +39,7 @@ public:
 
 protected:
     void onCreated() override;
+    void onFirstFrame() override { requireSetUp("ConstructionPrototypeControlNodeVM"); }
     void onCloned(const engine::CloneMap& map) override;
 
 private:
@@ -45,7 +47,6 @@ private:
     void updateCanCreateInstance();
     void buy();
 
-    const ControlBoardHost* parent = nullptr;
     AbstractConstructionPrototype* model = nullptr;
     engine::Image* background = nullptr;
     engine::Text* constructionNameLabel = nullptr;

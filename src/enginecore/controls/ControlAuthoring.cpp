@@ -27,11 +27,18 @@ using engine::UiRect;
 
 namespace {
 
+constexpr float BOARD_PADDING = 4.0f;
+constexpr float NODE_GAP = 3.0f;
+constexpr float CONSTRUCTION_NODE_WIDTH = 370.0f;
+constexpr float CONSTRUCTION_NODE_HEIGHT = 50.0f;
+constexpr float PROTOTYPE_NODE_WIDTH = 300.0f;
+constexpr float PROTOTYPE_NODE_HEIGHT = 62.0f;
+
 void label(ObjectBuilder& parent, const std::string& name, float x, float y, float width) {
     parent.child(name)
         .at(x, y)
         .with<UiRect>(UiRect::centred({width, 20}))
-        .with<Text>("", 14, Colour::black());
+        .with<Text>("", 13, Colour::black());
 }
 
 void textButton(ObjectBuilder& parent, const std::string& name, float x, float y, float width,
@@ -43,7 +50,7 @@ void textButton(ObjectBuilder& parent, const std::string& name, float x, float y
             .with<engine::Button>();
         button.child(TextButton::LABEL_CHILD)
             .with<UiRect>(UiRect::stretch())
-            .with<Text>(text, 13, Colour::black());
+            .with<Text>(text, 12, Colour::black());
         button.with<DemoTextButton>();
     });
 }
@@ -58,19 +65,19 @@ void numberField(ObjectBuilder& parent, const std::string& name, float x, float 
     });
 }
 
-// A 300-wide board of the given height with a column of nodes copied from "_templates/nodePrefab",
-// a 290 x 48 node with a background, filled by fillNode.
-void nodeBoard(ObjectBuilder& board, const BoardArt& art, float height,
+// A board of the given size with a column of nodes copied from "_templates/nodePrefab", each of the
+// given height with a background, filled by fillNode.
+void nodeBoard(ObjectBuilder& board, const BoardArt& art, engine::Vec2 size, float nodeHeight,
                const std::function<void(ObjectBuilder&)>& fillNode) {
-    board.with<UiRect>(UiRect::centred({300, height}));
+    board.with<UiRect>(UiRect::centred(size));
     buildBoardBackground(board, art);
     board.child("_nodesRoot")
         .with<UiRect>(UiRect::stretch())
-        .with<engine::LayoutGroup>(engine::LayoutGroup::Direction::Vertical, 0.0f, 4.0f);
+        .with<engine::LayoutGroup>(engine::LayoutGroup::Direction::Vertical, NODE_GAP, BOARD_PADDING);
     board.child("_templates", [&](ObjectBuilder& templates) {
         templates.inactive().with<UiRect>(UiRect::stretch());
         templates.child("nodePrefab", [&](ObjectBuilder& node) {
-            node.with<UiRect>(UiRect::centred({290, 48}));
+            node.with<UiRect>(UiRect::centred({size.x - 2 * BOARD_PADDING, nodeHeight}));
             buildBoardBackground(node, art);
             fillNode(node);
         });
@@ -79,39 +86,59 @@ void nodeBoard(ObjectBuilder& board, const BoardArt& art, float height,
 
 }  // namespace
 
+engine::Vec2 constructionControlBoardSize() {
+    const float nodes = static_cast<float>(FixedConstructionControlBoardVM::FIXED_NODE_NUM);
+    return {CONSTRUCTION_NODE_WIDTH + 2 * BOARD_PADDING,
+            nodes * CONSTRUCTION_NODE_HEIGHT + (nodes - 1) * NODE_GAP + 2 * BOARD_PADDING};
+}
+
+engine::Vec2 constructionPrototypeControlBoardSize() {
+    const float nodes = static_cast<float>(FixedConstructionPrototypeControlBoardVM::FIXED_NODE_NUM);
+    return {PROTOTYPE_NODE_WIDTH + 2 * BOARD_PADDING,
+            nodes * PROTOTYPE_NODE_HEIGHT + (nodes - 1) * NODE_GAP + 2 * BOARD_PADDING};
+}
+
 void buildConstructionControlBoard(ObjectBuilder& board, const BoardArt& art) {
     buildConstructionControlBoardChildren(board, art);
     board.with<FixedConstructionControlBoardVM>();
 }
 
+// Two rows: name, proficiency and position above; the buttons below, each wide enough for its
+// longest label in both languages on one line.
 void buildConstructionControlBoardChildren(ObjectBuilder& board, const BoardArt& art) {
-    nodeBoard(board, art, 500, [&](ObjectBuilder& node) {
-        label(node, ConstructionControlNodeVM::NAME_LABEL_CHILD, -78, 12, 130);
-        label(node, ConstructionControlNodeVM::PROFICIENCY_LABEL_CHILD, 35, 12, 80);
-        label(node, ConstructionControlNodeVM::POSITION_LABEL_CHILD, 112, 12, 60);
-        textButton(node, ConstructionControlNodeVM::CLICK_EFFECT_BUTTON_CHILD, -105, -12, 76, "", art);
+    nodeBoard(board, art, constructionControlBoardSize(), CONSTRUCTION_NODE_HEIGHT, [&](ObjectBuilder& node) {
+        label(node, ConstructionControlNodeVM::NAME_LABEL_CHILD, -112, 12, 140);
+        label(node, ConstructionControlNodeVM::PROFICIENCY_LABEL_CHILD, 30, 12, 150);
+        label(node, ConstructionControlNodeVM::POSITION_LABEL_CHILD, 140, 12, 64);
+        textButton(node, ConstructionControlNodeVM::CLICK_EFFECT_BUTTON_CHILD, -142, -11, 80, "", art);
         node.child("group", [&](ObjectBuilder& group) {
-            group.at(-10, -12).with<UiRect>(UiRect::centred({90, 22}));
-            textButton(group, "downWorkingLevelButton", -34, 0, 22, "-", art);
+            group.at(-55, -11).with<UiRect>(UiRect::centred({86, 22}));
+            textButton(group, "downWorkingLevelButton", -32, 0, 22, "-", art);
             label(group, "workingLevelLabel", 0, 0, 40);
-            textButton(group, "upWorkingLevelButton", 34, 0, 22, "+", art);
+            textButton(group, "upWorkingLevelButton", 32, 0, 22, "+", art);
         });
-        textButton(node, ConstructionControlNodeVM::TRANSFORM_BUTTON_CHILD, 70, -12, 64, "transform", art);
-        textButton(node, ConstructionControlNodeVM::DESTORY_BUTTON_CHILD, 124, -12, 40, "", art);
+        textButton(node, ConstructionControlNodeVM::UPGRADE_BUTTON_CHILD, 30, -11, 76, "", art);
+        textButton(node, ConstructionControlNodeVM::TRANSFORM_BUTTON_CHILD, 101, -11, 60, "", art);
+        textButton(node, ConstructionControlNodeVM::DESTORY_BUTTON_CHILD, 156, -11, 44, "", art);
         node.with<ConstructionControlNodeVM>();
     });
 }
 
 void buildConstructionPrototypeControlBoard(ObjectBuilder& board, const BoardArt& art) {
-    nodeBoard(board, art, 260, [&](ObjectBuilder& node) {
-        label(node, ConstructionPrototypeControlNodeVM::NAME_LABEL_CHILD, -80, 12, 120);
-        label(node, ConstructionPrototypeControlNodeVM::COST_LABEL_CHILD, 60, 12, 160);
-        numberField(node, ConstructionPrototypeControlNodeVM::X_INPUT_FIELD_CHILD, -110, -12, art);
-        numberField(node, ConstructionPrototypeControlNodeVM::Y_INPUT_FIELD_CHILD, -55, -12, art);
-        textButton(node, ConstructionPrototypeControlNodeVM::CLICK_EFFECT_BUTTON_CHILD, 60, -12, 80, "buy",
-                   art);
-        node.with<ConstructionPrototypeControlNodeVM>();
-    });
+    // The cost has a row of its own across the node: a kind's cost lists every resource it takes.
+    nodeBoard(board, art, constructionPrototypeControlBoardSize(), PROTOTYPE_NODE_HEIGHT,
+              [&](ObjectBuilder& node) {
+                  label(node, ConstructionPrototypeControlNodeVM::NAME_LABEL_CHILD, -70, 19, 150);
+                  node.child(ConstructionPrototypeControlNodeVM::COST_LABEL_CHILD)
+                      .at(0, 2)
+                      .with<UiRect>(UiRect::centred({PROTOTYPE_NODE_WIDTH - 8, 16}))
+                      .with<Text>("", 11, Colour::black());
+                  numberField(node, ConstructionPrototypeControlNodeVM::X_INPUT_FIELD_CHILD, -112, -17, art);
+                  numberField(node, ConstructionPrototypeControlNodeVM::Y_INPUT_FIELD_CHILD, -58, -17, art);
+                  textButton(node, ConstructionPrototypeControlNodeVM::CLICK_EFFECT_BUTTON_CHILD, 70, -17,
+                             100, "buy", art);
+                  node.with<ConstructionPrototypeControlNodeVM>();
+              });
     board.with<FixedConstructionPrototypeControlBoardVM>();
 }
 

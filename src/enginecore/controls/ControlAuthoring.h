@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vec.h"
 #include "enginecore/boards/BoardAuthoring.h"
 
 namespace engine {
@@ -8,6 +9,10 @@ class ObjectBuilder;
 
 // Each fills the given board object with the children its component looks up, then adds the component.
 // Nodes are copied from templates under "_templates", which stays inactive.
+// The boards' sizes: every node fits, with padding around them.
+engine::Vec2 constructionControlBoardSize();
+engine::Vec2 constructionPrototypeControlBoardSize();
+
 void buildConstructionControlBoard(engine::ObjectBuilder& board, const BoardArt& art);
 // The same children without the component, for a board of a class of its own.
 void buildConstructionControlBoardChildren(engine::ObjectBuilder& board, const BoardArt& art);

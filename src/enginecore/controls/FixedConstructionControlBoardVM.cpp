@@ -3,9 +3,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "enginecore/AbstractTextureManager.h"
+#include "enginecore/BoardContext.h"
 #include "enginecore/boards/UiTableFeatureExtension.h"
 #include "enginecore/controls/ConstructionControlNodeVM.h"
-#include "enginecore/controls/ControlBoardHost.h"
 
 void FixedConstructionControlBoardVM::onCreated() {
     lookUpChildren();
@@ -20,10 +20,10 @@ void FixedConstructionControlBoardVM::lookUpChildren() {
     nodeTemplate = &sceneObject().require(NODE_TEMPLATE_PATH).requireComponent<ConstructionControlNodeVM>();
 }
 
-void FixedConstructionControlBoardVM::postTemplateInitialization(const ControlBoardHost& host) {
+void FixedConstructionControlBoardVM::postTemplateInitialization(const BoardContext& host) {
     lookUpChildren();
     AbstractConstructionControlBoardVM::postTemplateInitialization(host);
-    background->setSprite(host.textureManager->defaultBoardNinePatchTexture);
+    background->setSprite(host.textures().defaultBoardNinePatchTexture);
 }
 
 int FixedConstructionControlBoardVM::initChild(int areaShownConstructionsSize) {
@@ -34,7 +34,7 @@ int FixedConstructionControlBoardVM::initChild(int areaShownConstructionsSize) {
     for (int index = 0; index < FIXED_NODE_NUM; ++index) {
         auto& node =
             UiTableFeatureExtension::AsTableAdd<ConstructionControlNodeVM>(*nodesRoot, *nodeTemplate);
-        node.postTemplateInitialization(*parent);
+        node.postTemplateInitialization(context());
         constructionControlNodes.push_back(&node);
     }
     return FIXED_NODE_NUM;

@@ -3,9 +3,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "enginecore/AbstractTextureManager.h"
+#include "enginecore/BoardContext.h"
 #include "enginecore/boards/UiTableFeatureExtension.h"
 #include "enginecore/controls/ConstructionPrototypeControlNodeVM.h"
-#include "enginecore/controls/ControlBoardHost.h"
 
 void FixedConstructionPrototypeControlBoardVM::onCreated() {
     lookUpChildren();
@@ -21,10 +21,10 @@ void FixedConstructionPrototypeControlBoardVM::lookUpChildren() {
         &sceneObject().require(NODE_TEMPLATE_PATH).requireComponent<ConstructionPrototypeControlNodeVM>();
 }
 
-void FixedConstructionPrototypeControlBoardVM::postTemplateInitialization(const ControlBoardHost& host) {
+void FixedConstructionPrototypeControlBoardVM::postTemplateInitialization(const BoardContext& host) {
     lookUpChildren();
     AbstractConstructionPrototypeControlBoardVM::postTemplateInitialization(host);
-    background->setSprite(host.textureManager->defaultBoardNinePatchTexture);
+    background->setSprite(host.textures().defaultBoardNinePatchTexture);
 }
 
 int FixedConstructionPrototypeControlBoardVM::initChild(int areaShownConstructionsSize) {
@@ -35,7 +35,7 @@ int FixedConstructionPrototypeControlBoardVM::initChild(int areaShownConstructio
     for (int index = 0; index < FIXED_NODE_NUM; ++index) {
         auto& node = UiTableFeatureExtension::AsTableAdd<ConstructionPrototypeControlNodeVM>(*nodesRoot,
                                                                                              *nodeTemplate);
-        node.postTemplateInitialization(*parent);
+        node.postTemplateInitialization(context());
         constructionControlNodes.push_back(&node);
     }
     return FIXED_NODE_NUM;

@@ -18,7 +18,7 @@ public:
     static inline const char* NODES_ROOT_CHILD = "_nodesRoot";
     static inline const char* NODE_TEMPLATE_PATH = "_templates/nodePrefab";
 
-    void postTemplateInitialization(const ControlBoardHost& parent) override;
+    void postTemplateInitialization(const BoardContext& context) override;
 
 protected:
     void onCreated() override;

@@ -16,10 +16,10 @@ void GameAreaControlBoardVM::lookUpChildren() {
     nodeTemplate = &sceneObject().require(NODE_TEMPLATE_PATH).requireComponent<GameAreaControlNodeVM>();
 }
 
-void GameAreaControlBoardVM::postTemplateInitialization(const ControlBoardHost& host,
+void GameAreaControlBoardVM::postTemplateInitialization(const BoardContext& host,
                                                         const std::vector<std::string>& gameAreas) {
     lookUpChildren();
-    parent = &host;
+    storeContext(host);
     for (const auto& area : gameAreas) {
         initButtonMap(area, false);
     }
@@ -28,7 +28,7 @@ void GameAreaControlBoardVM::postTemplateInitialization(const ControlBoardHost& 
 
 void GameAreaControlBoardVM::initButtonMap(const std::string& gameArea, bool longVersion) {
     auto& node = UiTableFeatureExtension::AsTableAdd<GameAreaControlNodeVM>(*nodesRoot, *nodeTemplate);
-    node.postTemplateInitialization(*parent, gameArea, longVersion);
+    node.postTemplateInitialization(context(), gameArea, longVersion);
     nodes[gameArea] = &node;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "enginecore/AbstractTextureManager.h"
-#include "enginecore/controls/ControlBoardHost.h"
+#include "enginecore/BoardContext.h"
 
 void GameAreaControlNodeVM::onCreated() {
     lookUpChildren();
@@ -37,21 +37,17 @@ engine::Button& GameAreaControlNodeVM::buttonView() {
     return *button;
 }
 
-void GameAreaControlNodeVM::postTemplateInitialization(const ControlBoardHost& host, const std::string& area,
+void GameAreaControlNodeVM::postTemplateInitialization(const BoardContext& host, const std::string& area,
                                                        bool longVersion) {
     lookUpChildren();
-    parent = &host;
+    storeContext(host);
     gameArea = area;
     image->setSprite(rebuildImage(longVersion));
-    button->onClick().addListener([this] {
-        if (parent->setAreaAndNotifyChildren) {
-            parent->setAreaAndNotifyChildren(gameArea);
-        }
-    });
+    button->onClick().addListener([this] { context().services().setAreaAndNotifyChildren(gameArea); });
 }
 
 engine::SpritePtr GameAreaControlNodeVM::rebuildImage(bool longVersion) const {
-    return parent->textureManager->getGameAreaTexture(gameArea, longVersion);
+    return context().textures().getGameAreaTexture(gameArea, longVersion);
 }
 
 void GameAreaControlNodeVM::changeVersion(bool longVersion) {

@@ -4,19 +4,19 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "enginecore/BoardContext.h"
 
 namespace engine {
 class Button;
 class Image;
 class UiRect;
 }  // namespace engine
-struct ControlBoardHost;
 
 // A button for one game area; pressing it makes the area current. The current area shows its long
 // image, the others their short one.
-class GameAreaControlNodeVM : public engine::Clonable<GameAreaControlNodeVM> {
+class GameAreaControlNodeVM : public engine::Clonable<GameAreaControlNodeVM>, public BoardSetUp {
 public:
-    void postTemplateInitialization(const ControlBoardHost& parent, const std::string& gameArea,
+    void postTemplateInitialization(const BoardContext& context, const std::string& gameArea,
                                     bool longVersion);
     void changeVersion(bool longVersion);
 
@@ -26,13 +26,13 @@ public:
 
 protected:
     void onCreated() override;
+    void onFirstFrame() override { requireSetUp("GameAreaControlNodeVM"); }
     void onCloned(const engine::CloneMap& map) override;
 
 private:
     void lookUpChildren();
     engine::SpritePtr rebuildImage(bool longVersion) const;
 
-    const ControlBoardHost* parent = nullptr;
     std::string gameArea;
     engine::Button* button = nullptr;
     engine::Image* image = nullptr;

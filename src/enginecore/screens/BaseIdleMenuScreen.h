@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
     }
 
     void show() override {
+        if (this->game == nullptr) {
+            throw std::logic_error(
+                CollectionFeatureExtension::getClass(*this).getSimpleName() +
+                ": postComponentInitialization(game, buttonContinueGameInputListener, "
+                "buttonNewGameInputListener) was not called before the screen's first frame");
+        }
         IdleGameplayExport& gameplay = this->game->idleGameplayExport();
         const std::vector<std::string> texts =
             gameplay.gameDictionary->getMemuScreenTexts(*gameplay.language);

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
+#include "enginecore/BoardContext.h"
 #include "enginecore/boards/AchievementMaskBoard.h"
 #include "enginecore/boards/NotificationMaskBoard.h"
 #include "enginecore/boards/PopupInfoBoardVM.h"
-#include "enginecore/controls/ControlBoardHost.h"
 #include "enginecore/entities/GameEntityManager.h"
 #include "enginecore/entities/GameImageDrawer.h"
 #include "enginecorelib/BaseKorvelScreen.h"
@@ -24,8 +27,9 @@
 
 // The framework's play screen: runs the logic frames and the ten-second autosave, shows the guide
 // info of a hovered construction, and shows the achievement and notification boards with the logic
-// clock paused while either is up. A concrete screen lays out its boards in the two lazyInit hooks
-// and must call postComponentInitialization before the screen's first frame.
+// clock paused while either is up; achievements unlocked together are shown one after the other. A
+// concrete screen sets up its boards in the two lazyInit hooks, each with one addBoard call, and must
+// call postComponentInitialization before the screen's first frame.
 //
 // Scene layout it expects under its own object: "_popupRoot" (with "PopupInfoBoardVM",
 // "AchievementMaskBoard" and "NotificationMaskBoard"), "_uiRoot", "_templates" and "_audioSource".
@@ -34,7 +38,8 @@ class BaseIdlePlayScreen : public BaseKorvelScreen<T_GAME, T_SAVE>,
                            public IAchievementUnlockCallback,
                            public INotificationBoardCallerAndCallback,
                            public ISecondaryInfoBoardCallback<BaseConstruction>,
-                           public IGameEntityScreen {
+                           public IGameEntityScreen,
+                           public IBoardScreenServices {
 public:
     static constexpr double AUTOSAVE_SECONDS = 10.0;
     static inline const char* POPUP_ROOT = "_popupRoot";
@@ -46,9 +51,19 @@ public:
     static inline const char* NOTIFICATION_BOARD = "NotificationMaskBoard";
 
     // The screen stays registered only while it exists, however its scene ends.
-    ~BaseIdlePlayScreen() override { unregisterSelf(); }
+    ~BaseIdlePlayScreen() override {
+        unregisterBoards();
+        unregisterSelf();
+    }
 
     void show() override {
+        if (this->game == nullptr) {
+            throw std::logic_error(screenName() +
+                                   ": postComponentInitialization(game, startArea, LOGIC_FRAME_PER_SECOND) "
+                                   "was not called before the screen's first frame");
+        }
+        fillBoardContext();
+        setUpPopupBoards();
         lazyInitBackUiAndPopupUiContent();
         lazyInitUiRootContext();
         lazyInitLogicContext();
@@ -63,6 +78,8 @@ public:
     void onLogicFrame() override {
         BaseKorvelScreen<T_GAME, T_SAVE>::onLogicFrame();
         for (ILogicFrameListener* listener : logicFrameListeners) listener->onLogicFrame();
+        // Boards show the frame's result, after the gameplay's own step.
+        for (ILogicFrameListener* listener : boardLogicFrameListeners) listener->onLogicFrame();
         LogicFrameHelper& clock = *this->logicFrameHelper;
         if (clock.clockCount() % clock.secondToFrameNum(AUTOSAVE_SECONDS) == 0)
             this->game->saveHandler().gameSaveCurrent();
@@ -83,13 +100,10 @@ public:
         setLogicFramePause(true);
     }
     void showAndUpdateGuideInfo(const BaseConstruction& model) override {
-        if (!popupInfoBoardVM) return;
         popupInfoBoardVM->sceneObject().setActive(true);
         popupInfoBoardVM->update(model);
     }
-    void hideAndCleanGuideInfo() override {
-        if (popupInfoBoardVM) popupInfoBoardVM->sceneObject().setActive(false);
-    }
+    void hideAndCleanGuideInfo() override { popupInfoBoardVM->sceneObject().setActive(false); }
 
     virtual void postComponentInitialization(T_GAME& theGame, const std::string& theStartArea,
                                              int32_t LOGIC_FRAME_PER_SECOND) {
@@ -98,26 +112,39 @@ public:
         this->logicFrameHelper = std::make_unique<LogicFrameHelper>(LOGIC_FRAME_PER_SECOND);
         logicFrameListeners.clear();
         gameAreaChangeListeners.clear();
-        fillControlBoardHost();
+        boardLogicFrameListeners.clear();
     }
 
-    // Leaves the gameplay context's listener lists. A concrete screen that registered boards of its
-    // own unregisters them too, and calls this from its destructor.
-    virtual void dispose() { unregisterSelf(); }
+    // Leaves the gameplay context's listener lists, with every board added by addBoard.
+    virtual void dispose() {
+        unregisterBoards();
+        unregisterSelf();
+    }
 
+    // With another unlock waiting, the board shows that one next and the clock stays paused.
     void hideAchievementMaskBoard() override {
         log("hideAchievementMaskBoard called");
-        if (achievementMaskBoard) achievementMaskBoard->sceneObject().setActive(false);
+        if (!waitingAchievements.empty()) {
+            const AbstractAchievement* next = waitingAchievements.front();
+            waitingAchievements.pop_front();
+            achievementMaskBoard->setAchievementPrototype(*next);
+            return;
+        }
+        achievementMaskBoard->sceneObject().setActive(false);
         setLogicFramePause(false);
     }
+    // An unlock while the board is up waits for it to be closed.
     void showAchievementMaskBoard(const AbstractAchievement& prototype) override {
         log("showAchievementMaskBoard called");
-        if (achievementMaskBoard) {
+        if (achievementMaskBoard->sceneObject().activeSelf()) {
+            waitingAchievements.push_back(&prototype);
+        } else {
             achievementMaskBoard->sceneObject().setActive(true);
             achievementMaskBoard->setAchievementPrototype(prototype);
         }
         setLogicFramePause(true);
     }
+    std::size_t waitingAchievementCount() const { return waitingAchievements.size(); }
 
     void setAreaAndNotifyChildren(const std::string& current) {
         const std::optional<std::string> last =
@@ -128,6 +155,44 @@ public:
     }
 
     const std::string& area() const { return area_; }
+    std::string currentArea() const override { return area_; }
+    bool isLogicFramePaused() const override {
+        return this->logicFrameHelper && this->logicFrameHelper->logicFramePause;
+    }
+    void setLogicFramePause(bool paused) override {
+        if (this->logicFrameHelper) this->logicFrameHelper->logicFramePause = paused;
+    }
+
+    // Sets a board up with the screen's context (and the extra arguments of its
+    // postTemplateInitialization), then registers it for every listener interface it implements: logic
+    // frames and area changes with the screen, the rest with the event manager. dispose() unregisters
+    // it. Boards added before the screen is shown get the context filled at show.
+    template <class Board, class... Args>
+    Board& addBoard(Board& board, Args&&... args) {
+        board.postTemplateInitialization(boardContext(), std::forward<Args>(args)...);
+        return registerBoard(board);
+    }
+    // The registration alone, for a board or helper set up otherwise.
+    template <class Board>
+    Board& registerBoard(Board& board) {
+        if (auto* listener = dynamic_cast<ILogicFrameListener*>(&board))
+            boardLogicFrameListeners.push_back(listener);
+        if (auto* listener = dynamic_cast<IGameAreaChangeListener*>(&board))
+            gameAreaChangeListeners.push_back(listener);
+        EventManager& events = *this->game->idleGameplayExport().gameplayContext->eventManager;
+        events.registerListener(&board);
+        boardUnregisters.push_back([&board](EventManager& from) { from.unregisterListener(&board); });
+        return board;
+    }
+
+    // What every board is set up with; filled when the screen is shown.
+    const BoardContext& boardContext() const {
+        if (!boardContextFilled) {
+            throw std::logic_error(screenName() +
+                                   ": boards are set up from show(), after postComponentInitialization");
+        }
+        return context_;
+    }
     // None before the screen is shown.
     GameEntityManager* gameEntityManagerOrNull() const { return gameEntityManager_.get(); }
 
@@ -169,14 +234,8 @@ protected:
     virtual void lazyInitUiRootContext() = 0;
     virtual void lazyInitBackUiAndPopupUiContent() = 0;
 
-    // What the control boards need of this screen; filled in postComponentInitialization.
-    const ControlBoardHost& controlBoardHost() const { return boardHost; }
-    // The clock's pause flag, for boards that clear it themselves before asking to be hidden.
-    bool* logicFramePauseFlag() const { return &this->logicFrameHelper->logicFramePause; }
-
-    void log(const std::string& message) const {
-        this->game->frontend().log(CollectionFeatureExtension::getClass(*this).getSimpleName(), message);
-    }
+    void log(const std::string& message) const { this->game->frontend().log(screenName(), message); }
+    std::string screenName() const { return CollectionFeatureExtension::getClass(*this).getSimpleName(); }
 
     engine::AudioSource* audioSource = nullptr;
     AchievementMaskBoard* achievementMaskBoard = nullptr;
@@ -185,22 +244,35 @@ protected:
     std::unique_ptr<GameEntityManager> gameEntityManager_;
     std::vector<ILogicFrameListener*> logicFrameListeners;
     std::vector<IGameAreaChangeListener*> gameAreaChangeListeners;
+    // Boards added with addBoard, refreshed after logicFrameListeners.
+    std::vector<ILogicFrameListener*> boardLogicFrameListeners;
 
 private:
-    void setLogicFramePause(bool paused) {
-        if (this->logicFrameHelper) this->logicFrameHelper->logicFramePause = paused;
+    void fillBoardContext() {
+        IdleGameplayExport& gameplay = this->game->idleGameplayExport();
+        context_.textureManager = &this->game->textureManager();
+        context_.gameplayExport = &gameplay;
+        context_.dictionary = gameplay.gameDictionary;
+        context_.language = gameplay.language.value_or(Language::EN);
+        context_.screen = this;
+        boardContextFilled = true;
     }
-    void fillControlBoardHost() {
-        boardHost.gameplayExport = &this->game->idleGameplayExport();
-        boardHost.textureManager = &this->game->textureManager();
-        boardHost.currentArea = [this] { return area_; };
-        boardHost.setAreaAndNotifyChildren = [this](const std::string& gameArea) {
-            setAreaAndNotifyChildren(gameArea);
-        };
-        boardHost.showAndUpdateGuideInfo = [this](const std::shared_ptr<BaseConstruction>& model) {
-            if (model) showAndUpdateGuideInfo(*model);
-        };
-        boardHost.hideAndCleanGuideInfo = [this] { hideAndCleanGuideInfo(); };
+    // The screen's own popups start hidden.
+    void setUpPopupBoards() {
+        popupInfoBoardVM->postTemplateInitialization(context_);
+        achievementMaskBoard->postTemplateInitialization(context_);
+        notificationMaskBoard->postTemplateInitialization(context_);
+        popupInfoBoardVM->sceneObject().setActive(false);
+        achievementMaskBoard->sceneObject().setActive(false);
+        notificationMaskBoard->sceneObject().setActive(false);
+    }
+    void unregisterBoards() {
+        if (this->game != nullptr) {
+            EventManager& events = *this->game->idleGameplayExport().gameplayContext->eventManager;
+            for (const auto& unregister : boardUnregisters) unregister(events);
+        }
+        boardUnregisters.clear();
+        boardLogicFrameListeners.clear();
     }
     void unregisterSelf() {
         if (!registered || this->game == nullptr) return;
@@ -214,6 +286,9 @@ private:
     engine::SceneObject* templates = nullptr;
     std::string area_;
     std::string startArea;
-    ControlBoardHost boardHost;
+    BoardContext context_;
+    bool boardContextFilled = false;
+    std::vector<std::function<void(EventManager&)>> boardUnregisters;
+    std::deque<const AbstractAchievement*> waitingAchievements;
     bool registered = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -31,6 +32,12 @@ public:
 
 protected:
     void onCreated() override { lookUpChildren(); }
+    void onFirstFrame() override {
+        if (parent == nullptr) {
+            throw std::logic_error(engine::typeName(typeid(*this)) +
+                                   ": postTemplateInitialization was not called before its first frame");
+        }
+    }
     // The board may be set up while hidden, before its onCreated has run.
     void lookUpChildren() {
         if (selectBox != nullptr) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "engine/resource/PixelImage.h"
 #include "engine/resource/Resources.h"
 #include "enginecore/AbstractTextureManager.h"
+#include "enginecore/BoardContext.h"
 #include "enginecore/boards/BoardAuthoring.h"
 #include "sim/SimGame.h"
 
@@ -47,6 +49,40 @@ private:
     std::vector<std::string> iconResources;
 };
 
+// Stands in for the play screen: each service runs the test's function when it has one; the pause flag
+// is its own.
+class FunctionServices : public IBoardScreenServices {
+public:
+    std::string currentArea() const override { return currentAreaFn ? currentAreaFn() : ""; }
+    void setAreaAndNotifyChildren(const std::string& gameArea) override {
+        if (setArea) setArea(gameArea);
+    }
+    void showAndUpdateGuideInfo(const BaseConstruction& model) override {
+        if (showGuide) showGuide(model);
+    }
+    void hideAndCleanGuideInfo() override {
+        if (hideGuide) hideGuide();
+    }
+    void hideAchievementMaskBoard() override {
+        ++achievementHides;
+        paused = false;
+    }
+    void hideNotificationMaskBoard() override {
+        ++notificationHides;
+        paused = false;
+    }
+    bool isLogicFramePaused() const override { return paused; }
+    void setLogicFramePause(bool value) override { paused = value; }
+
+    std::function<std::string()> currentAreaFn;
+    std::function<void(const std::string&)> setArea;
+    std::function<void(const BaseConstruction&)> showGuide;
+    std::function<void()> hideGuide;
+    int achievementHides = 0;
+    int notificationHides = 0;
+    bool paused = true;
+};
+
 // Children of parent that are not waiting for destruction.
 inline std::vector<engine::SceneObject*> liveChildren(const engine::SceneObject& parent) {
     std::vector<engine::SceneObject*> out;
@@ -78,9 +114,21 @@ protected:
             std::vector<std::string>{ResourceType::COIN, ResourceType::WOOD, ResourceType::CARBON});
     }
 
+    // The board context of the started game, in English.
+    BoardContext context() {
+        BoardContext context;
+        context.textureManager = textures.get();
+        context.gameplayExport = game->gameplay.get();
+        context.dictionary = game->gameplay->gameDictionary;
+        context.language = Language::EN;
+        context.screen = &services;
+        return context;
+    }
+
     std::ostringstream sink;
     std::unique_ptr<SimGame> game;
     std::unique_ptr<FakeTextureManager> textures;
+    FunctionServices services;
 };
 
 }  // namespace boardstest

@@ -13,26 +13,6 @@
 
 namespace {
 
-// Stands in for the play screen: counts the hide calls and owns the pause flag.
-class RecordingScreen : public IAchievementUnlockCallback, public INotificationBoardCallerAndCallback {
-public:
-    void hideAchievementMaskBoard() override {
-        ++achievementHides;
-        pausedWhenHidden = logicFramePause;
-    }
-    void showAchievementMaskBoard(const AbstractAchievement&) override {}
-    void hideNotificationMaskBoard() override {
-        ++notificationHides;
-        pausedWhenHidden = logicFramePause;
-    }
-    void showNotificationMaskBoard(const std::string&) override {}
-
-    bool logicFramePause = true;
-    bool pausedWhenHidden = true;
-    int achievementHides = 0;
-    int notificationHides = 0;
-};
-
 class FixedAchievement : public AbstractAchievement {
 public:
     FixedAchievement()
@@ -59,9 +39,8 @@ protected:
         });
         achievementBoard = &component<AchievementMaskBoard>("AchievementMaskBoard");
         notificationBoard = &component<NotificationMaskBoard>("NotificationMaskBoard");
-        achievementBoard->postTemplateInitialization(*textures, dictionary, GetParam(), screen,
-                                                     &screen.logicFramePause);
-        notificationBoard->postTemplateInitialization(*textures, screen, &screen.logicFramePause);
+        achievementBoard->postTemplateInitialization(contextFor(screen));
+        notificationBoard->postTemplateInitialization(contextFor(screen));
     }
 
     void clickOn(const std::string& path) {
@@ -70,8 +49,17 @@ protected:
         step();
     }
 
+    BoardContext contextFor(boardstest::FunctionServices& services) {
+        BoardContext context;
+        context.textureManager = textures.get();
+        context.dictionary = &dictionary;
+        context.language = GetParam();
+        context.screen = &services;
+        return context;
+    }
+
     DemoGameDictionary dictionary;
-    RecordingScreen screen;
+    boardstest::FunctionServices screen;
     std::unique_ptr<boardstest::FakeTextureManager> textures;
     AchievementMaskBoard* achievementBoard = nullptr;
     NotificationMaskBoard* notificationBoard = nullptr;
@@ -92,8 +80,7 @@ TEST_P(MaskBoardTest, AchievementBoardShowsItsTextsAndItsBackButtonResumesTheClo
 
     clickOn("AchievementMaskBoard/button");
     EXPECT_EQ(screen.achievementHides, 1);
-    EXPECT_FALSE(screen.logicFramePause);
-    EXPECT_FALSE(screen.pausedWhenHidden);
+    EXPECT_FALSE(screen.paused);
     EXPECT_EQ(screen.notificationHides, 0);
 }
 
@@ -110,28 +97,27 @@ TEST_P(MaskBoardTest, NotificationBoardReadsOkInEveryLanguageAndItsButtonResumes
 
     clickOn("NotificationMaskBoard/button");
     EXPECT_EQ(screen.notificationHides, 1);
-    EXPECT_FALSE(screen.logicFramePause);
-    EXPECT_FALSE(screen.pausedWhenHidden);
+    EXPECT_FALSE(screen.paused);
     EXPECT_EQ(screen.achievementHides, 0);
 
     // Shown again later: a second click closes it once more, with one action per click.
-    screen.logicFramePause = true;
+    screen.paused = true;
     clickOn("NotificationMaskBoard/button");
     EXPECT_EQ(screen.notificationHides, 2);
-    EXPECT_FALSE(screen.logicFramePause);
+    EXPECT_FALSE(screen.paused);
 }
 
-TEST_P(MaskBoardTest, ASecondSetUpReplacesTheOwnerAndMayGoWithoutAPauseFlag) {
+TEST_P(MaskBoardTest, ASecondSetUpReplacesTheOwner) {
     NotificationMaskBoard& board = component<NotificationMaskBoard>("NotificationMaskBoard");
-    RecordingScreen other;
-    board.postTemplateInitialization(*textures, other);
+    boardstest::FunctionServices other;
+    board.postTemplateInitialization(contextFor(other));
     object("NotificationMaskBoard").setActive(true);
     step();
     component<engine::Button>("NotificationMaskBoard/button").click();
     EXPECT_EQ(other.notificationHides, 1);
-    EXPECT_TRUE(other.logicFramePause);
+    EXPECT_FALSE(other.paused);
     EXPECT_EQ(screen.notificationHides, 0);
-    EXPECT_TRUE(screen.logicFramePause);
+    EXPECT_TRUE(screen.paused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MaskBoardTest, ::testing::Values(Language::CN, Language::EN),

@@ -30,10 +30,15 @@ protected:
     void SetUp() override {
         IslandBoardTest::SetUp();
         buildUi([this](engine::ObjectBuilder& canvas) {
-            canvas.child("popup", [this](engine::ObjectBuilder& b) { buildPopupInfoBoard(b, art()); });
+            canvas.child("popup", [this](engine::ObjectBuilder& b) {
+                b.inactive();
+                buildPopupInfoBoard(b, art());
+            });
         });
         board = &component<PopupInfoBoardVM>("popup");
-        board->postTemplateInitialization(*textures);
+        board->postTemplateInitialization(context());
+        // Boards are set up before their first frame, as a screen does while they are hidden.
+        object("popup").setActive(true);
     }
 
     std::shared_ptr<BaseConstruction> make(const std::string& prototypeId, int x) {

@@ -22,10 +22,15 @@ protected:
     void SetUp() override {
         IslandBoardTest::SetUp();
         buildUi([this](engine::ObjectBuilder& canvas) {
-            canvas.child("storage", [this](engine::ObjectBuilder& b) { buildStorageInfoBoard(b, art()); });
+            canvas.child("storage", [this](engine::ObjectBuilder& b) {
+                b.inactive();
+                buildStorageInfoBoard(b, art());
+            });
         });
         board = &component<StorageInfoBoardVM>("storage");
-        board->postTemplateInitialization(*textures, storage(), ResourceType::VALUES_FOR_SHOW_ORDER);
+        board->postTemplateInitialization(context(), ResourceType::VALUES_FOR_SHOW_ORDER);
+        // Boards are set up before their first frame, as a screen does while they are hidden.
+        object("storage").setActive(true);
     }
 
     StorageManager& storage() { return *game->context().storageManager; }

@@ -17,6 +17,7 @@
 #include "gamelib/construction/ExistenceComponent.h"
 #include "gamelib/construction/LevelComponent.h"
 #include "gamelib/construction/ProficiencyComponent.h"
+#include "gamelib/construction/UpgradeComponent.h"
 #include "gamelib/description/DescriptionPackage.h"
 
 using boardstest::liveChildren;
@@ -30,11 +31,15 @@ protected:
     void SetUp() override {
         ControlTest::SetUp();
         buildUi([this](engine::ObjectBuilder& canvas) {
-            canvas.child("constructions",
-                         [this](engine::ObjectBuilder& b) { buildConstructionControlBoard(b, art()); });
+            canvas.child("constructions", [this](engine::ObjectBuilder& b) {
+                b.inactive();
+                buildConstructionControlBoard(b, art());
+            });
         });
         board = &component<FixedConstructionControlBoardVM>("constructions");
         board->postTemplateInitialization(host);
+        // Boards are set up before their first frame, as a screen does while they are hidden.
+        object("constructions").setActive(true);
     }
 
     ConstructionList controllable() const {
@@ -114,7 +119,12 @@ TEST_F(ConstructionControlBoardTest, ShowsTheFirstTenConstructionsInManagerOrder
                   model->descriptionPackage->buttonDescroption.value_or(""));
         EXPECT_EQ(text(index, "destoryButton/label"),
                   model->descriptionPackage->destroyButtonDescroption.value_or(""));
-        EXPECT_EQ(text(index, "transformButton/label"), "transform");
+        // The kind's transform text where it has one, else the framework's own; the upgrade button's
+        // is the framework's.
+        EXPECT_EQ(text(index, "transformButton/label"),
+                  model->descriptionPackage->transformButtonDescroption.value_or("Transform"));
+        EXPECT_EQ(text(index, "upgradeButton/label"), "Level +1");
+        EXPECT_EQ(button(index, "upgradeButton").interactable(), model->upgradeComponent->canUpgrade());
         EXPECT_EQ(button(index, "destoryButton").interactable(), model->existenceComponent->canDestory());
         EXPECT_EQ(node(index).sceneObject().require("background").requireComponent<engine::Image>().sprite(),
                   textures->defaultBoardNinePatchTexture);
@@ -216,7 +226,8 @@ TEST_P(NodeButtonLogs, APressOnAStaleButtonLogsAndLeavesTheConstructionAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, NodeButtonLogs,
                          ::testing::Values(ButtonLogCase{"destoryButton", "destoryButton clicked"},
-                                           ButtonLogCase{"transformButton", "transformButton clicked"}));
+                                           ButtonLogCase{"transformButton", "transformButton clicked"},
+                                           ButtonLogCase{"upgradeButton", "upgradeButton clicked"}));
 
 TEST_F(ConstructionControlBoardTest, HoveringANodeShowsItsConstructionsDetailsAndLeavingHidesThem) {
     board->onConstructionCollectionChange();
@@ -245,6 +256,38 @@ TEST_F(ConstructionControlBoardTest, HoveringANodeShowsItsConstructionsDetailsAn
     step();
     EXPECT_EQ(guideHidden, 2);
     EXPECT_EQ(guideShown.size(), 2u);
+}
+
+TEST_F(ConstructionControlBoardTest,
+       TheGuideStaysWhileThePointerIsOnTheNodesButtonsAndGoesWhenItLeavesTheNode) {
+    board->onConstructionCollectionChange();
+    step();
+    const auto centreOf = [](const engine::SceneObject& object) {
+        const engine::ScreenRect r = object.requireComponent<engine::UiRect>().screenRect();
+        return engine::Vec2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    // Straight onto a button from outside the board: the guide comes up all the same.
+    inject().pointerMove(centreOf(node(0).sceneObject().require("upgradeButton")));
+    step();
+    ASSERT_EQ(guideShown.size(), 1u);
+    EXPECT_EQ(guideShown[0], node(0).getModel().get());
+    for (const char* path : {"destoryButton", "clickEffectButton", "upgradeButton", "transformButton"}) {
+        inject().pointerMove(centreOf(node(0).sceneObject().require(path)));
+        step();
+        EXPECT_EQ(guideHidden, 0) << path;
+    }
+    // On the node's own background: the details show again, nothing was hidden meanwhile.
+    inject().pointerMove(centreOf(node(0).sceneObject().require("positionLabel")));
+    step();
+    EXPECT_EQ(guideHidden, 0);
+    EXPECT_EQ(guideShown.size(), 2u);
+
+    // Straight from a button to outside the board.
+    inject().pointerMove(centreOf(node(0).sceneObject().require("transformButton")));
+    step();
+    inject().pointerMove({2, 2});
+    step();
+    EXPECT_EQ(guideHidden, 1);
 }
 
 TEST_F(ConstructionControlBoardTest, TheClickEffectButtonLogsAndRunsTheOutput) {

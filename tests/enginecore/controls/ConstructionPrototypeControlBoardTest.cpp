@@ -30,11 +30,14 @@ protected:
         ControlTest::SetUp();
         buildUi([this](engine::ObjectBuilder& canvas) {
             canvas.child("prototypes", [this](engine::ObjectBuilder& b) {
+                b.inactive();
                 buildConstructionPrototypeControlBoard(b, art());
             });
         });
         board = &component<FixedConstructionPrototypeControlBoardVM>("prototypes");
         board->postTemplateInitialization(host);
+        // Boards are set up before their first frame, as a screen does while they are hidden.
+        object("prototypes").setActive(true);
         board->onGameAreaChange(std::nullopt, area);
     }
 

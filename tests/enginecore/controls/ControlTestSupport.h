@@ -8,8 +8,8 @@
 
 #include "../boards/BoardTestSupport.h"
 #include "DemoGameCore/logic/Identifiers.h"
+#include "enginecore/BoardContext.h"
 #include "enginecore/controls/ControlAuthoring.h"
-#include "enginecore/controls/ControlBoardHost.h"
 #include "sim/SimGame.h"
 
 namespace controlstest {
@@ -45,12 +45,12 @@ protected:
             std::make_unique<boardstest::FakeTextureManager>(app().resources(), std::vector<std::string>{});
         host.gameplayExport = game->gameplay.get();
         host.textureManager = textures.get();
-        host.currentArea = [this] { return area; };
-        host.setAreaAndNotifyChildren = [this](const std::string& next) { chosenAreas.push_back(next); };
-        host.showAndUpdateGuideInfo = [this](const std::shared_ptr<BaseConstruction>& model) {
-            guideShown.push_back(model.get());
-        };
-        host.hideAndCleanGuideInfo = [this] { ++guideHidden; };
+        host.dictionary = game->gameplay->gameDictionary;
+        host.screen = &services;
+        services.currentAreaFn = [this] { return area; };
+        services.setArea = [this](const std::string& next) { chosenAreas.push_back(next); };
+        services.showGuide = [this](const BaseConstruction& model) { guideShown.push_back(&model); };
+        services.hideGuide = [this] { ++guideHidden; };
         sink.str("");
     }
 
@@ -58,10 +58,11 @@ protected:
     std::ostringstream errors;
     std::unique_ptr<SimGame> game;
     std::unique_ptr<boardstest::FakeTextureManager> textures;
-    ControlBoardHost host;
+    boardstest::FunctionServices services;
+    BoardContext host;
     std::string area = GameArea::AREA_SINGLE;
     std::vector<std::string> chosenAreas;
-    std::vector<BaseConstruction*> guideShown;
+    std::vector<const BaseConstruction*> guideShown;
     int guideHidden = 0;
 };
 

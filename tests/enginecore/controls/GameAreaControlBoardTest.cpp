@@ -45,17 +45,22 @@ protected:
         areaTextures = std::make_unique<AreaTextures>(app().resources());
         host.textureManager = areaTextures.get();
         // The screen makes the pressed area current and tells its listeners, this board among them.
-        host.setAreaAndNotifyChildren = [this](const std::string& next) {
+        services.setArea = [this](const std::string& next) {
             const std::string last = area;
             area = next;
             chosenAreas.push_back(next);
             board->onGameAreaChange(last, next);
         };
         buildUi([this](engine::ObjectBuilder& canvas) {
-            canvas.child("areas", [this](engine::ObjectBuilder& b) { buildGameAreaControlBoard(b, art()); });
+            canvas.child("areas", [this](engine::ObjectBuilder& b) {
+                b.inactive();
+                buildGameAreaControlBoard(b, art());
+            });
         });
         board = &component<GameAreaControlBoardVM>("areas");
         board->postTemplateInitialization(host, areas);
+        // Boards are set up before their first frame, as a screen does while they are hidden.
+        object("areas").setActive(true);
     }
 
     GameAreaControlNodeVM& node(const std::string& id) const { return **board->areaNodes().findValue(id); }
