@@ -8,6 +8,7 @@
 #include "enginecore/BaseIdleGame.h"
 #include "gamelib/portable/RandomSource.h"
 #include "gamelib/save/ISaveTool.h"
+#include "gamelib/save/PlayerSettings.h"
 
 namespace engine {
 class Platform;
@@ -15,6 +16,8 @@ class Resources;
 }  // namespace engine
 
 // The island game object: one per run, built on the first fetch from its container.
+class SettingsFile;
+
 class DemoIdleGame : public BaseIdleGame<DemoIdleGame, RootSaveData> {
 public:
     static constexpr int32_t LOGIC_FRAME_PER_SECOND = 30;
@@ -25,7 +28,12 @@ public:
                  const std::filesystem::path& saveFolder, std::unique_ptr<RandomSource> random,
                  std::unique_ptr<ChildGameConfig> config = nullptr);
 
+    ~DemoIdleGame() override;
+
     DemoSaveHandler& demoSaveHandler() const;
+    // The player's settings, read from "settings.json" beside the save at stage 1 (the defaults
+    // before that) and written there by the store.
+    PlayerSettingsStore& playerSettings() const { return *settingsStore; }
 
 protected:
     void createStage1() override;
@@ -35,4 +43,7 @@ private:
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<ISaveTool<RootSaveData>> saveTool;
     std::unique_ptr<IGameDictionary> gameDictionary;
+    engine::Platform* platform;
+    std::unique_ptr<SettingsFile> settingsFile;
+    std::unique_ptr<PlayerSettingsStore> settingsStore;
 };

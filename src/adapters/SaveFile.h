@@ -40,6 +40,18 @@ public:
     const SaveReadReport& report() const { return lastReport; }
     void logError(const std::string& message) const { log("error: " + message); }
 
+    // Other files of the same folder (the player's settings) go through the same atomic write
+    // (without a backup) and are set aside the same way when damaged.
+    bool writeOtherFile(const std::string& name, const std::string& text) {
+        return WriteToFile(name, text, false);
+    }
+    // The file's bytes, or nothing when there is no such file; std::runtime_error when it cannot be read.
+    std::optional<std::string> readOtherFile(const std::string& name) const;
+    // Sets a damaged file aside as "<name>.unreadable-<UTC time>"; report() lists where it went.
+    void keepDamagedFile(const std::string& name, const std::optional<std::string>& bytes) {
+        setAside(name, bytes);
+    }
+
 private:
     bool WriteToFile(const std::string& name, const std::string& text, bool keepBackup);
     // Throws std::runtime_error with the reason.

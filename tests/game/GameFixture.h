@@ -58,6 +58,7 @@ public:
                 logLines->emplace_back(message);
             };
         }
+        configure(config);
         auto manual = std::make_unique<engine::ManualClock>();
         clock = manual.get();
         config.clock = std::move(manual);
@@ -72,6 +73,8 @@ public:
         app->start();
         step();
     }
+    // Changes to the application's configuration (another screen size, a phone).
+    virtual void configure(engine::ApplicationConfig& config) { (void)config; }
     // The game's configuration (none: the island's own) and its scenes, entry scene included.
     virtual std::unique_ptr<ChildGameConfig> makeConfig() { return nullptr; }
     virtual void registerScenes() {

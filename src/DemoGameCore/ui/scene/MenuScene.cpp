@@ -1,11 +1,13 @@
 #include "DemoGameCore/ui/scene/MenuScene.h"
 
+#include "DemoGameCore/ui/scene/SettingsPageScene.h"
 #include "DemoGameCore/ui/scene/UiKit.h"
 #include "DemoGameCore/ui/screen/DemoMenuScreen.h"
 #include "DemoGameCore/ui/sub/StageSelectMaskBoardVM.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/resource/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
@@ -76,10 +78,21 @@ void buildMenuScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
                           uikit::sprite(r, assets::UI_BUTTON_ORANGE), 22);
             uikit::text(ui, DemoMenuScreen::LANGUAGE_HINT, centred(600, 36, 0, -290), 22,
                         assets::TEXT_LIGHT_COLOR);
+            ui.child(DemoMenuScreen::SETTINGS_BUTTON, [&](engine::ObjectBuilder& gear) {
+                uikit::place(gear, uikit::topRight(64, 64, 16, 16));
+                gear.with<engine::Image>(uikit::sprite(r, assets::UI_ICON_SETTINGS)).with<engine::Button>();
+            });
+            uikit::text(ui, DemoMenuScreen::SETTINGS_NOTICE, centred(900, 36, 0, -340), 20,
+                        assets::TEXT_LIGHT_COLOR);
         });
         screen.child(DemoMenuScreen::POPUP_ROOT, [&](engine::ObjectBuilder& popups) {
             popups.with<engine::UiRect>(engine::UiRect::stretch());
             buildStageBoard(popups, r);
+            popups.child(DemoMenuScreen::SETTINGS_BOARD, [&](engine::ObjectBuilder& board) {
+                board.inactive().with<engine::UiRect>(engine::UiRect::stretch());
+                uikit::mask(board, "mask", r);
+                buildSettingsPage(board, r, DemoMenuScreen::SETTINGS_PAGE);
+            });
         });
         screen.with<DemoMenuScreen>(container);
     });

@@ -11,6 +11,8 @@
 #include "enginecore/TextButton.h"
 #include "gamelib/portable/CollectionFeatureExtension.h"
 #include "gamelib/portable/PortableFeatures.h"
+#include "panels/SettingsPage.h"
+#include "panels/SettingsTexts.h"
 
 namespace {
 
@@ -62,6 +64,7 @@ void DemoMenuScreen::show() {
     buttonNewGame->button()->onClick().addListener([this] { buttonNewGameInputListener(); });
     buttonContinueGame->button()->setInteractable(game->saveHandler().hasContinuedGameplaySave());
     showLanguageChoice();
+    wireSettings();
 }
 
 void DemoMenuScreen::showStageSelectBoard() {
@@ -116,4 +119,46 @@ void DemoMenuScreen::chooseLanguage(Language chosen) {
         hint->setActive(chosen != *gameplay.language);
     game->frontend().log(CollectionFeatureExtension::getClass(*this).getSimpleName(),
                          "language for the next start: " + std::string(chosen == Language::CN ? "CN" : "EN"));
+}
+
+void DemoMenuScreen::wireSettings() {
+    IdleGameplayExport& gameplay = game->idleGameplayExport();
+    const Language language = *gameplay.language;
+    engine::SceneObject& board = popupRoot->require(SETTINGS_BOARD);
+    SettingsPage& page = board.require(SETTINGS_PAGE).requireComponent<SettingsPage>();
+    SettingsPage::Link link;
+    link.store = &game->playerSettings();
+    link.language = language;
+    link.nextStartLanguage = [this] {
+        const IdleGameplayExport& g = game->idleGameplayExport();
+        return g.languageForNextStart.value_or(*g.language);
+    };
+    link.chooseLanguage = [this](Language chosen) { chooseLanguage(chosen); };
+    page.postTemplateInitialization(std::move(link));
+    page.sceneObject()
+        .require(SettingsPage::RETURN_BUTTON)
+        .requireComponent<engine::Button>()
+        .onClick()
+        .addListener([this] { hideSettings(); });
+    if (engine::SceneObject* gear = uiRoot->find(SETTINGS_BUTTON))
+        gear->requireComponent<engine::Button>().onClick().addListener([this] { showSettings(); });
+    // A damaged settings file is told once a run, on the first menu shown.
+    if (engine::SceneObject* notice = uiRoot->find(SETTINGS_NOTICE)) {
+        const bool tell = game->playerSettings().takeDamageNotice();
+        notice->requireComponent<engine::Text>().setText(
+            tell ? std::string(panels::SettingsTexts::of(language).damagedNotice) : std::string());
+        notice->setActive(tell);
+    }
+}
+
+void DemoMenuScreen::showSettings() {
+    engine::SceneObject& board = popupRoot->require(SETTINGS_BOARD);
+    board.setActive(true);
+    board.require(SETTINGS_PAGE).requireComponent<SettingsPage>().open();
+}
+
+void DemoMenuScreen::hideSettings() {
+    engine::SceneObject& board = popupRoot->require(SETTINGS_BOARD);
+    board.require(SETTINGS_PAGE).requireComponent<SettingsPage>().close();
+    board.setActive(false);
 }

@@ -34,6 +34,12 @@ public:
     static inline const char* LANGUAGE_LABEL = "languageLabel";
     static inline const char* LANGUAGE_HINT = "languageHint";
     static inline const char* LANGUAGE_BUTTONS[2] = {"languageCN", "languageEN"};
+    // The gear, the settings page (in a board of its own with a mask) and the notice of a damaged
+    // settings file.
+    static inline const char* SETTINGS_BUTTON = "settingsBtn";
+    static inline const char* SETTINGS_BOARD = "settingsBoard";
+    static inline const char* SETTINGS_PAGE = "SettingsPage";
+    static inline const char* SETTINGS_NOTICE = "settingsNotice";
 
     explicit DemoMenuScreen(DemoIdleGameContainer& container) : container(&container) {}
 
@@ -41,6 +47,8 @@ public:
     void show() override;
     void showStageSelectBoard();
     void hideStageSelectBoard();
+    void showSettings();
+    void hideSettings();
 
     // Applies the starter game of the index (0 to 2) and loads the play scene.
     void startStage(int32_t starterIndex);
@@ -53,6 +61,7 @@ protected:
 private:
     void chooseLanguage(Language chosen);
     void showLanguageChoice();
+    void wireSettings();
 
     DemoIdleGameContainer* container;
     std::function<void()> buttonContinueGameInputListener;
