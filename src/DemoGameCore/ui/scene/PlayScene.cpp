@@ -4,6 +4,7 @@
 #include "DemoGameCore/ui/scene/SettingsPageScene.h"
 #include "DemoGameCore/ui/scene/UiKit.h"
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
+#include "Map/CameraController.h"
 #include "Map/IslandMapArt.h"
 #include "Map/IslandMapScene.h"
 #include "Map/MapController.h"
@@ -180,6 +181,8 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
     menu.settingsPage->requireComponent<SettingsPage>().postTemplateInitialization(std::move(link));
 
     screen.mapController = &scene.require("IslandMap").requireComponent<Map::MapController>();
+    scene.require("IslandMap").requireComponent<Map::CameraController>().playerSettings =
+        &game.playerSettings().current();
     screen.boardManager = &canvas.require("ConstructionBoards").requireComponent<BoardManager>();
     screen.statusBarController = &canvas.require("StatusBars").requireComponent<StatusBarController>();
     screen.stockManager = &canvas.require("Stock").requireComponent<StockManager>();
