@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/ResourceWords.h"
 #include "NewUI/board/BoardWidgets.h"
 #include "gamelib/construction/AbstractConstructionPrototype.h"
 #include "gamelib/construction/BaseConstruction.h"
@@ -101,14 +102,6 @@ DisabledReason buyReason(const BaseConstruction& place, const AbstractConstructi
         return of(Kind::UNAVAILABLE);
     return priceReason(*place.gameplayContext->storageManager,
                        *prototype->buyInstanceCostPack->modifiedValues);
-}
-
-std::string resourceWord(std::string_view resourceId, Language language) {
-    const bool english = language == Language::EN;
-    if (resourceId == ResourceType::COIN) return english ? "coins" : "金币";
-    if (resourceId == ResourceType::WOOD) return english ? "wood" : "木材";
-    if (resourceId == ResourceType::CARBON) return english ? "carbon" : "碳";
-    return std::string(resourceId);
 }
 
 void ReasonLine::show(const DisabledReason& reason, Language language, NumberNotation notation) {

@@ -67,7 +67,5 @@ DisabledReason priceReason(const StorageManager& storage, const ResourcePairs& p
 
 // The line under a disabled button; empty for NONE and UNAVAILABLE.
 std::string reasonText(const DisabledReason& reason, Language language, NumberNotation notation);
-// A resource's name in a sentence ("coins", "金币").
-std::string resourceWord(std::string_view resourceId, Language language);
 
 }  // namespace NewUI
