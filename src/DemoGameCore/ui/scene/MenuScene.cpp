@@ -70,6 +70,8 @@ void buildMenuScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
                           uikit::sprite(r, assets::UI_BUTTON_BLUE), 28);
             uikit::button(ui, DemoMenuScreen::BUTTON_NEW_GAME, centred(280, 64, 0, -90),
                           uikit::sprite(r, assets::UI_BUTTON_GREEN), 28);
+            uikit::button(ui, DemoMenuScreen::BUTTON_QUIT, centred(200, 52, 0, -166),
+                          uikit::sprite(r, assets::UI_BUTTON_RED), 24);
             uikit::text(ui, DemoMenuScreen::LANGUAGE_LABEL, centred(160, 40, -220, -230), 24,
                         assets::TEXT_LIGHT_COLOR);
             uikit::button(ui, DemoMenuScreen::LANGUAGE_BUTTONS[0], centred(150, 48, -60, -230),

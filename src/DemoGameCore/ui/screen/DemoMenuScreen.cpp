@@ -4,6 +4,7 @@
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
 #include "DemoGameCore/ui/sub/StageSelectMaskBoardVM.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -63,6 +64,14 @@ void DemoMenuScreen::show() {
     buttonNewGame->button()->setLabel(textAt(texts, 1));
     buttonNewGame->button()->onClick().addListener([this] { buttonNewGameInputListener(); });
     buttonContinueGame->button()->setInteractable(game->saveHandler().hasContinuedGameplaySave());
+    if (engine::SceneObject* quit = uiRoot->find(BUTTON_QUIT)) {
+        engine::Button& button = *quit->requireComponent<DemoTextButton>().button();
+        button.setLabel(textAt(texts, 5));
+        button.onClick().addListener([this] {
+            game->playerSettings().saveIfChanged();
+            platform().quit();
+        });
+    }
     showLanguageChoice();
     wireSettings();
 }

@@ -30,6 +30,8 @@ public:
     static inline const char* TITLE = "title";
     static inline const char* BUTTON_CONTINUE = "buttonContinueGame";
     static inline const char* BUTTON_NEW_GAME = "buttonNewGame";
+    // Quits; only the player's unsaved settings are written, the game on file stays as it is.
+    static inline const char* BUTTON_QUIT = "buttonQuit";
     static inline const char* STAGE_BOARD = "stageSelectMaskBoardVM";
     static inline const char* LANGUAGE_LABEL = "languageLabel";
     static inline const char* LANGUAGE_HINT = "languageHint";
