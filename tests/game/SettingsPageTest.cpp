@@ -4,11 +4,13 @@
 
 #include <fstream>
 
+#include "DemoGameCore/logic/Identifiers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "game/GameFixture.h"
+#include "gamelib/resource/StorageManager.h"
 #include "panels/AudioManager.h"
 #include "panels/SettingsPage.h"
 
@@ -181,6 +183,22 @@ TEST_F(PlayingWithSettings, SwitchesFlipAndAreKept) {
     clickUi(MENU_PAGE + "invertYRow/invertYBtn");
     EXPECT_EQ(label(*this, MENU_PAGE + "invertYRow/invertYBtn"), "Off");
     EXPECT_FALSE(game().playerSettings().current().invertCameraY);
+}
+
+TEST_F(PlayingWithSettings, ShortNumbersReachTheStockAtOnce) {
+    play();
+    steps(3);
+    const std::string coins = "Canvas/Stock/Money/Amount";
+    const int64_t amount =
+        game().idleGameplayExport().gameplayContext->storageManager->getResourceNumOrZero(ResourceType::COIN);
+    EXPECT_EQ(text(*this, coins), std::to_string(amount));
+    openPage();
+    clickUi(PLAY_PAGE + "numbersRow/numbersShort");
+    steps(3);
+    EXPECT_EQ(text(*this, coins), shortNotation(amount));
+    clickUi(PLAY_PAGE + "AudioReturnBtn");
+    clickUi("Canvas/SystemMenu/ingameMenu/continueBtn");
+    app->saveFramePng(folder / "play-short-numbers.png");
 }
 
 TEST_F(GameTest, ADamagedSettingsFileIsKeptAsideAndThePlayerToldOnce) {
