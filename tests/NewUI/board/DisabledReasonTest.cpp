@@ -271,6 +271,9 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
             const int64_t n = c.missing ? c.missing(*this) : 0;
             EXPECT_EQ(lineUnder(c.boardId, c.button),
                       filled(language == Language::EN ? c.english : c.chinese, n));
+            if (c.boardId == BoardManager::IDLE_FIELD_BOARD && !c.redCost.empty()) {
+                screenshot(std::string("land_board_reason_") + (language == Language::EN ? "en" : "cn"));
+            }
             engine::SceneObject& button = board(c.boardId).require(c.button);
             EXPECT_EQ(button.requireComponent<engine::Button>().interactable(),
                       std::string(c.english).empty());
