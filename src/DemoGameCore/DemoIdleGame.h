@@ -5,10 +5,13 @@
 
 #include "DemoGameCore/logic/DemoSaveHandler.h"
 #include "DemoGameCore/logic/RootSaveData.h"
+#include "adapters/SaveTimeFile.h"
 #include "enginecore/BaseIdleGame.h"
 #include "gamelib/portable/RandomSource.h"
 #include "gamelib/save/ISaveTool.h"
 #include "gamelib/save/PlayerSettings.h"
+#include "offline/IslandStatistics.h"
+#include "offline/OfflineCatchUp.h"
 
 namespace engine {
 class Platform;
@@ -35,6 +38,36 @@ public:
     // before that) and written there by the store.
     PlayerSettingsStore& playerSettings() const { return *settingsStore; }
 
+    // Offline progress: off unless the host turns it on (the player's switch). The clocks are
+    // injected so that tests never look at the real ones.
+    struct OfflineOptions {
+        bool enabled = false;
+        SaveFile::UtcClock utcNow = SaveFile::systemClock();
+        CatchUpRun::SteadyNow steadyNow = CatchUpRun::systemNow();
+    };
+    void setOfflineOptions(OfflineOptions options) { offline = std::move(options); }
+    const OfflineOptions& offlineOptions() const { return offline; }
+    // On when the player's switch on the settings page is on (read at once, so turning it on while
+    // playing makes the next save record its time), or when the host turned it on.
+    bool offlineProgressEnabled() const;
+
+    // Saves the running game; with offline progress on, a save that was written also records its
+    // time beside it. False when the save was not written.
+    bool saveGame();
+    // Saves from the menu, where no game runs: the saved game is the same as before, so a save
+    // time that belonged to the old save is carried over to the new one.
+    bool saveKeepingSaveTime();
+    // After the saved game was applied: the catch-up of the time away from it, or nothing (offline
+    // progress off, no or no valid save time, or no time away).
+    std::unique_ptr<OfflineCatchUp> beginCatchUp();
+
+    // A new run of the game starts its statistics empty.
+    void startStatistics();
+    // None before a game was started.
+    IslandStatistics* statistics() const { return statistics_.get(); }
+    // What the last catch-up did, until the play screen has shown it.
+    std::optional<AwayReport> pendingAwayReport;
+
 protected:
     void createStage1() override;
     void createStage3() override { BaseIdleGame::createStage3(); }
@@ -46,4 +79,7 @@ private:
     engine::Platform* platform;
     std::unique_ptr<SettingsFile> settingsFile;
     std::unique_ptr<PlayerSettingsStore> settingsStore;
+    std::unique_ptr<SaveTimeFile> saveTimeFile;
+    OfflineOptions offline;
+    std::unique_ptr<IslandStatistics> statistics_;
 };

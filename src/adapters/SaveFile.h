@@ -38,16 +38,18 @@ public:
     // The save's parts; on damage the backup's, or nothing. report() tells what happened.
     std::optional<PairRootSaveParts> readParts();
     const SaveReadReport& report() const { return lastReport; }
-    void logError(const std::string& message) const { log("error: " + message); }
-
-    // Other files of the same folder (the player's settings) go through the same atomic write
-    // (without a backup) and are set aside the same way when damaged.
-    bool writeOtherFile(const std::string& name, const std::string& text) {
+    // A small file of its own beside the save, written the same safe way (no backup kept).
+    bool writeSideFile(const std::string& name, const std::string& text) {
         return WriteToFile(name, text, false);
     }
-    // The file's bytes, or nothing when there is no such file; std::runtime_error when it cannot be read.
+    // The bytes of a file beside the save, or nothing when it is absent or unreadable.
+    std::optional<std::string> readSideFile(const std::string& name) const;
+    void logError(const std::string& message) const { log("error: " + message); }
+
+    // Side files that must tell a missing file from an unreadable one (the player's settings): the
+    // file's bytes, or nothing when there is no such file; std::runtime_error when it cannot be read.
     std::optional<std::string> readOtherFile(const std::string& name) const;
-    // Sets a damaged file aside as "<name>.unreadable-<UTC time>"; report() lists where it went.
+    // Sets a damaged side file aside as "<name>.unreadable-<UTC time>"; report() lists where it went.
     void keepDamagedFile(const std::string& name, const std::optional<std::string>& bytes) {
         setAside(name, bytes);
     }

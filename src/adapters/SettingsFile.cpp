@@ -134,5 +134,5 @@ bool SettingsFile::write(const PlayerSettings& settings) {
     json root = json::parse(unknownMembers, nullptr, false);
     if (!root.is_object()) root = json::object();
     root.update(toJson(settings));
-    return file.writeOtherFile(fileName, root.dump(2) + "\n");
+    return file.writeSideFile(fileName, root.dump(2) + "\n");
 }

@@ -169,6 +169,7 @@ TEST_F(PlayingWithSettings, SwitchesFlipAndAreKept) {
     }
     EXPECT_EQ(label(*this, PLAY_PAGE + "offlineRow/offlineBtn"), "On");
     EXPECT_TRUE(app->platform().isFullscreen());
+    EXPECT_TRUE(game().offlineProgressEnabled()) << "the switch turns the catch-up on";
     const PlayerSettings& now = game().playerSettings().current();
     EXPECT_TRUE(now.invertCameraX && now.invertCameraY && now.offlineProgress && now.fullscreen);
     EXPECT_EQ(now.numberNotation, NumberNotation::SHORT);

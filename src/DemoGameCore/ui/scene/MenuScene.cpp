@@ -1,5 +1,6 @@
 #include "DemoGameCore/ui/scene/MenuScene.h"
 
+#include "DemoGameCore/ui/offline/CatchUpBoard.h"
 #include "DemoGameCore/ui/scene/SettingsPageScene.h"
 #include "DemoGameCore/ui/scene/UiKit.h"
 #include "DemoGameCore/ui/screen/DemoMenuScreen.h"
@@ -95,6 +96,7 @@ void buildMenuScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
                 uikit::mask(board, "mask", r);
                 buildSettingsPage(board, r, DemoMenuScreen::SETTINGS_PAGE);
             });
+            CatchUpBoard::build(popups, r);
         });
         screen.with<DemoMenuScreen>(container);
     });
