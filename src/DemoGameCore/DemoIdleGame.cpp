@@ -7,13 +7,15 @@
 #include "DemoGameCore/logic/DemoSaveHandler.h"
 #include "DemoGameCore/logic/VerdaloAchievementLoader.h"
 #include "adapters/FileSaveTool.h"
+#include "adapters/SettingsFile.h"
+#include "engine/platform/Platform.h"
 #include "offline/AwayTime.h"
 
 DemoIdleGame::DemoIdleGame(engine::Platform& platform, engine::Resources& resources,
                            const std::filesystem::path& saveFolder,
                            std::unique_ptr<RandomSource> randomSource,
                            std::unique_ptr<ChildGameConfig> config)
-    : BaseIdleGame(1024, 768, platform), random(std::move(randomSource)) {
+    : BaseIdleGame(1024, 768, platform), random(std::move(randomSource)), platform(&platform) {
     saveTool = std::make_unique<FileSaveTool<RootSaveData>>(frontend(), saveFolder.string(),
                                                             RootSaveData::Factory::INSTANCE);
     setSaveHandler(std::make_unique<DemoSaveHandler>(frontend(), *saveTool, *random));
@@ -21,7 +23,11 @@ DemoIdleGame::DemoIdleGame(engine::Platform& platform, engine::Resources& resour
     textureManager_ = std::make_unique<DemoTextureManager>(resources);
     audioPlayManager_ = std::make_unique<AudioPlayManager<DemoIdleGame, RootSaveData>>(frontend(), resources);
     childGameConfig_ = config ? std::move(config) : std::make_unique<DemoChildGameConfig>();
+    settingsFile = std::make_unique<SettingsFile>(frontend(), saveFolder.string());
+    settingsStore = std::make_unique<PlayerSettingsStore>(PlayerSettings{}, nullptr);
 }
+
+DemoIdleGame::~DemoIdleGame() = default;
 
 DemoSaveHandler& DemoIdleGame::demoSaveHandler() const {
     return static_cast<DemoSaveHandler&>(saveHandler());
@@ -35,11 +41,21 @@ void DemoIdleGame::createStage1() {
         std::make_unique<VerdaloAchievementLoader>(), LOGIC_FRAME_PER_SECOND, *childGameConfig_);
     saveHandler().registerSubHandler(*idleGameplayExport_);
     saveHandler().systemSettingLoadOrStarter();
+    const SettingsFile::ReadResult read = settingsFile->read();
+    settingsStore = std::make_unique<PlayerSettingsStore>(
+        read.settings, [file = settingsFile.get()](const PlayerSettings& s) { return file->write(s); },
+        read.found, read.damaged);
+    // Only a fullscreen choice changes the window: a windowed start stays as the platform opened it.
+    if (read.settings.fullscreen) platform->setFullscreen(true);
+}
+
+bool DemoIdleGame::offlineProgressEnabled() const {
+    return offline.enabled || (settingsStore && settingsStore->current().offlineProgress);
 }
 
 bool DemoIdleGame::saveGame() {
     const bool written = saveHandler().gameSaveCurrent();
-    if (written && offline.enabled) saveTimeFile->record(offline.utcNow());
+    if (written && offlineProgressEnabled()) saveTimeFile->record(offline.utcNow());
     return written;
 }
 
@@ -55,7 +71,7 @@ bool DemoIdleGame::saveKeepingSaveTime() {
 }
 
 std::unique_ptr<OfflineCatchUp> DemoIdleGame::beginCatchUp() {
-    if (!offline.enabled) return nullptr;
+    if (!offlineProgressEnabled()) return nullptr;
     const int64_t seconds = AwayTime::secondsAway(saveTimeFile->read(), saveTimeFile->currentSaveDigest(),
                                                   SaveTimeFile::toUtcMillis(offline.utcNow()), frontend());
     if (seconds <= 0) return nullptr;

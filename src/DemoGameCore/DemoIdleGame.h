@@ -9,6 +9,7 @@
 #include "enginecore/BaseIdleGame.h"
 #include "gamelib/portable/RandomSource.h"
 #include "gamelib/save/ISaveTool.h"
+#include "gamelib/save/PlayerSettings.h"
 #include "offline/IslandStatistics.h"
 #include "offline/OfflineCatchUp.h"
 
@@ -18,6 +19,8 @@ class Resources;
 }  // namespace engine
 
 // The island game object: one per run, built on the first fetch from its container.
+class SettingsFile;
+
 class DemoIdleGame : public BaseIdleGame<DemoIdleGame, RootSaveData> {
 public:
     static constexpr int32_t LOGIC_FRAME_PER_SECOND = 30;
@@ -28,7 +31,12 @@ public:
                  const std::filesystem::path& saveFolder, std::unique_ptr<RandomSource> random,
                  std::unique_ptr<ChildGameConfig> config = nullptr);
 
+    ~DemoIdleGame() override;
+
     DemoSaveHandler& demoSaveHandler() const;
+    // The player's settings, read from "settings.json" beside the save at stage 1 (the defaults
+    // before that) and written there by the store.
+    PlayerSettingsStore& playerSettings() const { return *settingsStore; }
 
     // Offline progress: off unless the host turns it on (the player's switch). The clocks are
     // injected so that tests never look at the real ones.
@@ -39,6 +47,9 @@ public:
     };
     void setOfflineOptions(OfflineOptions options) { offline = std::move(options); }
     const OfflineOptions& offlineOptions() const { return offline; }
+    // On when the player's switch on the settings page is on (read at once, so turning it on while
+    // playing makes the next save record its time), or when the host turned it on.
+    bool offlineProgressEnabled() const;
 
     // Saves the running game; with offline progress on, a save that was written also records its
     // time beside it. False when the save was not written.
@@ -65,6 +76,9 @@ private:
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<ISaveTool<RootSaveData>> saveTool;
     std::unique_ptr<IGameDictionary> gameDictionary;
+    engine::Platform* platform;
+    std::unique_ptr<SettingsFile> settingsFile;
+    std::unique_ptr<PlayerSettingsStore> settingsStore;
     std::unique_ptr<SaveTimeFile> saveTimeFile;
     OfflineOptions offline;
     std::unique_ptr<IslandStatistics> statistics_;

@@ -10,6 +10,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "gamelib/save/PlayerSettings.h"
 
 namespace Map {
 namespace {
@@ -78,6 +79,12 @@ void CameraController::onFrame(double deltaSeconds) {
     const engine::Input& in = input();
     if (in.isPointerOverUi()) return;
 
+    if (playerSettings != nullptr) {
+        xAxisinversion = playerSettings->invertCameraX;
+        yAsixinversion = playerSettings->invertCameraY;
+        xSign = xAxisinversion ? -1.0f : 1.0f;
+        ySign = yAsixinversion ? -1.0f : 1.0f;
+    }
     KeyBoardControl(deltaSeconds);
     if (!isDragging && in.isMouseButtonHeld(engine::MouseButton::Left)) {
         isDragging = true;
@@ -120,7 +127,9 @@ engine::RoutineStep CameraController::MouseLeftDragControl() {
 void CameraController::leavingCheck() {
     if (frameMovement == engine::Vec3{}) return;
     const engine::Vec2 target{cameraPoint.x + frameMovement.x, cameraPoint.y + frameMovement.y};
-    if (scene().physics().overlapPoint(target) != nullptr) {
+    const engine::Physics2D& physics = scene().physics();
+    if (physics.overlapPoint(target) != nullptr ||
+        (seaCrossing > 0.0f && physics.overlapCircle(target, seaCrossing) != nullptr)) {
         cameraTrans->setWorldPosition(cameraTrans->worldPosition() + frameMovement);
     }
     frameMovement = {};

@@ -6,6 +6,8 @@
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 
+struct PlayerSettings;
+
 namespace engine {
 class Camera;
 }
@@ -51,6 +53,12 @@ public:
     // Invert key and drag movement along an axis.
     bool xAxisinversion = false;
     bool yAsixinversion = false;
+    // How far past the nearest cell a key or drag move may end (world units): a map made of
+    // separate islands needs the sea between them crossed. 0 keeps every move on the cells.
+    float seaCrossing = 0.0f;
+    // The player's settings, when set, choose the inversion every frame (the settings page
+    // changes it while playing).
+    const PlayerSettings* playerSettings = nullptr;
 
     std::string _mouseScrollWheel = "Mouse ScrollWheel";
     engine::Vec3 zeroPos;

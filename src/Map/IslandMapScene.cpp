@@ -18,6 +18,8 @@ namespace {
 // A cell is a pointy-topped hexagon of circumradius 0.5 world units.
 constexpr float CELL_CIRCUMRADIUS = 0.5f;
 constexpr float POINTY_TOP_DEGREES = 90.0f;
+// One cell across: the distance between neighbouring cells' centres.
+constexpr float CELL_WIDTH = 0.8660254f;
 
 std::string name(std::string_view constant) {
     return std::string(constant);
@@ -28,7 +30,8 @@ std::string name(std::string_view constant) {
 void buildIslandMap(engine::ObjectBuilder& root, const IslandMapArt& art) {
     auto& map = root.add<MapController>();
     map.islandPictures = art.islandPictures;
-    root.add<CameraController>();
+    // Stage 2's side islands lie a cell of sea apart from the main one.
+    root.add<CameraController>().seaCrossing = CELL_WIDTH;
 
     root.child(name(MapController::CAMERA_PATH), [&](engine::ObjectBuilder& camera) {
         camera.at(0.0f, 0.0f, -map.cameraDistance).with<engine::Camera>(map.cameraSize);

@@ -186,6 +186,12 @@ std::string SaveFile::ReadFromFIle(const std::string& name) const {
     return text;
 }
 
+std::optional<std::string> SaveFile::readOtherFile(const std::string& name) const {
+    std::error_code error;
+    if (!fs::exists(GetFilePath(name), error)) return std::nullopt;
+    return ReadFromFIle(name);
+}
+
 std::optional<std::string> SaveFile::readSideFile(const std::string& name) const {
     std::error_code error;
     if (!fs::exists(GetFilePath(name), error)) return std::nullopt;

@@ -46,6 +46,14 @@ public:
     std::optional<std::string> readSideFile(const std::string& name) const;
     void logError(const std::string& message) const { log("error: " + message); }
 
+    // Side files that must tell a missing file from an unreadable one (the player's settings): the
+    // file's bytes, or nothing when there is no such file; std::runtime_error when it cannot be read.
+    std::optional<std::string> readOtherFile(const std::string& name) const;
+    // Sets a damaged side file aside as "<name>.unreadable-<UTC time>"; report() lists where it went.
+    void keepDamagedFile(const std::string& name, const std::optional<std::string>& bytes) {
+        setAside(name, bytes);
+    }
+
 private:
     bool WriteToFile(const std::string& name, const std::string& text, bool keepBackup);
     // Throws std::runtime_error with the reason.

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "gamelib/save/PlayerSettings.h"
 
 void AudioManager::onFirstFrame() {
     if (audioSetBtn) {
@@ -12,6 +13,9 @@ void AudioManager::onFirstFrame() {
             const bool shown = maskObject && maskObject->activeSelf();
             if (maskObject) maskObject->setActive(!shown);
             if (settingBoard) settingBoard->setActive(!shown);
+            // The settings page may have moved the volumes meanwhile.
+            if (musicSlider && musicPlayer) musicSlider->setValueWithoutNotify(musicPlayer->volume());
+            if (audioSlider && audioPlayer) audioSlider->setValueWithoutNotify(audioPlayer->volume());
         });
     }
     if (returnBtn) {
@@ -20,22 +24,50 @@ void AudioManager::onFirstFrame() {
             if (settingBoard) settingBoard->setActive(false);
         });
     }
-    if (audioPlayer && platform().isAndroid()) {
-        audioPlayer->setVolume(audioPlayer->volume() * ANDROID_EFFECT_VOLUME_SHARE);
+    if (settings != nullptr && settings->readFromFile()) {
+        // The player's own choice, kept from an earlier run.
+        if (musicPlayer) musicPlayer->setVolume(settings->current().musicVolume);
+        if (audioPlayer) audioPlayer->setVolume(settings->current().effectVolume);
+    } else {
+        if (audioPlayer && platform().isAndroid()) {
+            audioPlayer->setVolume(audioPlayer->volume() * ANDROID_EFFECT_VOLUME_SHARE);
+        }
+        // The scene's volumes are what the settings page shows until the player moves them.
+        if (settings != nullptr && musicPlayer && audioPlayer) {
+            const float music = musicPlayer->volume();
+            const float effects = audioPlayer->volume();
+            settings->edit([music, effects](PlayerSettings& s) {
+                s.musicVolume = music;
+                s.effectVolume = effects;
+            });
+            settings->saveIfChanged();
+        }
     }
     // The sliders show the players' volumes before their actions exist, so this changes nothing.
     if (musicSlider && musicPlayer) musicSlider->setValueWithoutNotify(musicPlayer->volume());
     if (audioSlider && audioPlayer) audioSlider->setValueWithoutNotify(audioPlayer->volume());
     if (musicSlider) {
-        musicSlider->onValueChanged().addListener([this](float v) {
-            if (musicPlayer) musicPlayer->setVolume(v);
-        });
+        musicSlider->onValueChanged().addListener([this](float v) { setMusicVolume(v); });
     }
     if (audioSlider) {
-        audioSlider->onValueChanged().addListener([this](float v) {
-            if (audioPlayer) audioPlayer->setVolume(v);
-        });
+        audioSlider->onValueChanged().addListener([this](float v) { setEffectVolume(v); });
     }
+}
+
+void AudioManager::setMusicVolume(float volume) {
+    if (musicPlayer) musicPlayer->setVolume(volume);
+    if (settings != nullptr) settings->edit([volume](PlayerSettings& s) { s.musicVolume = volume; });
+}
+
+void AudioManager::setEffectVolume(float volume) {
+    if (audioPlayer) audioPlayer->setVolume(volume);
+    if (settings != nullptr) settings->edit([volume](PlayerSettings& s) { s.effectVolume = volume; });
+}
+
+void AudioManager::onFrame(double /*deltaSeconds*/) {
+    // One write per drag: once neither slider is held.
+    const bool held = (musicSlider && musicSlider->isPressed()) || (audioSlider && audioSlider->isPressed());
+    if (settings != nullptr && settings->hasUnsavedChanges() && !held) settings->saveIfChanged();
 }
 
 void AudioManager::MusicChange(int i) {

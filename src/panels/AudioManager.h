@@ -17,6 +17,8 @@ class Slider;
 
 // The play scene's music player and sound-effect player with their volume sliders. Every other
 // panel plays its sounds through it, by number. The scene sets its elements.
+class PlayerSettingsStore;
+
 class AudioManager : public engine::Clonable<AudioManager>,
                      public Map::IEffectPlayer,
                      public panels::IMusicPlayer {
@@ -29,6 +31,14 @@ public:
     void MusicChange(int i) override;
     // A new effect cuts off the one playing. A number without a clip plays nothing.
     void AudioPlay(int i) override;
+
+    // Sets a player's volume at once and keeps it in the player's settings.
+    void setMusicVolume(float volume);
+    void setEffectVolume(float volume);
+
+    // The player's settings: the volumes start from them (when a file held them) and the sliders
+    // change them. Without a store the scene's volumes stand and nothing is kept.
+    PlayerSettingsStore* settings = nullptr;
 
     // Track i belongs to carbon stage i.
     std::vector<std::shared_ptr<engine::AudioClip>> music;
@@ -45,4 +55,5 @@ public:
 
 protected:
     void onFirstFrame() override;
+    void onFrame(double deltaSeconds) override;
 };

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "DemoGameCore/logic/BaseVerdaloConstruction.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "gamelib/construction/BaseConstruction.h"
 #include "gamelib/construction/ConstructionManager.h"
+#include "gamelib/portable/PortableFeatures.h"
 #include "gamelib/resource/StorageManager.h"
+#include "panels/BarReadout.h"
 
 void StatusBarController::onCreated() {
     engine::SceneObject& self = sceneObject();
@@ -17,6 +21,68 @@ void StatusBarController::onCreated() {
     if (carbonStateIcons == nullptr) carbonStateIcons = &self.require(CARBON_STATE_ICON_PATH);
     if (GovernmentBar == nullptr) GovernmentBar = &self.require(GOVERNMENT_BAR_PATH);
     if (EnvironmentalBar == nullptr) EnvironmentalBar = &self.require(ENVIRONMENTAL_BAR_PATH);
+    if (readout == nullptr) readout = self.find(READOUT_PATH);
+    const std::pair<engine::SceneObject*, Readout> hotspots[] = {{self.find("CarbonBar"), Readout::CARBON},
+                                                                 {GovernmentBar, Readout::GOVERNMENT},
+                                                                 {EnvironmentalBar, Readout::ORGANIZATION}};
+    for (const auto& [bar, which] : hotspots) {
+        if (bar == nullptr) continue;
+        if (auto* hotspot = bar->getComponent<BarReadout>()) {
+            hotspot->onShown = [this, which = which](bool shown) { showReadout(which, shown); };
+        }
+    }
+}
+
+void StatusBarController::showReadout(Readout which, bool shown) {
+    if (readout == nullptr) return;
+    if (!shown) {
+        if (readoutShown != which) return;
+        readoutShown = Readout::NONE;
+        readout->setActive(false);
+        return;
+    }
+    readoutShown = which;
+    readout->setActive(true);
+    // Beside the bar it tells of: the carbon bar's row or the rate bars' row.
+    const engine::Vec3 at = readout->localPosition();
+    readout->setLocalPosition({at.x, which == Readout::CARBON ? READOUT_CARBON_Y : READOUT_RATES_Y, at.z});
+    refreshReadout();
+}
+
+void StatusBarController::refreshReadout() {
+    if (readout == nullptr || readoutShown == Readout::NONE) return;
+    const std::string line = readoutLine(readoutShown);
+    engine::Text& text = readout->require(READOUT_TEXT_NAME).requireComponent<engine::Text>();
+    if (text.text() != line) text.setText(line);
+}
+
+std::string StatusBarController::readoutLine(Readout which) const {
+    const bool english = language == Language::EN;
+    const NumberNotation notation = settings != nullptr ? settings->numberNotation : NumberNotation::FULL;
+    switch (which) {
+        case Readout::CARBON: {
+            const int64_t carbon =
+                storageManager ? storageManager->getResourceNumOrZero(ResourceType::CARBON) : 0;
+            static constexpr const char* ENGLISH_STAGES[] = {"Low", "Medium", "High 1", "High 2", "High 3"};
+            static constexpr const char* CHINESE_STAGES[] = {"低", "中", "高 1", "高 2", "高 3"};
+            const auto stage =
+                static_cast<std::size_t>(BaseVerdaloConstruction::carbonAmountToCarbonStage(carbon));
+            return PortableFeatures::stringFormat(english ? "Carbon: {0} ({1})" : "碳：{0}（{1}）",
+                                                  formatAmount(carbon, notation),
+                                                  english ? ENGLISH_STAGES[stage] : CHINESE_STAGES[stage]);
+        }
+        case Readout::GOVERNMENT:
+        case Readout::ORGANIZATION: {
+            const auto actor = which == Readout::GOVERNMENT ? governmentConstruction.lock()
+                                                            : organizationConstruction.lock();
+            const std::string value = actor ? std::to_string(actor->saveData.proficiency) + "%" : "-";
+            if (which == Readout::GOVERNMENT) return (english ? "Government: " : "政府：") + value;
+            return (english ? "Environmental organization: " : "环保组织：") + value;
+        }
+        case Readout::NONE:
+            break;
+    }
+    return "";
 }
 
 void StatusBarController::onFirstFrame() {
@@ -77,6 +143,7 @@ void StatusBarController::onLogicFrame() {
     if (const auto organization = organizationConstruction.lock()) {
         SetEnvironmentalBarValue(static_cast<float>(organization->saveData.proficiency) / 100.0f);
     }
+    refreshReadout();
 }
 
 void StatusBarController::onGameAreaChange(const std::optional<std::string>& /*last*/,

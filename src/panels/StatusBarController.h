@@ -10,6 +10,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "gamelib/context/GameplayListeners.h"
+#include "gamelib/context/Language.h"
+#include "gamelib/save/PlayerSettings.h"
 #include "panels/IMusicPlayer.h"
 
 class BaseConstruction;
@@ -19,6 +21,7 @@ class StorageManager;
 namespace engine {
 class Image;
 class SceneObject;
+class Text;
 }  // namespace engine
 
 // The carbon bar (one fill per carbon stage, a stage icon, the music by stage) and the rate bars of
@@ -34,6 +37,13 @@ public:
     static constexpr std::string_view GOVERNMENT_BAR_PATH = "GovernmentBar";
     static constexpr std::string_view ENVIRONMENTAL_BAR_PATH = "EnvironmentalBar";
     static constexpr std::string_view LINE_NAME = "Line";
+    // The plate beside the panel that a hovered or tapped bar fills with its number.
+    static constexpr std::string_view READOUT_PATH = "Readout";
+    static constexpr std::string_view READOUT_TEXT_NAME = "Text";
+    enum class Readout : int { NONE, CARBON, GOVERNMENT, ORGANIZATION };
+    // Local heights of the readout beside the carbon bar's row and beside the rate bars' row.
+    static constexpr float READOUT_CARBON_Y = -4.0f;
+    static constexpr float READOUT_RATES_Y = -46.0f;
     // Carbon stocks where the three stages begin and end.
     static constexpr std::array<float, 4> SCENE_DIVIDING_LINES = {0.0f, 20000.0f, 60000.0f, 100000.0f};
 
@@ -46,11 +56,21 @@ public:
         constructionManager = context.constructionManager.get();
         currentArea = [&playScreen]() -> std::string { return playScreen.area(); };
         audioManager = playScreen.audioManager;
+        language = playScreen.game->idleGameplayExport().language.value_or(Language::EN);
+        if constexpr (requires { playScreen.game->playerSettings().current(); }) {
+            settings = &playScreen.game->playerSettings().current();
+        }
     }
 
     void SetCarbonBarValue(float value);
     void SetGovernmentBarValue(float rate);
     void SetEnvironmentalBarValue(float rate);
+
+    // Shows or hides the number of a bar; hiding another bar's readout than the one shown does nothing.
+    void showReadout(Readout which, bool shown);
+    Readout shownReadout() const { return readoutShown; }
+    // The readout's line for a bar, from the running game.
+    std::string readoutLine(Readout which) const;
 
     void onLogicFrame() override;
     void onGameAreaChange(const std::optional<std::string>& last, const std::string& current) override;
@@ -60,6 +80,9 @@ public:
     ConstructionManager* constructionManager = nullptr;
     std::function<std::string()> currentArea;
     panels::IMusicPlayer* audioManager = nullptr;
+    Language language = Language::EN;
+    // The number display; full digits without settings.
+    const PlayerSettings* settings = nullptr;
 
     // Scene values.
     std::array<engine::SceneObject*, 3> carbonBars{};
@@ -68,6 +91,8 @@ public:
     std::array<float, 4> carbonBarDividingLines = SCENE_DIVIDING_LINES;
     engine::SceneObject* GovernmentBar = nullptr;
     engine::SceneObject* EnvironmentalBar = nullptr;
+    // Optional in the scene: without it the bars tell nothing.
+    engine::SceneObject* readout = nullptr;
 
     std::array<float, 3> barsWidth{0.0f, 0.0f, 0.0f};
     float carbonBarMaxValue = 0.0f;
@@ -85,6 +110,9 @@ private:
     void carbonBarInit();
     static void setLineFill(engine::SceneObject* bar, float rate);
     engine::Image* barImage(int stage) const;
+    void refreshReadout();
+
+    Readout readoutShown = Readout::NONE;
 };
 
 // Sets the bars every fixed step from its own values, for trying the bars by hand in a scene.

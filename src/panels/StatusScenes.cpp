@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "panels/BarReadout.h"
 #include "panels/PanelScenes.h"
 #include "panels/StatusBarController.h"
 #include "panels/StockManager.h"
@@ -47,7 +48,7 @@ void buildStatusBars(ObjectBuilder& canvas, const PanelArt& art) {
     canvas.child(STATUS_BARS_OBJECT, [&](ObjectBuilder& root) {
         root.at(0, 0).with<UiRect>(topLeft(PANEL_WIDTH, STATUS_HEIGHT)).with<engine::Image>(art.panelDark);
         root.child("CarbonBar", [&](ObjectBuilder& carbon) {
-            carbon.at(8, -6).with<UiRect>(topLeft(324, 42));
+            carbon.at(8, -6).with<UiRect>(topLeft(324, 42)).with<BarReadout>();
             carbon.child("Back", [&](ObjectBuilder& o) {
                 o.at(46, 0).with<UiRect>(leftMiddle(278, 30)).with<engine::Image>(art.carbonBarBack);
             });
@@ -68,12 +69,22 @@ void buildStatusBars(ObjectBuilder& canvas, const PanelArt& art) {
             });
         });
         root.child(std::string(StatusBarController::GOVERNMENT_BAR_PATH), [&](ObjectBuilder& bar) {
-            bar.at(10, -52).with<UiRect>(topLeft(158, 28));
+            bar.at(10, -52).with<UiRect>(topLeft(158, 28)).with<BarReadout>();
             rateBar(bar, art.governmentIcon, art.governmentLine, art.rateBarBack);
         });
         root.child(std::string(StatusBarController::ENVIRONMENTAL_BAR_PATH), [&](ObjectBuilder& bar) {
-            bar.at(174, -52).with<UiRect>(topLeft(158, 28));
+            bar.at(174, -52).with<UiRect>(topLeft(158, 28)).with<BarReadout>();
             rateBar(bar, art.organizationIcon, art.organizationLine, art.rateBarBack);
+        });
+        root.child(std::string(StatusBarController::READOUT_PATH), [&](ObjectBuilder& plate) {
+            plate.inactive()
+                .at(PANEL_WIDTH + 4, StatusBarController::READOUT_CARBON_Y)
+                .with<UiRect>(topLeft(300, 38))
+                .with<engine::Image>(art.panelDark);
+            plate.child(std::string(StatusBarController::READOUT_TEXT_NAME), [&](ObjectBuilder& t) {
+                t.with<UiRect>(UiRect::stretch());
+                t.add<engine::Text>("", 18.0f, TEXT_LIGHT).setWraps(false);
+            });
         });
         auto& controller = root.add<StatusBarController>();
         controller.carbonStateIconsSprite = art.carbonIcons;

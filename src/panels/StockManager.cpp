@@ -47,7 +47,11 @@ void StockManager::updateStock(const std::shared_ptr<const ResourceChangeMap>& /
     }
 }
 
-std::string StockManager::changeText(int64_t delta) {
+std::string StockManager::changeText(int64_t delta, NumberNotation notation) {
+    if (notation == NumberNotation::SHORT && delta != 0) {
+        const std::string digits = shortNotation(delta);
+        return delta > 0 ? "(+" + digits + ")" : "(" + digits + ")";
+    }
     if (delta > 0) return "(+" + std::to_string(delta) + ")";
     if (delta < 0) {
         // Written from the unsigned magnitude so that the smallest 64-bit value does not overflow.
@@ -58,7 +62,8 @@ std::string StockManager::changeText(int64_t delta) {
 }
 
 void StockManager::nodeUpdate(engine::Text& thiz, engine::Text& sub, int64_t delta, int64_t amout) const {
-    thiz.setText(std::to_string(amout));
-    sub.setText(changeText(delta));
+    const NumberNotation notation = settings != nullptr ? settings->numberNotation : NumberNotation::FULL;
+    thiz.setText(formatAmount(amout, notation));
+    sub.setText(changeText(delta, notation));
     sub.setColour(delta >= 0 ? addColor : minusColor);
 }

@@ -9,7 +9,9 @@
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "gamelib/event/EventListeners.h"
+#include "gamelib/portable/NumberNotation.h"
 #include "gamelib/portable/OrderedMap.h"
+#include "gamelib/save/PlayerSettings.h"
 
 class StorageManager;
 
@@ -30,6 +32,9 @@ public:
     template <class PlayScreen>
     void postTemplateInitialization(PlayScreen& parent) {
         wire(*playScreenStorage(parent));
+        if constexpr (requires { parent.game->playerSettings().current(); }) {
+            settings = &parent.game->playerSettings().current();
+        }
     }
     // Stores the storage and builds the rows' lists and map.
     void wire(StorageManager& storage);
@@ -39,8 +44,8 @@ public:
     void updateStock(const std::shared_ptr<const ResourceChangeMap>& changeMap,
                      const ResourceHistoryMap& deltaHistoryMap);
 
-    // The change text of a delta: "(+12)", "(-7)", or empty for 0.
-    static std::string changeText(int64_t delta);
+    // The change text of a delta: "(+12)", "(-7)", or empty for 0; "(+1.23K)" in short notation.
+    static std::string changeText(int64_t delta, NumberNotation notation = NumberNotation::FULL);
 
     // Scene values.
     engine::Text* moneyText = nullptr;
@@ -54,6 +59,8 @@ public:
     std::vector<engine::Text*> woodTexts;
     OrderedMap<std::string, std::vector<engine::Text*>> nodeMap;
     StorageManager* storageManager = nullptr;
+    // The number display; full digits without settings.
+    const PlayerSettings* settings = nullptr;
 
 protected:
     void onCreated() override;

@@ -7,25 +7,41 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "panels/SettingsPage.h"
 
 void SystemMenuController::showMenu(bool shown) {
     if (ingameMenu) ingameMenu->setActive(shown);
+    if (settingsPage && !shown) settingsPage->setActive(false);
     if (ScreenMask) ScreenMask->setActive(shown);
     if (TitleImage) TitleImage->setActive(shown);
 }
 
 void SystemMenuController::onFirstFrame() {
     if (PauseBtn)
-        PauseBtn->onClick().addListener([this] { showMenu(!(ingameMenu && ingameMenu->activeSelf())); });
+        PauseBtn->onClick().addListener([this] {
+            const bool open =
+                (ingameMenu && ingameMenu->activeSelf()) || (settingsPage && settingsPage->activeSelf());
+            showMenu(!open);
+        });
     if (continueBtn) continueBtn->onClick().addListener([this] { showMenu(false); });
     if (SettingBtn) {
         SettingBtn->onClick().addListener([this] {
             if (TitleImage) TitleImage->setActive(false);
+            if (settingsPage == nullptr) return;
+            if (ingameMenu) ingameMenu->setActive(false);
+            if (auto* page = settingsPage->getComponent<SettingsPage>()) {
+                page->open();
+            } else {
+                settingsPage->setActive(true);
+            }
         });
     }
     if (AudioReturnBtn) {
         AudioReturnBtn->onClick().addListener([this] {
             if (TitleImage) TitleImage->setActive(true);
+            if (settingsPage == nullptr) return;
+            settingsPage->setActive(false);
+            if (ingameMenu) ingameMenu->setActive(true);
         });
     }
     if (SaveBtn) {

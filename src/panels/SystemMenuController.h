@@ -48,6 +48,8 @@ public:
     engine::SceneObject* SaveText = nullptr;
     engine::SceneObject* ScreenMask = nullptr;
     engine::SceneObject* TitleImage = nullptr;
+    // The settings page that SettingBtn opens in place of the menu; AudioReturnBtn is on it.
+    engine::SceneObject* settingsPage = nullptr;
 
 protected:
     void onFirstFrame() override;

@@ -73,10 +73,11 @@ TEST(Dictionary, DetailTexts) {
 
 TEST(Dictionary, ScreenTextLists) {
     DemoGameDictionary dictionary;
-    EXPECT_EQ(dictionary.getMemuScreenTexts(Language::EN),
-              (Texts{"Verdalo Island", "New Game", "Continue", "Language", "Take effect after restart"}));
+    EXPECT_EQ(
+        dictionary.getMemuScreenTexts(Language::EN),
+        (Texts{"Verdalo Island", "New Game", "Continue", "Language", "Take effect after restart", "Quit"}));
     EXPECT_EQ(dictionary.getMemuScreenTexts(Language::CN),
-              (Texts{"绿岛", "新游戏", "继续游戏", "语言", "重启后生效"}));
+              (Texts{"绿岛", "新游戏", "继续游戏", "语言", "重启后生效", "退出"}));
     EXPECT_EQ(dictionary.getPlayScreenTexts(Language::EN), (Texts{"Build", "Build cost"}));
     EXPECT_EQ(dictionary.getPlayScreenTexts(Language::CN), (Texts{"购买", "购买费用"}));
     EXPECT_EQ(dictionary.getAchievementTexts(Language::EN), (Texts{"Quest: ", "Completed: ", "back"}));

@@ -6,6 +6,7 @@
 #include "IslandMapFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "gamelib/save/PlayerSettings.h"
 
 namespace maptest {
 namespace {
@@ -20,6 +21,10 @@ protected:
         steps(frames);
         for (Key k : keys) inject().keyUp(k);
         step();
+    }
+    // On a cell, or over the sea within one cell of one.
+    bool nearBoard(Vec2 worldPoint) {
+        return app().scene().physics().overlapCircle(worldPoint, cameraController->seaCrossing) != nullptr;
     }
     // A board far larger than the island, so that movement never meets the edge.
     static void bigBoard(engine::SceneBuilder& s) {
@@ -69,7 +74,7 @@ TEST_F(CameraControl, KeysMoveAtEightUnitsPerSecondAndPairsAddUp) {
     }
 }
 
-TEST_F(CameraControl, KeysNeverTakeTheLookedAtPointOffTheIsland) {
+TEST_F(CameraControl, KeysNeverTakeTheLookedAtPointMoreThanACellOffTheIsland) {
     startMap(STAGE_1);
     // Towards the upper right the island ends after about three units.
     inject().keyDown(Key::W);
@@ -79,10 +84,10 @@ TEST_F(CameraControl, KeysNeverTakeTheLookedAtPointOffTheIsland) {
         const Vec2 before = lookedAt();
         step();
         const Vec2 after = lookedAt();
-        EXPECT_TRUE(onBoard(after));
+        EXPECT_TRUE(nearBoard(after));
         if (after == before) {
             // The whole step is dropped, not shortened.
-            EXPECT_FALSE(onBoard(after + Vec2{8.0f, 8.0f} * static_cast<float>(FRAME)));
+            EXPECT_FALSE(nearBoard(after + Vec2{8.0f, 8.0f} * static_cast<float>(FRAME)));
         } else {
             ++movedFrames;
             EXPECT_NEAR(after.x - before.x, 8.0f * FRAME, 1e-4f);
@@ -110,6 +115,54 @@ TEST_F(CameraControl, InvertedAxesTurnKeysAndDragsAround) {
     holdKeys({Key::D, Key::W}, 30);
     EXPECT_NEAR(lookedAt().x, -4.0f, 1e-3f);
     EXPECT_NEAR(lookedAt().y, 4.0f, 1e-3f);
+}
+
+TEST_F(CameraControl, ThePlayersSettingsTurnTheAxesWhilePlaying) {
+    startMap(STAGE_1, bigBoard);
+    PlayerSettings settings;
+    cameraController->playerSettings = &settings;
+    holdKeys({Key::D}, 30);
+    EXPECT_NEAR(lookedAt().x, 4.0f, 1e-3f);
+    settings.invertCameraX = true;
+    settings.invertCameraY = true;
+    holdKeys({Key::D, Key::W}, 30);
+    EXPECT_NEAR(lookedAt().x, 0.0f, 1e-3f);
+    EXPECT_NEAR(lookedAt().y, -4.0f, 1e-3f);
+}
+
+// Stage 2's side islands lie a cell of sea away from the main island: keys and drags cross it.
+TEST_F(CameraControl, KeysAndDragsCrossTheSeaToStageTwosSideIslands) {
+    struct Case {
+        float seaCrossing;
+        bool drag;
+        float endX;
+    };
+    // From the middle of row 2 (world y 1.5) half a second to the left, or 400 pixels of drag to
+    // the right: 4 units. Without crossing, the point stops at the main island's edge.
+    const Case cases[] = {{0.8660254f, false, -4.0f}, {0.8660254f, true, -4.0f}, {0.0f, false, -1.2f}};
+    startMap(STAGE_2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seaCrossing) + (c.drag ? " drag" : " keys"));
+        cameraController->seaCrossing = c.seaCrossing;
+        cameraController->Initialize({0.0f, 1.5f}, 10.0f, {0.3f, -1.4f});
+        step();
+        if (c.drag) {
+            const Vec2 start{300.0f, 500.0f};
+            inject().mouseDown(start);
+            step();
+            for (int i = 1; i <= 40; ++i) {
+                inject().pointerMove(start + Vec2{10.0f * static_cast<float>(i), 0.0f});
+                step(engine::clock::FIXED_STEP_SECONDS);
+            }
+            step(engine::clock::FIXED_STEP_SECONDS);
+            inject().mouseUp(start + Vec2{400.0f, 0.0f});
+            steps(3);
+        } else {
+            holdKeys({Key::A}, 30);
+        }
+        EXPECT_NEAR(lookedAt().x, c.endX, 0.15f);
+        EXPECT_NEAR(lookedAt().y, 1.5f, 1e-3f);
+    }
 }
 
 TEST_F(CameraControl, DraggedBoardFollowsThePointer) {

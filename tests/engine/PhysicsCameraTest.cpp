@@ -108,3 +108,29 @@ TEST_F(PhysicsCamera, LayersInactiveObjectsAndDisabledCollidersFilterTheResults)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsCamera, DistancesToEachShapeAndTheCircleQuery) {
+    struct Case {
+        engine::Collider* collider;
+        Vec2 point;
+        float distance;
+    };
+    const Case cases[] = {
+        {circle, {0.0f, 0.0f}, 0.0f}, {circle, {0.0f, 2.5f}, 1.5f},
+        {box, {6.0f, 0.2f}, 0.0f},    {box, {8.0f, 0.0f}, 1.0f},
+        {box, {4.0f, 0.0f}, 1.0f},    {box, {7.3f, 0.9f}, 0.5f},
+        {hex, {0.0f, 10.9f}, 0.4f},   {hex, {0.8f, 10.0f}, 0.8f - 0.4330127f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.collider->distanceTo(c.point), c.distance, 1e-5f) << c.point.x << ", " << c.point.y;
+    }
+    const engine::Physics2D& physics = app().scene().physics();
+    EXPECT_EQ(physics.overlapCircle({0.0f, 10.9f}, 0.5f), hex);
+    EXPECT_EQ(physics.overlapCircle({0.0f, 10.9f}, 0.3f), nullptr);
+    EXPECT_EQ(physics.overlapCircle({0.0f, 10.9f}, 0.5f, engine::layerBit(3)), nullptr);
+    EXPECT_EQ(physics.overlapCircle({6.0f, 0.0f}, 0.0f), box);
+}
+
+}  // namespace

@@ -55,6 +55,7 @@ public:
                 logLines->emplace_back(message);
             };
         }
+        options.configure = [this](engine::ApplicationConfig& config) { configure(config); };
         container = std::make_unique<DemoIdleGameContainer>([this] {
             return std::make_unique<DemoIdleGame>(app->platform(), app->resources(), saveFolder(),
                                                   std::make_unique<RandomSource>(7), makeConfig());
@@ -67,6 +68,8 @@ public:
         app->start();
         step();
     }
+    // Changes to the application's configuration (another screen size, a phone).
+    virtual void configure(engine::ApplicationConfig& config) { (void)config; }
     // The game's configuration (none: the island's own) and its scenes, entry scene included.
     virtual std::unique_ptr<ChildGameConfig> makeConfig() { return nullptr; }
     virtual void registerScenes() {

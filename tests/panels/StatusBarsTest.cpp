@@ -4,6 +4,7 @@
 #include "DemoGameCore/logic/Identifiers.h"
 #include "PanelTestFixture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "gamelib/construction/BaseConstruction.h"
 #include "gamelib/construction/ConstructionManager.h"
@@ -177,6 +178,95 @@ TEST_F(StatusBars, TheTryingComponentSetsTheBarsEveryFixedStep) {
     EXPECT_EQ(bars->carbonNowState, 2);
     EXPECT_FLOAT_EQ(lineFill(bars->GovernmentBar), 0.5f);
     EXPECT_FLOAT_EQ(lineFill(bars->EnvironmentalBar), 1.0f);
+}
+
+}  // namespace
+}  // namespace panelstest
+
+namespace panelstest {
+namespace {
+
+class BarReadouts : public StatusBars {
+protected:
+    std::string readoutText() {
+        return object(std::string(panels::STATUS_BARS_OBJECT) + "/Readout/Text")
+            .requireComponent<engine::Text>()
+            .text();
+    }
+    bool readoutShown() { return object(std::string(panels::STATUS_BARS_OBJECT) + "/Readout").activeSelf(); }
+    engine::Vec2 barCentre(const char* bar) {
+        return centreOf(std::string(panels::STATUS_BARS_OBJECT) + "/" + bar);
+    }
+};
+
+TEST_F(BarReadouts, HoverOrTapTellsTheCarbonAndItsStageAndTheActorsProficiencyInBothLanguages) {
+    struct Case {
+        Language language;
+        const char* carbon;
+        const char* government;
+        const char* organization;
+    };
+    const Case cases[] = {
+        {Language::EN, "Carbon: 65000 (High 1)", "Government: 73%", "Environmental organization: 40%"},
+        {Language::CN, "碳：65000（高 1）", "政府：73%", "环保组织：40%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.carbon);
+        TearDown();
+        SetUp();
+        start([](engine::ObjectBuilder& canvas,
+                 const panels::PanelArt& art) { panels::buildStatusBars(canvas, art); },
+              c.language);
+        bars = &component<StatusBarController>(panels::STATUS_BARS_OBJECT);
+        bars->postTemplateInitialization(screen);
+        bars->onGameAreaChange(std::nullopt, GameArea::AREA_SINGLE);
+        setCarbon(65000);
+        actor(ConstructionPrototypeId::GOVERNMENT)->saveData.proficiency = 73;
+        actor(ConstructionPrototypeId::ORGANIZATION)->saveData.proficiency = 40;
+        EXPECT_FALSE(readoutShown());
+
+        // A hover on a desktop.
+        inject().pointerMove(barCentre("CarbonBar"));
+        step();
+        ASSERT_TRUE(readoutShown());
+        EXPECT_EQ(readoutText(), c.carbon);
+        saveScreenshot(c.language == Language::EN ? "carbon_readout_en" : "carbon_readout_cn");
+        // It follows the game while shown.
+        setCarbon(12000);
+        bars->onLogicFrame();
+        EXPECT_NE(readoutText().find("12000"), std::string::npos);
+        setCarbon(65000);
+        inject().pointerMove({600.0f, 300.0f});
+        step();
+        EXPECT_FALSE(readoutShown());
+
+        // Taps on a phone.
+        click(barCentre("GovernmentBar"));
+        EXPECT_TRUE(readoutShown());
+        EXPECT_EQ(readoutText(), c.government);
+        click(barCentre("EnvironmentalBar"));
+        EXPECT_EQ(readoutText(), c.organization);
+        click({600.0f, 300.0f});
+        EXPECT_FALSE(readoutShown());
+    }
+}
+
+TEST_F(BarReadouts, TheCarbonFollowsTheNumberDisplayAndEveryStageHasItsName) {
+    startBars(false);
+    PlayerSettings settings;
+    bars->settings = &settings;
+    const std::pair<int64_t, const char*> stages[] = {
+        {20000, "Carbon: 20000 (Low)"},      {20001, "Carbon: 20001 (Medium)"},
+        {80000, "Carbon: 80000 (High 1)"},   {100000, "Carbon: 100000 (High 2)"},
+        {100001, "Carbon: 100001 (High 3)"},
+    };
+    for (const auto& [carbon, line] : stages) {
+        setCarbon(carbon);
+        EXPECT_EQ(bars->readoutLine(StatusBarController::Readout::CARBON), line);
+    }
+    settings.numberNotation = NumberNotation::SHORT;
+    setCarbon(1234567);
+    EXPECT_EQ(bars->readoutLine(StatusBarController::Readout::CARBON), "Carbon: 1.23M (High 3)");
 }
 
 }  // namespace

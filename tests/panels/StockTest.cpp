@@ -1,6 +1,8 @@
 // The coin and wood rows: amounts from the storage, the change over the last 30 logic frames.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "DemoGameCore/logic/Identifiers.h"
 #include "PanelTestFixture.h"
 #include "engine/ui/Text.h"
@@ -92,6 +94,48 @@ TEST_F(Stock, FollowsTheStorageReportOfRealLogicFrames) {
     EXPECT_EQ(stock->moneyChangeText->text(), StockManager::changeText(coinSum));
     EXPECT_EQ(stock->woodChangeText->text(), StockManager::changeText(woodSum));
     EXPECT_EQ(StockManager::changeText(INT64_MIN), "(-9223372036854775808)");
+}
+
+}  // namespace
+}  // namespace panelstest
+
+namespace panelstest {
+namespace {
+
+TEST(StockNotation, ChangeTextsInShortNotation) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, ""},
+        {999, "(+999)"},
+        {1234, "(+1.23K)"},
+        {-1500000000, "(-1.50B)"},
+        {std::numeric_limits<int64_t>::min(), "(-9.22Qi)"},
+    };
+    for (const auto& [delta, text] : cases)
+        EXPECT_EQ(StockManager::changeText(delta, NumberNotation::SHORT), text);
+}
+
+class StockDisplay : public PanelTest {};
+
+TEST_F(StockDisplay, AmountsFollowThePlayersNumberDisplay) {
+    start(
+        [](engine::ObjectBuilder& canvas, const panels::PanelArt& art) { panels::buildStock(canvas, art); });
+    StockManager& stock = component<StockManager>(panels::STOCK_OBJECT);
+    stock.postTemplateInitialization(screen);
+    PlayerSettings settings;
+    stock.settings = &settings;
+    context().storageManager->modifyAllResourceNum(
+        ResourceAmountMap{{ResourceType::COIN,
+                           45678901 - context().storageManager->getResourceNumOrZero(ResourceType::COIN)}},
+        true);
+    ResourceHistoryMap history;
+    history.insertOrAssign(ResourceType::COIN, std::deque<int64_t>(30, 1000));
+    stock.updateStock(nullptr, history);
+    EXPECT_EQ(stock.moneyText->text(), "45678901");
+    EXPECT_EQ(stock.moneyChangeText->text(), "(+30000)");
+    settings.numberNotation = NumberNotation::SHORT;
+    stock.updateStock(nullptr, history);
+    EXPECT_EQ(stock.moneyText->text(), "45.6M");
+    EXPECT_EQ(stock.moneyChangeText->text(), "(+30.0K)");
 }
 
 }  // namespace

@@ -73,8 +73,9 @@ std::string DemoGameDictionary::constructionPrototypeIdToDetailDescroptionConstP
 }
 
 std::vector<std::string> DemoGameDictionary::getMemuScreenTexts(Language language) {
-    return pick(language, {"Verdalo Island", "New Game", "Continue", "Language", "Take effect after restart"},
-                {"绿岛", "新游戏", "继续游戏", "语言", "重启后生效"});
+    return pick(language,
+                {"Verdalo Island", "New Game", "Continue", "Language", "Take effect after restart", "Quit"},
+                {"绿岛", "新游戏", "继续游戏", "语言", "重启后生效", "退出"});
 }
 
 std::vector<std::string> DemoGameDictionary::getPlayScreenTexts(Language language) {

@@ -4,13 +4,16 @@
 #include <memory>
 #include <string>
 
+#include "NewUI/board/DisabledReason.h"
 #include "engine/scene/Component.h"
 #include "gamelib/context/Language.h"
+#include "gamelib/portable/NumberNotation.h"
 
 class BaseConstruction;
 class BoardManager;
 class IdleGameplayContext;
 class IdleGameplayExport;
+struct PlayerSettings;
 
 namespace engine {
 class Text;
@@ -22,10 +25,13 @@ namespace NewUI {
 struct BoardParent {
     IdleGameplayExport* gameplayExport = nullptr;
     std::function<const std::string&()> area;
+    // The player's settings (the number display); full digits without them.
+    const PlayerSettings* settings = nullptr;
 
     IdleGameplayContext* context() const;
     // The run's language; Chinese until one is fixed, as the island's texts fall back to it.
     Language language() const;
+    NumberNotation notation() const;
 };
 
 // One construction board: shows its model's numbers and offers the actions of its kind. The
@@ -35,6 +41,8 @@ class BoardController : public engine::Component {
 public:
     // Every board's heading: the construction's shown name.
     static constexpr std::string_view TITLE_NAME = "title";
+    // The line under a button that tells why it is disabled: the button's name and this.
+    static constexpr std::string_view REASON_SUFFIX = "Reason";
 
     // Stores both, then attaches the button actions (once, however often it is called).
     void postTemplateInitialization(const BoardParent& parent, BoardManager& boardManager);
@@ -57,6 +65,10 @@ protected:
     // Stores the model; calls onModelChanged when it is another construction than before.
     void storeModel(const std::shared_ptr<BaseConstruction>& construction);
     engine::Text* findText(std::string_view path) const;
+    // The line under a button that says why it is disabled (without a text when the board has none).
+    ReasonLine findReasonLine(std::string_view buttonName) const;
+    // Writes why the button is disabled under it (nothing while it is enabled).
+    void showReason(ReasonLine& line, const DisabledReason& reason) const;
 
     std::shared_ptr<BaseConstruction> model;
     BoardParent parent;

@@ -68,6 +68,9 @@ public:
         NewUI::BoardParent link;
         link.gameplayExport = &playScreen.game->idleGameplayExport();
         link.area = [&playScreen]() -> const std::string& { return playScreen.area(); };
+        if constexpr (requires { playScreen.game->playerSettings().current(); }) {
+            link.settings = &playScreen.game->playerSettings().current();
+        }
         postTemplateInitialization(link);
     }
     void postTemplateInitialization(const NewUI::BoardParent& link);

@@ -4,7 +4,7 @@ namespace NewUI {
 namespace {
 
 constexpr BoardTexts ENGLISH{
-    "Max level", "Level",          "Efficiency",
+    "Top level", "Level",          "Efficiency",
     "Cut yield", "Forests around", "Factories around",
     "Dryness",   "Reclamation",    "Changes with the constructions around it",
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "gamelib/resource/StorageManager.h"
 
 namespace NewUI {
 
@@ -15,19 +16,36 @@ void setText(engine::Text* text, std::string_view value) {
     text->setText(std::string(value));
 }
 
-void setNumber(engine::Text* text, int64_t value) {
+void setNumber(engine::Text* text, int64_t value, NumberNotation notation) {
+    if (notation == NumberNotation::SHORT) {
+        setText(text, shortNotation(value));
+        return;
+    }
     // 20 characters hold every 64-bit integer with its sign.
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     setText(text, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
-void setAmount(engine::Text* text, const std::vector<int64_t>& amounts, std::size_t index) {
+void setAmount(engine::Text* text, const std::vector<int64_t>& amounts, std::size_t index,
+               NumberNotation notation) {
     if (index < amounts.size()) {
-        setNumber(text, amounts[index]);
+        setNumber(text, amounts[index], notation);
     } else {
         setText(text, MISSING_AMOUNT_TEXT);
     }
+}
+
+void markAffordable(engine::Text* text, const StorageManager* storage,
+                    const std::optional<ResourcePack>& price, std::size_t index) {
+    if (text == nullptr) return;
+    bool affordable = true;
+    if (storage != nullptr && price && price->modifiedValues && index < price->modifiedValues->size()) {
+        const ResourcePair& pair = (*price->modifiedValues)[index];
+        affordable = pair.amount <= storage->getResourceNumOrZero(pair.type);
+    }
+    const engine::Colour wanted = affordable ? COST_COLOUR : SHORT_COLOUR;
+    if (text->colour() != wanted) text->setColour(wanted);
 }
 
 void setShown(engine::SceneObject* object, bool shown) {

@@ -1,8 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
+
+#include "engine/math/Vec.h"
+#include "gamelib/portable/NumberNotation.h"
+#include "gamelib/resource/ResourcePack.h"
+
+class StorageManager;
 
 namespace engine {
 class Button;
@@ -16,14 +23,22 @@ namespace NewUI {
 // Small writers used by every board's refresh. Each one changes its element only when the value
 // differs, so a refresh at every fixed step neither renders texts again nor allocates for them.
 
+// A price the player can pay, and one they cannot.
+inline constexpr engine::Colour COST_COLOUR{0x4a / 255.0f, 0x35 / 255.0f, 0x27 / 255.0f, 1.0f};
+inline constexpr engine::Colour SHORT_COLOUR{0xd2 / 255.0f, 0x2b / 255.0f, 0x1e / 255.0f, 1.0f};
+
 // Shown in place of an amount that the pack does not have.
 inline constexpr std::string_view MISSING_AMOUNT_TEXT = "-";
 
 void setText(engine::Text* text, std::string_view value);
-// The plain decimal integer.
-void setNumber(engine::Text* text, int64_t value);
+// The number in the player's notation (the plain decimal integer by default).
+void setNumber(engine::Text* text, int64_t value, NumberNotation notation = NumberNotation::FULL);
 // Entry `index` of a pack's amounts, or MISSING_AMOUNT_TEXT when the pack has fewer entries.
-void setAmount(engine::Text* text, const std::vector<int64_t>& amounts, std::size_t index);
+void setAmount(engine::Text* text, const std::vector<int64_t>& amounts, std::size_t index,
+               NumberNotation notation = NumberNotation::FULL);
+// Draws entry `index` of a price red when the storage cannot pay it, else in the cost colour.
+void markAffordable(engine::Text* text, const StorageManager* storage,
+                    const std::optional<ResourcePack>& price, std::size_t index);
 void setShown(engine::SceneObject* object, bool shown);
 void setShown(engine::Button* button, bool shown);
 void enableButton(engine::Button* button, bool enabled);

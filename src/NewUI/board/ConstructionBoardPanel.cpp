@@ -97,6 +97,15 @@ void button(ObjectBuilder& board, const std::string& name, float cx, float cy, V
     });
 }
 
+// The line under a button that tells why it is disabled: small, wrapping onto a second line.
+void reasonLine(ObjectBuilder& board, std::string_view buttonName, float cx, float cy, float width) {
+    board.child(std::string(buttonName) + std::string(BoardController::REASON_SUFFIX))
+        .at(cx, -cy)
+        .with<UiRect>(placed({width, 34}))
+        .add<engine::Text>("", 14.0f, LOSS)
+        .setWraps(true);
+}
+
 // A 0..100 gauge that the player reads but does not drag.
 void gauge(ObjectBuilder& board, const std::string& name, float cx, float cy, const BoardArt& art) {
     board.child(name, [&](ObjectBuilder& s) {
@@ -187,6 +196,9 @@ void factoryBoard(ObjectBuilder& b, const BoardArt& art) {
     button(b, std::string(F::UPDATE_BTN_NAME), 92, 444, {148, 52}, art.buttonGreen, art);
     button(b, std::string(F::TRANSFER_BTN_NAME), 92, 444, {148, 52}, art.buttonBlue, art);
     button(b, std::string(F::DESTROY_BTN_NAME), 236, 444, {120, 52}, art.buttonRed, art);
+    reasonLine(b, F::UPDATE_BTN_NAME, 92, 490, 156);
+    reasonLine(b, F::TRANSFER_BTN_NAME, 92, 490, 156);
+    reasonLine(b, F::DESTROY_BTN_NAME, 236, 490, 132);
 }
 
 void forestBoard(ObjectBuilder& b, const BoardArt& art) {
@@ -201,6 +213,7 @@ void forestBoard(ObjectBuilder& b, const BoardArt& art) {
     text(b, std::string(F::CUT_CAPTION_NAME), 160, 356, {280, 26}, 18);
     amount(b, "", std::string(F::CUT_OUTPUT_NAME), 150, 390, art.wood, GAIN);
     button(b, std::string(F::CUT_BTN_NAME), 160, 448, {160, 52}, art.buttonOrange, art);
+    reasonLine(b, F::CUT_BTN_NAME, 160, 492, 260);
 }
 
 void idleFieldBoard(ObjectBuilder& b, const BoardArt& art) {
@@ -217,6 +230,8 @@ void idleFieldBoard(ObjectBuilder& b, const BoardArt& art) {
     amount(b, "", std::string(F::FACTORY_COST_NAME), 234, 352, art.coin, TEXT_DARK);
     button(b, std::string(F::FOREST_BTN_NAME), 86, 440, {132, 52}, art.buttonGreen, art);
     button(b, std::string(F::FACTORY_BTN_NAME), 234, 440, {132, 52}, art.buttonGreen, art);
+    reasonLine(b, F::FOREST_BTN_NAME, 86, 486, 144);
+    reasonLine(b, F::FACTORY_BTN_NAME, 234, 486, 144);
 }
 
 void verginBoard(ObjectBuilder& b, const BoardArt& art) {
@@ -225,6 +240,7 @@ void verginBoard(ObjectBuilder& b, const BoardArt& art) {
     text(b, std::string(F::COST_CAPTION_NAME), 160, 236, {280, 26}, 18);
     amount(b, "", std::string(F::CLEAN_COST_NAME), 150, 272, art.coin, TEXT_DARK);
     button(b, std::string(F::CLEAN_BTN_NAME), 160, 440, {160, 52}, art.buttonOrange, art);
+    reasonLine(b, F::CLEAN_BTN_NAME, 160, 486, 260);
 }
 
 // Caption on the left, number on the right.

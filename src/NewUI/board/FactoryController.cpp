@@ -4,6 +4,7 @@
 #include "NewUI/board/BoardManager.h"
 #include "NewUI/board/BoardTexts.h"
 #include "NewUI/board/BoardWidgets.h"
+#include "NewUI/board/DisabledReason.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -12,6 +13,7 @@
 #include "gamelib/construction/ExistenceComponent.h"
 #include "gamelib/construction/OutputComponent.h"
 #include "gamelib/construction/UpgradeComponent.h"
+#include "gamelib/context/IdleGameplayContext.h"
 #include "gamelib/description/DescriptionPackage.h"
 
 namespace NewUI {
@@ -35,6 +37,9 @@ void FactoryController::findElements() {
     outputCaption = findText(OUTPUT_CAPTION_NAME);
     costCaption = findText(COST_CAPTION_NAME);
     proficiencyCaption = findText(PROFICIENCY_CAPTION_NAME);
+    updateReason = findReasonLine(UPDATE_BTN_NAME);
+    transferReason = findReasonLine(TRANSFER_BTN_NAME);
+    destroyReason = findReasonLine(DESTROY_BTN_NAME);
 }
 
 void FactoryController::attachButtonActions() {
@@ -101,12 +106,15 @@ void FactoryController::BoardUpdate() {
     const UpgradeComponent* upgrade = model->upgradeComponent.get();
     const UpgradeState state = upgrade == nullptr ? UpgradeState::NO_UPGRADE : upgrade->upgradeState();
     if (state != UpgradeState::NO_UPGRADE) setNumber(level, model->saveData.workingLevel);
+    const NumberNotation notation = parent.notation();
+    const StorageManager* storage =
+        model->gameplayContext ? model->gameplayContext->storageManager.get() : nullptr;
 
     {
         const auto gain = BoardManager::buildOnePack(
             model->outputComponent ? BoardManager::packOf(model->outputComponent->outputGainPack) : nullptr);
-        setAmount(output1, gain, 0);
-        setAmount(output0, gain, 1);
+        setAmount(output1, gain, 0, notation);
+        setAmount(output0, gain, 1, notation);
     }
 
     switch (state) {
@@ -120,9 +128,13 @@ void FactoryController::BoardUpdate() {
             setShown(woodCostImage, true);
             const auto cost = BoardManager::buildOnePack(upgrade->upgradeCostPack);
             setShown(&moneyCost->sceneObject(), true);
-            setAmount(moneyCost, cost, 0);
+            setAmount(moneyCost, cost, 0, notation);
+            markAffordable(moneyCost, storage, upgrade->upgradeCostPack, 0);
             setShown(&woodCost->sceneObject(), true);
-            setAmount(woodCost, cost, 1);
+            setAmount(woodCost, cost, 1, notation);
+            markAffordable(woodCost, storage, upgrade->upgradeCostPack, 1);
+            showReason(updateReason, upgradeReason(*model));
+            showReason(transferReason, {});
             break;
         }
         case UpgradeState::REACHED_MAX_UPGRADE_NO_TRANSFER:
@@ -133,8 +145,11 @@ void FactoryController::BoardUpdate() {
             setShown(woodCostImage, false);
             setShown(&moneyCost->sceneObject(), true);
             setText(moneyCost, BoardTexts::of(parent.language()).maxLevelNotice);
+            markAffordable(moneyCost, nullptr, std::nullopt, 0);
             setText(woodCost, "");
             setShown(&woodCost->sceneObject(), false);
+            showReason(updateReason, {});
+            showReason(transferReason, NewUI::transferReason(*model));
             break;
         case UpgradeState::REACHED_MAX_UPGRADE_HAS_TRANSFER: {
             setShown(updateBtn, false);
@@ -144,15 +159,20 @@ void FactoryController::BoardUpdate() {
             setShown(woodCostImage, true);
             const auto cost = BoardManager::buildOnePack(upgrade->transformCostPack);
             setShown(&moneyCost->sceneObject(), true);
-            setAmount(moneyCost, cost, 0);
+            setAmount(moneyCost, cost, 0, notation);
+            markAffordable(moneyCost, storage, upgrade->transformCostPack, 0);
             setShown(&woodCost->sceneObject(), true);
-            setAmount(woodCost, cost, 1);
+            setAmount(woodCost, cost, 1, notation);
+            markAffordable(woodCost, storage, upgrade->transformCostPack, 1);
+            showReason(updateReason, {});
+            showReason(transferReason, NewUI::transferReason(*model));
             break;
         }
     }
     updateCostCaption();
 
     enableButton(destroyBtn, model->existenceComponent != nullptr && model->existenceComponent->canDestory());
+    showReason(destroyReason, NewUI::destroyReason(*model));
     setSliderValue(proficiency, static_cast<float>(model->saveData.proficiency));
 }
 

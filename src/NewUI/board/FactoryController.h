@@ -64,6 +64,9 @@ private:
     engine::Text* outputCaption = nullptr;
     engine::Text* costCaption = nullptr;
     engine::Text* proficiencyCaption = nullptr;
+    ReasonLine updateReason;
+    ReasonLine transferReason;
+    ReasonLine destroyReason;
 };
 
 }  // namespace NewUI

@@ -4,6 +4,7 @@
 #include "NewUI/board/BoardManager.h"
 #include "NewUI/board/BoardTexts.h"
 #include "NewUI/board/BoardWidgets.h"
+#include "NewUI/board/DisabledReason.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -27,6 +28,7 @@ void ForestController::findElements() {
     outputCaption = findText(OUTPUT_CAPTION_NAME);
     cutCaption = findText(CUT_CAPTION_NAME);
     proficiencyCaption = findText(PROFICIENCY_CAPTION_NAME);
+    cutReason = findReasonLine(CUT_BTN_NAME);
 }
 
 void ForestController::attachButtonActions() {
@@ -53,15 +55,17 @@ void ForestController::BoardUpdate() {
     if (model == nullptr) return;
     const OutputComponent* out = model->outputComponent.get();
     const ExistenceComponent* existence = model->existenceComponent.get();
-    setAmount(input, BoardManager::buildOnePack(out ? BoardManager::packOf(out->outputCostPack) : nullptr),
-              0);
+    const NumberNotation notation = parent.notation();
+    setAmount(input, BoardManager::buildOnePack(out ? BoardManager::packOf(out->outputCostPack) : nullptr), 0,
+              notation);
     setAmount(output, BoardManager::buildOnePack(out ? BoardManager::packOf(out->outputGainPack) : nullptr),
-              0);
+              0, notation);
     setAmount(
         cutOutput,
-        BoardManager::buildOnePack(existence ? BoardManager::packOf(existence->destoryGainPack) : nullptr),
-        0);
+        BoardManager::buildOnePack(existence ? BoardManager::packOf(existence->destoryGainPack) : nullptr), 0,
+        notation);
     enableButton(cutBtn, existence != nullptr && existence->canDestory());
+    showReason(cutReason, destroyReason(*model));
     setSliderValue(proficiency, static_cast<float>(model->saveData.proficiency));
 }
 

@@ -4,6 +4,7 @@
 
 #include "NewUI/board/BoardManager.h"
 #include "NewUI/board/BoardWidgets.h"
+#include "NewUI/board/DisabledReason.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -32,6 +33,8 @@ void IdleFieldController::findElements() {
     factoryName = findText(FACTORY_NAME_NAME);
     forestCostCaption = findText(FOREST_COST_CAPTION_NAME);
     factoryCostCaption = findText(FACTORY_COST_CAPTION_NAME);
+    forestReason = findReasonLine(FOREST_BTN_NAME);
+    factoryReason = findReasonLine(FACTORY_BTN_NAME);
 }
 
 void IdleFieldController::attachButtonActions() {
@@ -96,17 +99,30 @@ void IdleFieldController::buy(std::size_t index) {
 
 void IdleFieldController::BoardUpdate() {
     if (model == nullptr) return;
-    enableButton(forestBtn, canBuy(0));
-    enableButton(factoryBtn, canBuy(1));
+    const bool forestBuyable = canBuy(0);
+    const bool factoryBuyable = canBuy(1);
+    enableButton(forestBtn, forestBuyable);
+    enableButton(factoryBtn, factoryBuyable);
     const AbstractConstructionPrototype* first = prototypeAt(0);
     const AbstractConstructionPrototype* second = prototypeAt(1);
+    const NumberNotation notation = parent.notation();
     setAmount(forestCost,
               BoardManager::buildOnePack(first ? BoardManager::packOf(first->buyInstanceCostPack) : nullptr),
-              0);
+              0, notation);
     const auto factoryPrice =
         BoardManager::buildOnePack(second ? BoardManager::packOf(second->buyInstanceCostPack) : nullptr);
-    setAmount(factoryCost1, factoryPrice, 0);
-    setAmount(factoryCost, factoryPrice, 1);
+    setAmount(factoryCost1, factoryPrice, 0, notation);
+    setAmount(factoryCost, factoryPrice, 1, notation);
+    const IdleGameplayContext* context = parent.context();
+    const StorageManager* storage = context ? context->storageManager.get() : nullptr;
+    if (first) markAffordable(forestCost, storage, first->buyInstanceCostPack, 0);
+    if (second) {
+        markAffordable(factoryCost1, storage, second->buyInstanceCostPack, 0);
+        markAffordable(factoryCost, storage, second->buyInstanceCostPack, 1);
+    }
+    // The check may fail where the reason has nothing to say: then the line stays empty.
+    showReason(forestReason, forestBuyable ? DisabledReason{} : buyReason(*model, first));
+    showReason(factoryReason, factoryBuyable ? DisabledReason{} : buyReason(*model, second));
 }
 
 }  // namespace NewUI

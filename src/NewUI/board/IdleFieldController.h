@@ -59,6 +59,8 @@ private:
     engine::Text* factoryName = nullptr;
     engine::Text* forestCostCaption = nullptr;
     engine::Text* factoryCostCaption = nullptr;
+    ReasonLine forestReason;
+    ReasonLine factoryReason;
 };
 
 }  // namespace NewUI

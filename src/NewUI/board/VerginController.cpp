@@ -3,11 +3,13 @@
 #include "DemoGameCore/logic/Identifiers.h"
 #include "NewUI/board/BoardManager.h"
 #include "NewUI/board/BoardWidgets.h"
+#include "NewUI/board/DisabledReason.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gamelib/construction/BaseConstruction.h"
 #include "gamelib/construction/ExistenceComponent.h"
+#include "gamelib/context/IdleGameplayContext.h"
 #include "gamelib/description/DescriptionPackage.h"
 
 namespace NewUI {
@@ -17,6 +19,7 @@ void VerginController::findElements() {
     cleanBtn = &sceneObject().require(CLEAN_BTN_NAME).requireComponent<engine::Button>();
     cleanCost = findText(CLEAN_COST_NAME);
     costCaption = findText(COST_CAPTION_NAME);
+    cleanReason = findReasonLine(CLEAN_BTN_NAME);
 }
 
 void VerginController::attachButtonActions() {
@@ -41,8 +44,13 @@ void VerginController::BoardUpdate() {
     enableButton(cleanBtn, existence != nullptr && existence->canDestory());
     setAmount(
         cleanCost,
-        BoardManager::buildOnePack(existence ? BoardManager::packOf(existence->destoryCostPack) : nullptr),
-        0);
+        BoardManager::buildOnePack(existence ? BoardManager::packOf(existence->destoryCostPack) : nullptr), 0,
+        parent.notation());
+    if (existence != nullptr && model->gameplayContext != nullptr) {
+        markAffordable(cleanCost, model->gameplayContext->storageManager.get(), existence->destoryCostPack,
+                       0);
+    }
+    showReason(cleanReason, destroyReason(*model));
 }
 
 }  // namespace NewUI

@@ -30,6 +30,7 @@ protected:
 
 private:
     engine::Text* costCaption = nullptr;
+    ReasonLine cleanReason;
 };
 
 }  // namespace NewUI

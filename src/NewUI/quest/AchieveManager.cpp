@@ -1,5 +1,6 @@
 #include "NewUI/quest/AchieveManager.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 
 namespace NewUI {
@@ -10,6 +11,13 @@ void AchieveManager::onCreated() {
     if (con == nullptr) con = &self.require(CON_PATH).requireComponent<engine::Text>();
     if (description == nullptr)
         description = &self.require(DESCRIPTION_PATH).requireComponent<engine::Text>();
+    if (award == nullptr) {
+        if (engine::SceneObject* line = self.find(AWARD_PATH)) award = line->getComponent<engine::Text>();
+    }
+}
+
+void AchieveManager::printAward(const std::string& line) {
+    if (award != nullptr) award->setText(line);
 }
 
 void AchieveManager::AchievementPrint(const std::string& questName_, const std::string& description_,

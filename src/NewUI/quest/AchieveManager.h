@@ -17,6 +17,7 @@ public:
     static constexpr std::string_view QUEST_NAME_PATH = "QuestName";
     static constexpr std::string_view CON_PATH = "Con";
     static constexpr std::string_view DESCRIPTION_PATH = "Description";
+    static constexpr std::string_view AWARD_PATH = "Award";
 
     void AchievementPrint(const std::string& questName, const std::string& description,
                           const std::string& con);
@@ -24,6 +25,10 @@ public:
     engine::Text* questName = nullptr;
     engine::Text* con = nullptr;
     engine::Text* description = nullptr;
+    // The award of the achievement shown; optional in the scene.
+    engine::Text* award = nullptr;
+
+    void printAward(const std::string& line);
 
 protected:
     void onCreated() override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "DemoGameCore/logic/ResourceWords.h"
 #include "NewUI/quest/AchieveManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -35,10 +36,7 @@ void QuestManager::onCreated() {
 }
 
 void QuestManager::onFirstFrame() {
-    menuCloseBtn->onClick().addListener([this] {
-        maskBoard->setActive(false);
-        ingamemenu->setActive(false);
-    });
+    menuCloseBtn->onClick().addListener([this] { closeAchievementBoard(); });
     viewBtn->onClick().addListener([this] { openQuestList(); });
     closeBtn->onClick().addListener([this] { closeQuestList(); });
 }
@@ -59,12 +57,45 @@ void QuestManager::updateQuest() {
 }
 
 void QuestManager::showAchievementMaskBoard(const AbstractAchievement& prototype) {
+    Shown shown{prototype.name, prototype.description, prototype.congratulationText, awardLine(prototype)};
+    if (ingamemenu->activeSelf()) {
+        waiting.push_back(std::move(shown));
+    } else {
+        present(shown);
+    }
+    updateQuest();
+}
+
+void QuestManager::present(const Shown& shown) {
     if (effectPlayer != nullptr) effectPlayer->AudioPlay(UNLOCK_EFFECT);
     ingamemenu->setActive(true);
     maskBoard->setActive(true);
-    ingamemenu->requireComponent<AchieveManager>().AchievementPrint(prototype.name, prototype.description,
-                                                                    prototype.congratulationText);
-    updateQuest();
+    AchieveManager& board = ingamemenu->requireComponent<AchieveManager>();
+    board.AchievementPrint(shown.name, shown.description, shown.congratulation);
+    board.printAward(shown.award);
+}
+
+void QuestManager::closeAchievementBoard() {
+    if (!waiting.empty()) {
+        const Shown next = std::move(waiting.front());
+        waiting.pop_front();
+        present(next);
+        return;
+    }
+    maskBoard->setActive(false);
+    ingamemenu->setActive(false);
+}
+
+std::string QuestManager::awardLine(const AbstractAchievement& achievement) const {
+    if (!achievement.awardResourceMap || achievement.awardResourceMap->empty()) return "";
+    const NumberNotation notation = settings != nullptr ? settings->numberNotation : NumberNotation::FULL;
+    const bool english = language == Language::EN;
+    std::string parts;
+    for (const auto& [resource, amount] : *achievement.awardResourceMap) {
+        if (!parts.empty()) parts += english ? ", " : "，";
+        parts += "+" + formatAmount(amount, notation) + " " + resourceWord(resource, language);
+    }
+    return (english ? "Reward: " : "奖励：") + parts;
 }
 
 void QuestManager::openQuestList() {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 
 #include "Map/MapInterfaces.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
+#include "gamelib/context/Language.h"
 #include "gamelib/event/EventListeners.h"
+#include "gamelib/save/PlayerSettings.h"
 
 class AchievementManager;
 
@@ -20,7 +23,9 @@ class Text;
 namespace NewUI {
 
 // The current quest (the first achievement still locked) with the count of unlocked ones, the board
-// that opens when an achievement unlocks, and the scrollable list of every quest.
+// that opens when an achievement unlocks, and the scrollable list of every quest. Unlocks that come
+// while the board is open wait in order and show one after another as the player closes it; the
+// quest and its count move on at once.
 class QuestManager : public engine::Component, public IAchievementUnlockCallback {
 public:
     static constexpr std::string_view QUEST_NAME_PATH = "QuestPanel/QuestName";
@@ -45,6 +50,9 @@ public:
     void postTemplateInitialization(PlayScreen& parent) {
         achievementManager = parent.game->idleGameplayExport().gameplayContext->achievementManager.get();
         effectPlayer = parent.audioManager;
+        if constexpr (requires { parent.game->playerSettings().current(); }) {
+            settings = &parent.game->playerSettings().current();
+        }
         updateQuest();
     }
 
@@ -55,8 +63,16 @@ public:
     void openQuestList();
     void closeQuestList();
 
+    // The award line of an achievement ("Reward: +500 coins"); empty without an award.
+    std::string awardLine(const AbstractAchievement& achievement) const;
+    // Unlocks waiting for the board.
+    std::size_t waitingCount() const { return waiting.size(); }
+
     AchievementManager* achievementManager = nullptr;
     Map::IEffectPlayer* effectPlayer = nullptr;
+    // The number display of the award; full digits without settings.
+    const PlayerSettings* settings = nullptr;
+    Language language = Language::EN;
 
     // Scene values.
     engine::Text* questName = nullptr;
@@ -80,7 +96,17 @@ protected:
     void onFirstFrame() override;
 
 private:
+    struct Shown {
+        std::string name;
+        std::string description;
+        std::string congratulation;
+        std::string award;
+    };
+    void present(const Shown& shown);
+    void closeAchievementBoard();
     void fillQuestList();
+
+    std::deque<Shown> waiting;
 };
 
 }  // namespace NewUI

@@ -69,8 +69,10 @@ void buildQuestPanel(ObjectBuilder& canvas, const panels::PanelArt& art, Languag
                  TextAlign::MiddleCenter);
             text(board, "Description", 0, -182, topCentre(440, 28), "", 18.0f, panels::GAIN,
                  TextAlign::MiddleCenter);
-            text(board, "Con", 0, -216, topCentre(440, 96), "", 18.0f, panels::TEXT_DARK,
+            text(board, "Con", 0, -212, topCentre(440, 56), "", 18.0f, panels::TEXT_DARK,
                  TextAlign::UpperCenter);
+            text(board, "Award", 0, -272, topCentre(440, 30), "", 22.0f, panels::GAIN,
+                 TextAlign::MiddleCenter);
             board.child("CloseButton", [&](ObjectBuilder& b) {
                 b.at(0, 52)
                     .with<UiRect>(UiRect({0.5f, 0.0f}, {0.5f, 0.0f}, {170, 52}))
@@ -122,6 +124,7 @@ void buildQuestPanel(ObjectBuilder& canvas, const panels::PanelArt& art, Languag
         quests.allDoneName = english ? "All quests completed" : "所有任务已完成";
         quests.doneMark = english ? "Done" : "已完成";
         quests.doneColour = panels::GAIN;
+        quests.language = language;
     });
 }
 

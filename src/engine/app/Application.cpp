@@ -106,6 +106,10 @@ Application::Application(ApplicationConfig config)
     services_.input = &input_;
     services_.resources = resources_.get();
     services_.platform = &platform_;
+    platform_.setFullscreenControl([this] { return isFullscreen(); },
+                                   [this](bool on) {
+                                       if (on != isFullscreen()) toggleFullscreen();
+                                   });
     services_.sceneLoader = this;
     services_.audio = audio_.get();
     services_.screenSize = {static_cast<float>(config.logicalWidth),

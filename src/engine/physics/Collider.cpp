@@ -1,6 +1,8 @@
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/render/SpriteRenderer.h"
@@ -22,6 +24,34 @@ bool Collider::overlapsPoint(Vec2 worldPoint) const {
     return containsLocal(local - offset_);
 }
 
+float Collider::distanceTo(Vec2 worldPoint) const {
+    if (overlapsPoint(worldPoint)) return 0.0f;
+    const Vec2 position = sceneObject().worldPosition().xy();
+    const Vec2 scale = sceneObject().worldScale();
+    auto toWorld = [&](Vec2 local) {
+        return Vec2{position.x + (local.x + offset_.x) * scale.x,
+                    position.y + (local.y + offset_.y) * scale.y};
+    };
+    const std::vector<Vec2> outline = outlineLocal();
+    if (outline.empty()) {
+        // A circle; under uneven scale its widest radius.
+        const float radius = roundRadiusLocal() * std::max(std::fabs(scale.x), std::fabs(scale.y));
+        return std::max(0.0f, (worldPoint - toWorld({0.0f, 0.0f})).length() - radius);
+    }
+    float nearest = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const Vec2 a = toWorld(outline[j]);
+        const Vec2 edge = toWorld(outline[i]) - a;
+        const float lengthSquared = edge.lengthSquared();
+        float t = lengthSquared > 0.0f
+                      ? ((worldPoint - a).x * edge.x + (worldPoint - a).y * edge.y) / lengthSquared
+                      : 0.0f;
+        t = std::clamp(t, 0.0f, 1.0f);
+        nearest = std::min(nearest, (worldPoint - (a + edge * t)).length());
+    }
+    return nearest;
+}
+
 int Collider::pointerPriority() const {
     const auto* renderer = getComponent<SpriteRenderer>();
     return renderer != nullptr ? renderer->sortingOrder() : 0;
@@ -29,6 +59,12 @@ int Collider::pointerPriority() const {
 
 bool BoxCollider::containsLocal(Vec2 point) const {
     return std::fabs(point.x) <= size_.x * 0.5f && std::fabs(point.y) <= size_.y * 0.5f;
+}
+
+std::vector<Vec2> BoxCollider::outlineLocal() const {
+    const float x = size_.x * 0.5f;
+    const float y = size_.y * 0.5f;
+    return {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
 }
 
 bool PolygonCollider::containsLocal(Vec2 point) const {

@@ -18,6 +18,8 @@ public:
     int layer() const;
 
     bool overlapsPoint(Vec2 worldPoint) const;
+    // World distance from the point to the shape: 0 on or inside it.
+    float distanceTo(Vec2 worldPoint) const;
 
     bool containsWorldPoint(Vec2 worldPoint) const override { return overlapsPoint(worldPoint); }
     // The sorting order of a SpriteRenderer on the same object, else 0.
@@ -28,6 +30,10 @@ protected:
     Collider(const Collider&) = default;
     // point is relative to offset, in local units.
     virtual bool containsLocal(Vec2 point) const = 0;
+    // The outline's corners relative to offset, in local units; a circle has none.
+    virtual std::vector<Vec2> outlineLocal() const { return {}; }
+    // A circle's radius in local units, else 0.
+    virtual float roundRadiusLocal() const { return 0.0f; }
 
 private:
     Vec2 offset_;
@@ -41,6 +47,7 @@ public:
 
 protected:
     bool containsLocal(Vec2 point) const override { return point.lengthSquared() <= radius_ * radius_; }
+    float roundRadiusLocal() const override { return radius_; }
 
 private:
     float radius_;
@@ -54,6 +61,7 @@ public:
 
 protected:
     bool containsLocal(Vec2 point) const override;
+    std::vector<Vec2> outlineLocal() const override;
 
 private:
     Vec2 size_;
@@ -71,6 +79,7 @@ public:
 
 protected:
     bool containsLocal(Vec2 point) const override;
+    std::vector<Vec2> outlineLocal() const override { return points_; }
 
 private:
     std::vector<Vec2> points_;

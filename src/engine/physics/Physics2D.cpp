@@ -37,6 +37,17 @@ Collider* Physics2D::overlapPoint(Vec2 worldPoint, LayerMask mask) const {
     return nullptr;
 }
 
+Collider* Physics2D::overlapCircle(Vec2 worldPoint, float radius, LayerMask mask) const {
+    for (Collider* c : *colliders_) {
+        const SceneObject& object = c->sceneObject();
+        if (c->isActiveAndEnabled() && !object.isDestroyPending() && (mask & layerBit(object.layer())) != 0 &&
+            c->distanceTo(worldPoint) <= radius) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
 std::size_t Physics2D::countAt(Vec2 worldPoint, LayerMask mask) const {
     std::size_t found = 0;
     for (const Collider* c : *colliders_) {

@@ -29,6 +29,8 @@ public:
     // The first collider at the point, or nullptr.
     Collider* overlapPoint(Vec2 worldPoint, LayerMask mask = ALL_LAYERS) const;
     std::size_t countAt(Vec2 worldPoint, LayerMask mask = ALL_LAYERS) const;
+    // The first collider that reaches within `radius` of the point (0: the point itself), or nullptr.
+    Collider* overlapCircle(Vec2 worldPoint, float radius, LayerMask mask = ALL_LAYERS) const;
 
 private:
     bool counts(const Collider& collider, Vec2 worldPoint, LayerMask mask) const;

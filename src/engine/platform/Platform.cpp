@@ -103,3 +103,13 @@ bool engine::Platform::displayAvailable() {
     return true;
 #endif
 }
+
+void engine::Platform::setFullscreenControl(std::function<bool()> query, std::function<void(bool)> change) {
+    fullscreenQuery_ = std::move(query);
+    fullscreenChange_ = std::move(change);
+}
+
+void engine::Platform::setFullscreen(bool on) {
+    fullscreenAsked_ = on;
+    if (fullscreenChange_) fullscreenChange_(on);
+}

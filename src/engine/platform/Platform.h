@@ -43,6 +43,12 @@ public:
 
     bool isAndroid() const { return android_; }
 
+    // The window's fullscreen state, through the control its owner lends (the application does);
+    // without one the platform only remembers what was asked.
+    void setFullscreenControl(std::function<bool()> query, std::function<void(bool)> change);
+    bool isFullscreen() const { return fullscreenQuery_ ? fullscreenQuery_() : fullscreenAsked_; }
+    void setFullscreen(bool on);
+
     // The folder of the running program, where its assets sit; the working folder when unknown.
     static std::filesystem::path executableFolder();
     // Whether a window can be shown: a desktop session's display, or a video driver chosen
@@ -58,6 +64,9 @@ private:
     std::optional<std::filesystem::path> writableFolder_;
     bool android_;
     bool quitRequested_ = false;
+    bool fullscreenAsked_ = false;
+    std::function<bool()> fullscreenQuery_;
+    std::function<void(bool)> fullscreenChange_;
     LogOutput logOutput_;
     void* consoleOutput_ = nullptr;
     void* consoleUserData_ = nullptr;

@@ -128,7 +128,7 @@ TEST_F(BoardStates, FactoryAtTheTopWithATransform) {
 
 TEST_F(BoardStates, FactoryAtTheTopWithoutATransformShowsTheNoticeInTheRunsLanguage) {
     for (const auto& [language, notice] :
-         {std::pair{Language::EN, "Max level"}, std::pair{Language::CN, "已满级"}}) {
+         {std::pair{Language::EN, "Top level"}, std::pair{Language::CN, "已满级"}}) {
         SCOPED_TRACE(notice);
         TearDown();
         SetUp();
@@ -161,7 +161,7 @@ TEST_F(BoardStates, FactoryWithoutUpgradeKeepsWhatThePreviousRefreshLeft) {
     step();
     NewUI::FactoryController& f = factory();
     EXPECT_EQ(textOf(f.level), "5");
-    EXPECT_EQ(textOf(f.moneyCost), "Max level");
+    EXPECT_EQ(textOf(f.moneyCost), "Top level");
     EXPECT_TRUE(shown(f.transferBtn));
     EXPECT_TRUE(f.stageImage[0]->activeSelf()) << "the picture still follows the kind";
     EXPECT_EQ(f.proficiency->value(), 10.0f);

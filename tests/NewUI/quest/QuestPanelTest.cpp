@@ -79,7 +79,7 @@ TEST_F(Quests, ChinesePrefix) {
     EXPECT_EQ(quests->questNum->text(), "任务 1/20");
 }
 
-TEST_F(Quests, AnUnlockOpensTheBoardAndASecondRewritesIt) {
+TEST_F(Quests, AnUnlockOpensTheBoardAndASecondWaitsForItsTurn) {
     startQuests();
     setCoins(5000);
     EXPECT_TRUE(quests->ingamemenu->activeSelf());
@@ -88,15 +88,57 @@ TEST_F(Quests, AnUnlockOpensTheBoardAndASecondRewritesIt) {
     EXPECT_EQ(quests->questNum->text(), "Quests 1/20");
     EXPECT_EQ(audio.effects, std::vector<int>{NewUI::QuestManager::UNLOCK_EFFECT});
 
+    // The second waits; the count moves on at once.
     give(ResourceType::FLAG_CUT_FOREST, 1);
-    expectBoardShows(Id::FOREST_CUT_1);
+    expectBoardShows(Id::COIN_AMOUNT_1);
     EXPECT_EQ(quests->questNum->text(), "Quests 2/20");
-    EXPECT_EQ(audio.effects, std::vector<int>(2, NewUI::QuestManager::UNLOCK_EFFECT));
+    EXPECT_EQ(quests->waitingCount(), 1u);
+    EXPECT_EQ(audio.effects.size(), 1u);
 
-    click(centreOf(std::string(NewUI::QUESTS_OBJECT) + "/" +
-                   std::string(NewUI::QuestManager::MENU_CLOSE_BUTTON_PATH)));
+    const std::string close =
+        std::string(NewUI::QUESTS_OBJECT) + "/" + std::string(NewUI::QuestManager::MENU_CLOSE_BUTTON_PATH);
+    click(centreOf(close));
+    EXPECT_TRUE(quests->ingamemenu->activeSelf());
+    expectBoardShows(Id::FOREST_CUT_1);
+    EXPECT_EQ(audio.effects, std::vector<int>(2, NewUI::QuestManager::UNLOCK_EFFECT));
+    click(centreOf(close));
     EXPECT_FALSE(quests->ingamemenu->activeSelf());
     EXPECT_FALSE(quests->maskBoard->activeSelf());
+}
+
+TEST_F(Quests, TheBoardShowsTheAwardInBothLanguages) {
+    for (const auto& [language, line] :
+         {std::pair{Language::EN, "Reward: +{n} coins"}, std::pair{Language::CN, "奖励：+{n} 金币"}}) {
+        SCOPED_TRACE(line);
+        TearDown();
+        SetUp();
+        startQuests(language);
+        setCoins(5000);
+        const AbstractAchievement& unlocked = achievement(Id::COIN_AMOUNT_1);
+        ASSERT_TRUE(unlocked.awardResourceMap);
+        const int64_t coins = *unlocked.awardResourceMap->findValue(ResourceType::COIN);
+        std::string expected = line;
+        expected.replace(expected.find("{n}"), 3, std::to_string(coins));
+        EXPECT_EQ(board().award->text(), expected);
+        if (language == Language::CN) saveScreenshot("achievement_award_cn");
+        if (language == Language::EN) saveScreenshot("achievement_award_en");
+    }
+}
+
+TEST_F(Quests, TheAwardFollowsTheNumberDisplay) {
+    startQuests();
+    struct Fixed : AbstractAchievement {
+        using AbstractAchievement::AbstractAchievement;
+        bool checkUnloack() override { return false; }
+    };
+    const Fixed rich("id", "name", "description", "con",
+                     AwardResourceMap{{ResourceType::COIN, 1500000}, {ResourceType::WOOD, 20}});
+    EXPECT_EQ(quests->awardLine(rich), "Reward: +1500000 coins, +20 wood");
+    PlayerSettings settings;
+    settings.numberNotation = NumberNotation::SHORT;
+    quests->settings = &settings;
+    EXPECT_EQ(quests->awardLine(rich), "Reward: +1.50M coins, +20 wood");
+    EXPECT_EQ(quests->awardLine(Fixed("id", "name", "description", "con", std::nullopt)), "");
 }
 
 TEST_F(Quests, UnlockingTheCurrentQuestAdvancesIt) {
@@ -105,11 +147,16 @@ TEST_F(Quests, UnlockingTheCurrentQuestAdvancesIt) {
                     Id::SMALL_FOREST_2, Id::SMALL_FOREST_3, Id::BIG_FACTORY_1, Id::BIG_FACTORY_2,
                     Id::BIG_FACTORY_3, Id::BIG_FACTORY_4});
     EXPECT_EQ(quests->questName->text(), achievement(Id::COIN_AMOUNT_2).name);
-    // Enough for both coin quests: both unlock in the same frame, in presentation order.
+    // Enough for both coin quests: both unlock in the same frame, in presentation order, and the
+    // board shows them one after the other; the quest moves past both at once.
     setCoins(100000);
-    expectBoardShows(Id::COIN_AMOUNT_1);
+    expectBoardShows(Id::COIN_AMOUNT_2);
     EXPECT_EQ(quests->questName->text(), achievement(Id::COIN_AMOUNT_3).name);
     EXPECT_EQ(quests->questNum->text(), "Quests 12/20");
+    EXPECT_EQ(audio.effects.size(), 1u);
+    click(centreOf(std::string(NewUI::QUESTS_OBJECT) + "/" +
+                   std::string(NewUI::QuestManager::MENU_CLOSE_BUTTON_PATH)));
+    expectBoardShows(Id::COIN_AMOUNT_1);
     EXPECT_EQ(audio.effects.size(), 2u);
 }
 

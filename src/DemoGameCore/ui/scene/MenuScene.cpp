@@ -1,12 +1,14 @@
 #include "DemoGameCore/ui/scene/MenuScene.h"
 
 #include "DemoGameCore/ui/offline/CatchUpBoard.h"
+#include "DemoGameCore/ui/scene/SettingsPageScene.h"
 #include "DemoGameCore/ui/scene/UiKit.h"
 #include "DemoGameCore/ui/screen/DemoMenuScreen.h"
 #include "DemoGameCore/ui/sub/StageSelectMaskBoardVM.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/resource/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
@@ -69,6 +71,8 @@ void buildMenuScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
                           uikit::sprite(r, assets::UI_BUTTON_BLUE), 28);
             uikit::button(ui, DemoMenuScreen::BUTTON_NEW_GAME, centred(280, 64, 0, -90),
                           uikit::sprite(r, assets::UI_BUTTON_GREEN), 28);
+            uikit::button(ui, DemoMenuScreen::BUTTON_QUIT, centred(200, 52, 0, -166),
+                          uikit::sprite(r, assets::UI_BUTTON_RED), 24);
             uikit::text(ui, DemoMenuScreen::LANGUAGE_LABEL, centred(160, 40, -220, -230), 24,
                         assets::TEXT_LIGHT_COLOR);
             uikit::button(ui, DemoMenuScreen::LANGUAGE_BUTTONS[0], centred(150, 48, -60, -230),
@@ -77,10 +81,21 @@ void buildMenuScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
                           uikit::sprite(r, assets::UI_BUTTON_ORANGE), 22);
             uikit::text(ui, DemoMenuScreen::LANGUAGE_HINT, centred(600, 36, 0, -290), 22,
                         assets::TEXT_LIGHT_COLOR);
+            ui.child(DemoMenuScreen::SETTINGS_BUTTON, [&](engine::ObjectBuilder& gear) {
+                uikit::place(gear, uikit::topRight(64, 64, 16, 16));
+                gear.with<engine::Image>(uikit::sprite(r, assets::UI_ICON_SETTINGS)).with<engine::Button>();
+            });
+            uikit::text(ui, DemoMenuScreen::SETTINGS_NOTICE, centred(900, 36, 0, -340), 20,
+                        assets::TEXT_LIGHT_COLOR);
         });
         screen.child(DemoMenuScreen::POPUP_ROOT, [&](engine::ObjectBuilder& popups) {
             popups.with<engine::UiRect>(engine::UiRect::stretch());
             buildStageBoard(popups, r);
+            popups.child(DemoMenuScreen::SETTINGS_BOARD, [&](engine::ObjectBuilder& board) {
+                board.inactive().with<engine::UiRect>(engine::UiRect::stretch());
+                uikit::mask(board, "mask", r);
+                buildSettingsPage(board, r, DemoMenuScreen::SETTINGS_PAGE);
+            });
             CatchUpBoard::build(popups, r);
         });
         screen.with<DemoMenuScreen>(container);

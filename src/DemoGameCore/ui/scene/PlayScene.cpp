@@ -3,8 +3,10 @@
 #include "DemoGameCore/DemoIdleGameContainer.h"
 #include "DemoGameCore/ui/offline/AwayBoard.h"
 #include "DemoGameCore/ui/offline/StatisticsBoard.h"
+#include "DemoGameCore/ui/scene/SettingsPageScene.h"
 #include "DemoGameCore/ui/scene/UiKit.h"
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
+#include "Map/CameraController.h"
 #include "Map/IslandMapArt.h"
 #include "Map/IslandMapScene.h"
 #include "Map/MapController.h"
@@ -25,6 +27,7 @@
 #include "panels/NotificationBoardController.h"
 #include "panels/PanelArt.h"
 #include "panels/PanelScenes.h"
+#include "panels/SettingsPage.h"
 #include "panels/StatusBarController.h"
 #include "panels/StockManager.h"
 #include "panels/SystemMenuController.h"
@@ -39,6 +42,9 @@ using uikit::topRight;
 constexpr const char* CANVAS = "Canvas";
 constexpr const char* AUDIO_PANEL = "AudioPanel";
 constexpr const char* SYSTEM_MENU = "SystemMenu";
+constexpr const char* SETTINGS_PAGE = "SettingsPage";
+// The click of a cell: the sample the effect slider plays when let go.
+constexpr int SETTINGS_EFFECT_SAMPLE = 2;
 
 engine::ObjectBuilder& iconButton(engine::ObjectBuilder& parent, const std::string& name,
                                   const uikit::Place& where, engine::SpritePtr icon) {
@@ -51,19 +57,7 @@ engine::ObjectBuilder& iconButton(engine::ObjectBuilder& parent, const std::stri
 
 void buildSlider(engine::ObjectBuilder& parent, const std::string& name, const uikit::Place& where,
                  engine::Resources& r) {
-    parent.child(name, [&](engine::ObjectBuilder& o) {
-        uikit::place(o, where);
-        o.with<engine::Image>(uikit::sprite(r, assets::UI_SLIDER_TRACK));
-        o.child("Fill", [&](engine::ObjectBuilder& fill) {
-            fill.with<engine::UiRect>(engine::UiRect::stretch())
-                .with<engine::Image>(uikit::sprite(r, assets::UI_SLIDER_FILL));
-        });
-        o.child("Handle", [&](engine::ObjectBuilder& handle) {
-            uikit::place(handle, centred(36, 36));
-            handle.with<engine::Image>(uikit::sprite(r, assets::UI_SLIDER_KNOB));
-        });
-        o.with<engine::Slider>(0.0f, 1.0f, 1.0f);
-    });
+    uikit::slider(parent, name, where, r);
 }
 
 void buildAudioPanel(engine::ObjectBuilder& canvas, engine::Resources& r) {
@@ -115,16 +109,15 @@ void buildSystemMenu(engine::ObjectBuilder& canvas, engine::Resources& r) {
             iconButton(board, "SaveBtn", centred(72, 72, -60, -40), uikit::sprite(r, assets::UI_ICON_SAVE));
             iconButton(board, "ExitGameBtn", centred(72, 72, 60, -40),
                        uikit::sprite(r, assets::UI_ICON_EXIT));
-            iconButton(board, "AudioReturnBtn", centred(56, 56, 0, -140),
-                       uikit::sprite(r, assets::UI_ICON_CLOSE));
         });
+        buildSettingsPage(menu, r, SETTINGS_PAGE);
         uikit::text(menu, "SaveText", centred(420, 44, 0, -330), 26, assets::TEXT_LIGHT_COLOR);
         menu.with<SystemMenuController>();
     });
 }
 
 // The scene's elements are set on the panels here, as a scene editor would.
-void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& screen) {
+void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& screen, DemoIdleGame& game) {
     engine::SceneObject& canvas = scene.require(CANVAS);
 
     engine::SceneObject& audioObject = canvas.require(AUDIO_PANEL);
@@ -160,7 +153,9 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
     menu.SettingBtn = buttonAt("ingameMenu/SettingBtn");
     menu.BackMenuBtn = buttonAt("ingameMenu/BackMenuBtn");
     menu.ExitGameBtn = buttonAt("ingameMenu/ExitGameBtn");
-    menu.AudioReturnBtn = buttonAt("ingameMenu/AudioReturnBtn");
+    menu.settingsPage = &menuObject.require(SETTINGS_PAGE);
+    menu.AudioReturnBtn =
+        &menu.settingsPage->require(SettingsPage::RETURN_BUTTON).requireComponent<engine::Button>();
     menu.SaveBtn = buttonAt("ingameMenu/SaveBtn");
     menu.SaveText = &menuObject.require("SaveText");
     menu.ScreenMask = &menuObject.require("ScreenMask");
@@ -170,7 +165,26 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
     menu.SaveText->setActive(false);
     screen.systemMenuController = &menu;
 
+    audio.settings = &game.playerSettings();
+    SettingsPage::Link link;
+    link.store = &game.playerSettings();
+    link.language = game.idleGameplayExport().language.value_or(Language::EN);
+    link.nextStartLanguage = [&game] {
+        const IdleGameplayExport& gameplay = game.idleGameplayExport();
+        return gameplay.languageForNextStart.value_or(gameplay.language.value_or(Language::EN));
+    };
+    link.chooseLanguage = [&game](Language chosen) {
+        game.idleGameplayExport().languageForNextStart = chosen;
+        game.saveGame();
+    };
+    link.musicVolumeChanged = [&audio](float v) { audio.setMusicVolume(v); };
+    link.effectVolumeChanged = [&audio](float v) { audio.setEffectVolume(v); };
+    link.effectSample = [&audio] { audio.AudioPlay(SETTINGS_EFFECT_SAMPLE); };
+    menu.settingsPage->requireComponent<SettingsPage>().postTemplateInitialization(std::move(link));
+
     screen.mapController = &scene.require("IslandMap").requireComponent<Map::MapController>();
+    scene.require("IslandMap").requireComponent<Map::CameraController>().playerSettings =
+        &game.playerSettings().current();
     screen.boardManager = &canvas.require("ConstructionBoards").requireComponent<BoardManager>();
     screen.statusBarController = &canvas.require("StatusBars").requireComponent<StatusBarController>();
     screen.stockManager = &canvas.require("Stock").requireComponent<StockManager>();
@@ -212,5 +226,5 @@ void buildPlayScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
         buildSystemMenu(canvas, r);
         AwayBoard::build(canvas, r);
     });
-    wirePanels(s.scene(), r, *screen);
+    wirePanels(s.scene(), r, *screen, container.Game());
 }

@@ -46,6 +46,10 @@ engine::ObjectBuilder& image(engine::ObjectBuilder& parent, const std::string& n
 // A button with a picture and a "label" child; with a DemoTextButton when textButton is true.
 engine::ObjectBuilder& button(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
                               engine::SpritePtr picture, float fontSize = 24.0f, bool textButton = true);
+// A horizontal slider from 0 to 1 on the track picture, its "Fill" and "Handle" linked so that
+// both follow the value.
+engine::ObjectBuilder& slider(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
+                              engine::Resources& resources, float value = 1.0f);
 // A full-screen shade that takes the pointer, so nothing below it is clicked.
 engine::ObjectBuilder& mask(engine::ObjectBuilder& parent, const std::string& name,
                             engine::Resources& resources, float alpha = 0.55f);

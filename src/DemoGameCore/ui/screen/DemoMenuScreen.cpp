@@ -5,6 +5,7 @@
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
 #include "DemoGameCore/ui/sub/StageSelectMaskBoardVM.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,8 @@
 #include "enginecore/TextButton.h"
 #include "gamelib/portable/CollectionFeatureExtension.h"
 #include "gamelib/portable/PortableFeatures.h"
+#include "panels/SettingsPage.h"
+#include "panels/SettingsTexts.h"
 
 namespace {
 
@@ -64,7 +67,16 @@ void DemoMenuScreen::show() {
     buttonNewGame->button()->setLabel(textAt(texts, 1));
     buttonNewGame->button()->onClick().addListener([this] { buttonNewGameInputListener(); });
     buttonContinueGame->button()->setInteractable(game->saveHandler().hasContinuedGameplaySave());
+    if (engine::SceneObject* quit = uiRoot->find(BUTTON_QUIT)) {
+        engine::Button& button = *quit->requireComponent<DemoTextButton>().button();
+        button.setLabel(textAt(texts, 5));
+        button.onClick().addListener([this] {
+            game->playerSettings().saveIfChanged();
+            platform().quit();
+        });
+    }
     showLanguageChoice();
+    wireSettings();
 }
 
 void DemoMenuScreen::showStageSelectBoard() {
@@ -145,4 +157,46 @@ void DemoMenuScreen::chooseLanguage(Language chosen) {
         hint->setActive(chosen != *gameplay.language);
     game->frontend().log(CollectionFeatureExtension::getClass(*this).getSimpleName(),
                          "language for the next start: " + std::string(chosen == Language::CN ? "CN" : "EN"));
+}
+
+void DemoMenuScreen::wireSettings() {
+    IdleGameplayExport& gameplay = game->idleGameplayExport();
+    const Language language = *gameplay.language;
+    engine::SceneObject& board = popupRoot->require(SETTINGS_BOARD);
+    SettingsPage& page = board.require(SETTINGS_PAGE).requireComponent<SettingsPage>();
+    SettingsPage::Link link;
+    link.store = &game->playerSettings();
+    link.language = language;
+    link.nextStartLanguage = [this] {
+        const IdleGameplayExport& g = game->idleGameplayExport();
+        return g.languageForNextStart.value_or(*g.language);
+    };
+    link.chooseLanguage = [this](Language chosen) { chooseLanguage(chosen); };
+    page.postTemplateInitialization(std::move(link));
+    page.sceneObject()
+        .require(SettingsPage::RETURN_BUTTON)
+        .requireComponent<engine::Button>()
+        .onClick()
+        .addListener([this] { hideSettings(); });
+    if (engine::SceneObject* gear = uiRoot->find(SETTINGS_BUTTON))
+        gear->requireComponent<engine::Button>().onClick().addListener([this] { showSettings(); });
+    // A damaged settings file is told once a run, on the first menu shown.
+    if (engine::SceneObject* notice = uiRoot->find(SETTINGS_NOTICE)) {
+        const bool tell = game->playerSettings().takeDamageNotice();
+        notice->requireComponent<engine::Text>().setText(
+            tell ? std::string(panels::SettingsTexts::of(language).damagedNotice) : std::string());
+        notice->setActive(tell);
+    }
+}
+
+void DemoMenuScreen::showSettings() {
+    engine::SceneObject& board = popupRoot->require(SETTINGS_BOARD);
+    board.setActive(true);
+    board.require(SETTINGS_PAGE).requireComponent<SettingsPage>().open();
+}
+
+void DemoMenuScreen::hideSettings() {
+    engine::SceneObject& board = popupRoot->require(SETTINGS_BOARD);
+    board.require(SETTINGS_PAGE).requireComponent<SettingsPage>().close();
+    board.setActive(false);
 }

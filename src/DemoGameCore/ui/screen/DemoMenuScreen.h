@@ -34,10 +34,18 @@ public:
     static inline const char* TITLE = "title";
     static inline const char* BUTTON_CONTINUE = "buttonContinueGame";
     static inline const char* BUTTON_NEW_GAME = "buttonNewGame";
+    // Quits; only the player's unsaved settings are written, the game on file stays as it is.
+    static inline const char* BUTTON_QUIT = "buttonQuit";
     static inline const char* STAGE_BOARD = "stageSelectMaskBoardVM";
     static inline const char* LANGUAGE_LABEL = "languageLabel";
     static inline const char* LANGUAGE_HINT = "languageHint";
     static inline const char* LANGUAGE_BUTTONS[2] = {"languageCN", "languageEN"};
+    // The gear, the settings page (in a board of its own with a mask) and the notice of a damaged
+    // settings file.
+    static inline const char* SETTINGS_BUTTON = "settingsBtn";
+    static inline const char* SETTINGS_BOARD = "settingsBoard";
+    static inline const char* SETTINGS_PAGE = "SettingsPage";
+    static inline const char* SETTINGS_NOTICE = "settingsNotice";
 
     // Frame time given to the catch-up per display frame: the progress bar moves at least ten
     // times a second.
@@ -50,6 +58,8 @@ public:
     void show() override;
     void showStageSelectBoard();
     void hideStageSelectBoard();
+    void showSettings();
+    void hideSettings();
 
     // Applies the starter game of the index (0 to 2) and loads the play scene.
     void startStage(int32_t starterIndex);
@@ -68,6 +78,7 @@ protected:
 private:
     void chooseLanguage(Language chosen);
     void showLanguageChoice();
+    void wireSettings();
 
     DemoIdleGameContainer* container;
     std::function<void()> buttonContinueGameInputListener;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class ObjectBuilder;
+class Resources;
+}  // namespace engine
+
+// The settings page, the same in the menu and in the play scene: a centred board of 560 x 540
+// canvas units, so that it fits the 1024 x 768 screen and the smaller canvas of a phone's screen
+// in either orientation. Starts hidden, with a SettingsPage on its object.
+void buildSettingsPage(engine::ObjectBuilder& parent, engine::Resources& resources, const std::string& name);
+
+inline constexpr float SETTINGS_PAGE_WIDTH = 560.0f;
+inline constexpr float SETTINGS_PAGE_HEIGHT = 540.0f;
