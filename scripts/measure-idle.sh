@@ -2,8 +2,8 @@
 # Measures the game as built in a real X window under Xvfb, as it sits idle: the CPU share of one
 # core on the menu at rest, in the play scene (stage 1) at rest with the pointer still and with the
 # window hidden (unmapped, as a window manager does on minimising), and the resident memory in play.
-# CPU is read from /proc/<pid>/stat once a second for 20 s; the median of the 20 one-second shares
-# is printed (the game's own process only, so other work on the machine does not count).
+# CPU is the game's own process time from /proc/<pid>/stat over 20 s (so other work on the machine
+# does not count), printed as a share of one core; run the script three times and quote medians.
 #   measure-idle.sh [verdalo binary] [seconds per figure]      (default build/release/verdalo, 20)
 # Extra environment (SDL_RENDER_DRIVER, VERDALO_RENDERER, ...) is passed to the game.
 set -euo pipefail
@@ -35,32 +35,28 @@ WINDOW="$(timeout 20 xdotool search --sync --name 'Verdalo Island' | head -1)"
 xdotool windowmove "$WINDOW" 0 0
 TICKS="$(getconf CLK_TCK)"
 
-# Median CPU share (percent of one core) of the game over one-second samples.
-cpu_median() {
-    local samples=() previous now
-    previous="$(awk '{print $14 + $15}' "/proc/$GAME/stat")"
-    for _ in $(seq 1 "$SECONDS_PER_FIGURE"); do
-        sleep 1
-        now="$(awk '{print $14 + $15}' "/proc/$GAME/stat")"
-        samples+=("$(( (now - previous) * 1000 / TICKS ))")
-        previous="$now"
-    done
-    printf '%s\n' "${samples[@]}" | sort -n | awk '{a[NR]=$1} END {m = (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2; printf "%.1f", m / 10}'
+# CPU share (percent of one core) of the game over the measuring time.
+cpu_share() {
+    local before after
+    before="$(awk '{print $14 + $15}' "/proc/$GAME/stat")"
+    sleep "$SECONDS_PER_FIGURE"
+    after="$(awk '{print $14 + $15}' "/proc/$GAME/stat")"
+    awk -v d="$((after - before))" -v t="$TICKS" -v s="$SECONDS_PER_FIGURE" 'BEGIN {printf "%.2f", d * 100 / t / s}'
 }
 rss_mb() { awk '/VmRSS/ {printf "%.0f", $2 / 1024}' "/proc/$GAME/status"; }
 click() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; sleep 0.7; }
 rest_pointer() { xdotool mousemove --window "$WINDOW" 1010 400; sleep 3; }
 
 rest_pointer
-MENU="$(cpu_median)"
+MENU="$(cpu_share)"
 click 512 474   # New Game
 click 282 454   # Stage 1
 rest_pointer
-PLAY="$(cpu_median)"
+PLAY="$(cpu_share)"
 RSS="$(rss_mb)"
 xdotool windowunmap "$WINDOW"
 sleep 2
-HIDDEN="$(cpu_median)"
+HIDDEN="$(cpu_share)"
 xdotool windowmap "$WINDOW"
 
 echo "menu at rest:              ${MENU} % of one core"

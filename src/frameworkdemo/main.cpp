@@ -8,7 +8,7 @@
 #include "frameworkdemo/FrameworkDemoPlayScreen.h"
 #include "frameworkdemo/FrameworkDemoScenes.h"
 
-int main() {
+int main(int argc, char** argv) {
     IslandProgram program;
     program.programName = "framework-demo";
     program.windowTitle = "Verdalo Island - framework demo";
@@ -21,5 +21,5 @@ int main() {
                           [&container](engine::SceneBuilder& s) { buildFrameworkPlayScene(s, container); });
         app.setEntryScene(FrameworkDemoMenuScreen::SCENE_NAME);
     };
-    return runIslandProgram(program);
+    return runIslandProgram(program, argc, argv);
 }
