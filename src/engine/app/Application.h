@@ -86,6 +86,8 @@ public:
     // Same, written as a PNG file; its folder is made if missing.
     void saveFramePng(const std::filesystem::path& file);
 
+    // Draws and presents the next frame even if nothing changed (benchmarks of drawing).
+    void requestRedraw() { redrawNeeded_ = true; }
     // Frames presented since start (unchanged frames are not).
     std::int64_t presentedFrameCount() const { return presented_; }
     // Hidden or minimised: nothing is drawn.

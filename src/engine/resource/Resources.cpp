@@ -72,6 +72,10 @@ std::shared_ptr<const Texture> Resources::texture(std::string_view path) {
     if (auto it = textures_.find(path); it != textures_.end()) {
         return it->second;
     }
+    return loadTexture(path, true);
+}
+
+std::shared_ptr<const Texture> Resources::loadTexture(std::string_view path, bool keep) {
     const fs::path file = resolve(path, {IMAGE_EXTENSIONS[0]});
     SDL_Surface* surface = IMG_Load(file.string().c_str());
     if (surface == nullptr) {
@@ -80,13 +84,20 @@ std::shared_ptr<const Texture> Resources::texture(std::string_view path) {
     }
     std::shared_ptr<const Texture> made;
     try {
-        made = createTexture(*surface, std::string(path));
+        made = makeTexture(*surface, std::string(path), keep);
     } catch (...) {
         SDL_FreeSurface(surface);
         throw;
     }
     SDL_FreeSurface(surface);
     return made;
+}
+
+SpritePtr Resources::spriteUncached(std::string_view path) {
+    if (auto it = textures_.find(path); it != textures_.end()) {
+        return Sprite::whole(it->second);
+    }
+    return Sprite::whole(loadTexture(path, false));
 }
 
 SpritePtr Resources::sprite(std::string_view path) {
@@ -107,6 +118,11 @@ std::vector<SpritePtr> Resources::allSprites(std::string_view folder) {
 }
 
 std::shared_ptr<const Texture> Resources::createTexture(SDL_Surface& surface, const std::string& path) {
+    return makeTexture(surface, path, !path.empty());
+}
+
+std::shared_ptr<const Texture> Resources::makeTexture(SDL_Surface& surface, const std::string& path,
+                                                      bool keep) {
     if (renderer_ == nullptr) {
         throw ResourceError("Cannot make texture \"" + path + "\": the renderer is gone");
     }
@@ -141,7 +157,7 @@ std::shared_ptr<const Texture> Resources::createTexture(SDL_Surface& surface, co
     }
     made_.push_back(made);
     ++createdTextures_;
-    if (!path.empty()) {
+    if (keep) {
         textures_[path] = made;
     }
     return made;
