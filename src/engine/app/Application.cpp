@@ -82,21 +82,23 @@ Application::Application(ApplicationConfig config)
         if (renderer_ == nullptr) {
             fail("No renderer could start");
         }
-        SDL_RendererInfo info;
-        if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-            software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-            // Headless runs have no choice to tell of.
-            if (!config.softwareRenderer) {
-                platform_.log(LogLevel::Info,
-                              std::string("[Application] renderer: ") + info.name + ", " + decision.reason);
-            }
-        }
         SDL_DisplayMode mode;
         const int display = SDL_GetWindowDisplayIndex(window_);
         const int refresh =
             display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
         displayPeriodNs_ =
             refresh > 0 ? clock::NANOSECONDS_PER_SECOND / refresh : clock::UNSYNCED_FRAME_NANOSECONDS;
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+            software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+            // Headless runs have no choice to tell of.
+            if (!config.softwareRenderer) {
+                platform_.log(LogLevel::Info, std::string("[Application] renderer: ") + info.name + ", " +
+                                                  decision.reason + "; at most " +
+                                                  std::to_string(refresh > 0 ? refresh : 60) +
+                                                  " frames per second");
+            }
+        }
         hiddenPeriodNs_ = clock::NANOSECONDS_PER_SECOND / std::max(1, config.hiddenFramesPerSecond);
         // Scale the logical screen into the window, keeping its aspect (letterboxing the rest).
         SDL_RenderSetLogicalSize(renderer_, config.logicalWidth, config.logicalHeight);

@@ -136,21 +136,28 @@ std::shared_ptr<const Texture> Resources::makeTexture(SDL_Surface& surface, cons
             static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
         opaque = std::all_of(row, row + argb->w, [](std::uint32_t p) { return (p >> 24) == 0xFF; });
     }
-    SDL_Texture* sdlTexture = SDL_CreateTextureFromSurface(renderer_, argb);
-    if (sdlTexture == nullptr) {
-        SDL_FreeSurface(argb);
-        throw ResourceError("Cannot make texture \"" + path + "\": " + SDL_GetError());
-    }
-    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
-    // Only the software renderer rescales from the kept pixels (SoftwareSpriteCache).
+    // Only the software renderer rescales from the pixels (SoftwareSpriteCache): there the texture is made
+    // for streaming, so that its own pixels can be read and no second copy is kept.
     SDL_RendererInfo info;
     const bool software =
         SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (!software) {
-        SDL_FreeSurface(argb);
-        argb = nullptr;
+    SDL_Texture* sdlTexture = nullptr;
+    if (software) {
+        sdlTexture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       argb->w, argb->h);
+        if (sdlTexture != nullptr && SDL_UpdateTexture(sdlTexture, nullptr, argb->pixels, argb->pitch) != 0) {
+            SDL_DestroyTexture(sdlTexture);
+            sdlTexture = nullptr;
+        }
+    } else {
+        sdlTexture = SDL_CreateTextureFromSurface(renderer_, argb);
     }
-    std::shared_ptr<Texture> made(new Texture(sdlTexture, argb, opaque, surface.w, surface.h, path));
+    SDL_FreeSurface(argb);
+    if (sdlTexture == nullptr) {
+        throw ResourceError("Cannot make texture \"" + path + "\": " + SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    std::shared_ptr<Texture> made(new Texture(sdlTexture, software, opaque, surface.w, surface.h, path));
     // Forget expired entries now and then so that many short-lived textures do not pile up.
     if (made_.size() >= 64 && made_.size() == made_.capacity()) {
         std::erase_if(made_, [](const auto& weak) { return weak.expired(); });
