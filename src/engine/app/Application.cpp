@@ -230,7 +230,10 @@ bool Application::frame() {
         time_.beginFixedStep();
         current.fixedStep(clock::FIXED_STEP_SECONDS);
     }
-    current.dispatchPointerEvents();
+    // A hidden window has no pointer over it: its hit tests would find what they found before.
+    if (!hidden_) {
+        current.dispatchPointerEvents();
+    }
     current.runFirstFrames();
     current.frameStep(time_.deltaTime());
     current.endOfFrame();
