@@ -1,6 +1,7 @@
 #include "engine/render/RenderContext.h"
 
 #include <SDL.h>
+#include <SDL2_gfxPrimitives.h>
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,8 @@ void playPicture(SDL_Renderer* renderer, const DrawCommand& c, SoftwareSpriteCac
 bool DrawCommand::sameDrawingAs(const DrawCommand& o) const {
     return kind == o.kind && flips == o.flips && argb == o.argb && textureId == o.textureId &&
            sourceX == o.sourceX && sourceY == o.sourceY && sourceWidth == o.sourceWidth &&
-           sourceHeight == o.sourceHeight && x == o.x && y == o.y && width == o.width && height == o.height;
+           sourceHeight == o.sourceHeight && x == o.x && y == o.y && width == o.width && height == o.height &&
+           toX == o.toX && toY == o.toY;
 }
 
 bool sameDrawing(const DrawList& a, const DrawList& b) {
@@ -177,6 +179,21 @@ void RenderContext::fillRect(const ScreenRect& rect, Colour colour) const {
     out_.push_back(c);
 }
 
+void RenderContext::drawLine(Vec2 from, Vec2 to, Colour colour) const {
+    if (colour.a <= 0.0f) {
+        return;
+    }
+    const auto whole = [](float v) { return static_cast<int>(std::lround(v)); };
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Line;
+    c.argb = argbOf(colour);
+    c.x = whole(from.x);
+    c.y = whole(screenSize_.y - from.y);
+    c.toX = whole(to.x);
+    c.toY = whole(screenSize_.y - to.y);
+    out_.push_back(c);
+}
+
 void playDrawList(SDL_Renderer* renderer, const DrawList& list, SoftwareSpriteCache* softwareCache) {
     for (const DrawCommand& c : list) {
         switch (c.kind) {
@@ -204,6 +221,11 @@ void playDrawList(SDL_Renderer* renderer, const DrawList& list, SoftwareSpriteCa
             }
             case DrawCommand::Kind::NoClip:
                 SDL_RenderSetClipRect(renderer, nullptr);
+                break;
+            case DrawCommand::Kind::Line:
+                aalineRGBA(renderer, static_cast<Sint16>(c.x), static_cast<Sint16>(c.y),
+                           static_cast<Sint16>(c.toX), static_cast<Sint16>(c.toY), byteAt(c.argb, 16),
+                           byteAt(c.argb, 8), byteAt(c.argb, 0), byteAt(c.argb, 24));
                 break;
         }
     }

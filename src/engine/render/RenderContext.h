@@ -25,7 +25,7 @@ struct ScreenRect {
 // One step of drawing a frame, in the renderer's whole pixels (y down). Two frames whose lists hold the
 // same commands are the same picture, so the list also tells whether anything visible changed.
 struct DrawCommand {
-    enum class Kind : std::uint8_t { Clear, Picture, Fill, Clip, NoClip };
+    enum class Kind : std::uint8_t { Clear, Picture, Fill, Clip, NoClip, Line };
     Kind kind = Kind::Clear;
     std::uint8_t flips = 0;  // bit 0 horizontal, bit 1 vertical
     std::uint32_t argb = 0;  // tint, fill or clear colour, 0xAARRGGBB
@@ -35,6 +35,7 @@ struct DrawCommand {
     const Texture* texture = nullptr;
     int sourceX = 0, sourceY = 0, sourceWidth = 0, sourceHeight = 0;  // picture pixels, rows from the top
     int x = 0, y = 0, width = 0, height = 0;                          // target (or clip) rectangle
+    int toX = 0, toY = 0;                                             // a line runs from (x, y) to here
 
     bool sameDrawingAs(const DrawCommand& other) const;
 };
@@ -63,6 +64,8 @@ public:
     void drawSpriteRegion(const Sprite& sprite, float from, float to, const ScreenRect& rect,
                           Colour colour) const;
     void fillRect(const ScreenRect& rect, Colour colour) const;
+    // An anti-aliased one-pixel line between two points of the logical screen.
+    void drawLine(Vec2 from, Vec2 to, Colour colour) const;
     // Cuts what is drawn from now on to the rectangle; nullptr draws everywhere again. Render state only.
     void setClip(const ScreenRect* rect) const;
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "DemoGameCore/DemoIdleGame.h"
 #include "DemoGameCore/logic/RootSaveData.h"
 #include "enginecorelib/BaseKorvelScreen.h"
 
+class CatchUpBoard;
 class DemoIdleGameContainer;
+class OfflineCatchUp;
 class DemoTextButton;
 class IdleScreenBackgroundVM;
 class StageSelectMaskBoardVM;
@@ -35,7 +39,12 @@ public:
     static inline const char* LANGUAGE_HINT = "languageHint";
     static inline const char* LANGUAGE_BUTTONS[2] = {"languageCN", "languageEN"};
 
-    explicit DemoMenuScreen(DemoIdleGameContainer& container) : container(&container) {}
+    // Frame time given to the catch-up per display frame: the progress bar moves at least ten
+    // times a second.
+    static constexpr std::chrono::milliseconds CATCH_UP_SLICE{40};
+
+    explicit DemoMenuScreen(DemoIdleGameContainer& container);
+    ~DemoMenuScreen() override;
 
     void postComponentInitialization(DemoIdleGame& theGame) override;
     void show() override;
@@ -44,6 +53,12 @@ public:
 
     // Applies the starter game of the index (0 to 2) and loads the play scene.
     void startStage(int32_t starterIndex);
+    // Applies the saved game, catches up the time away from it (offline progress on) and then
+    // loads the play scene.
+    void continueGame();
+    bool isCatchingUp() const { return catchUp != nullptr; }
+
+    void gameObjectDraw(float delta) override;
 
 protected:
     void onCreated() override;
@@ -65,4 +80,6 @@ private:
     DemoTextButton* buttonContinueGame = nullptr;
     DemoTextButton* buttonNewGame = nullptr;
     StageSelectMaskBoardVM* stageSelectMaskBoardVM = nullptr;
+    CatchUpBoard* catchUpBoard = nullptr;
+    std::unique_ptr<OfflineCatchUp> catchUp;
 };
