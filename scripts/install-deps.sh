@@ -11,6 +11,7 @@ PACKAGES=(
     libsdl2-ttf-dev libsdl2-mixer-dev fonts-wqy-microhei
     libsdl2-gfx-dev
     xvfb xdotool imagemagick
+    xauth
     vorbis-tools python3-fonttools
 )
 

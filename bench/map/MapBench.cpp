@@ -1,9 +1,9 @@
-// The island map on stage 1 in a headless play scene: 80 cells, its 18 pieces of construction land
-// turned into growing forests.
+// The island map on stage 1 in a headless play scene on the generated assets: 80 cells, its 18
+// pieces of construction land turned into growing forests.
 //   BM_MapLogicFrame:      the map's share of one logic frame (every cell copies two values).
 //   BM_MapRebuildUnchanged: a change of the set of constructions that changes no cell.
 //   BM_MapDisplayFrame:    one display frame of 20 ms (one fixed step, growth loops included) with
-//                          the software renderer drawing the board.
+//                          the software renderer drawing the board (drawn even where nothing changed).
 // Heap allocations are counted for the whole process; "allocs_per_fixed_step" counts only those
 // between the first fixed-step callback and the last fixed-step routine of each step.
 
@@ -18,7 +18,6 @@
 #include "DemoGameCore/logic/Identifiers.h"
 #include "Map/IslandMapScene.h"
 #include "Map/MapController.h"
-#include "Map/MapStandInArt.h"
 #include "engine/app/Application.h"
 #include "gamelib/construction/ConstructionManager.h"
 #include "gamelib/event/EventManager.h"
@@ -72,12 +71,7 @@ struct MapWorld {
     } screen{};
 
     MapWorld() {
-        const auto assets = std::filesystem::temp_directory_path() / "verdalo-map-bench" / "assets";
-        maptest::writeMapStandInArt(assets);
-        headless::Options options;
-        options.assetsRoot = assets;
-        options.generatedFont = false;
-        headless::App made = headless::makeApp(std::move(options));
+        headless::App made = headless::makeApp();
         app = std::move(made.app);
         clock = made.clock;
         app->registerScene("GamePlayScene", [](engine::SceneBuilder& s) {
@@ -117,6 +111,7 @@ struct MapWorld {
 
     void displayFrame() {
         clock->advanceSeconds(0.02);
+        app->requestRedraw();
         app->frame();
     }
 };

@@ -1,46 +1,28 @@
 #include "DemoGameCore/IslandProgram.h"
 
-#include <iostream>
-
 #include "DemoGameCore/DemoIdleGameContainer.h"
 #include "assetgen/AssetCatalog.h"
 #include "engine/app/Application.h"
-#include "engine/platform/Platform.h"
-#include "engine/resource/Resources.h"
+#include "enginecore/IdleProgram.h"
 
-int runIslandProgram(const IslandProgram& program) {
-    if (!engine::Platform::displayAvailable()) {
-        std::cerr << program.programName
-                  << ": no display to open the window on (DISPLAY is not set); to run it without one, use a "
-                     "virtual display: xvfb-run -s '-screen 0 1024x768x24' "
-                  << program.programName << '\n';
-        return 1;
-    }
-    try {
-        engine::Application* application = nullptr;
-        // Declared before the application, so the game outlives every scene that points at it.
-        DemoIdleGameContainer container([&application, &program] {
-            return std::make_unique<DemoIdleGame>(application->platform(), application->resources(),
-                                                  application->platform().writableFolder(),
+int runIslandProgram(const IslandProgram& program, int argc, const char* const* argv) {
+    IdleProgram idle;
+    idle.programName = program.programName;
+    idle.windowTitle = program.windowTitle;
+    idle.applicationName = program.applicationName;
+    idle.fonts = {std::string(assets::BROWSER_FONT_FILE), std::string(assets::FONT_FILE),
+                  "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+    // Hidden, only the logic clock matters: one display frame per logic frame.
+    idle.hiddenFramesPerSecond = DemoIdleGame::LOGIC_FRAME_PER_SECOND;
+    idle.setUp = [&program](engine::Application& app) {
+        auto container = std::make_shared<DemoIdleGameContainer>([&app, &program] {
+            return std::make_unique<DemoIdleGame>(app.platform(), app.resources(),
+                                                  app.platform().writableFolder(),
                                                   std::make_unique<RandomSource>(RandomSource::fromSystem()),
                                                   program.makeConfig ? program.makeConfig() : nullptr);
         });
-
-        engine::ApplicationConfig config;
-        config.windowTitle = program.windowTitle;
-        config.assetsRoot = engine::Platform::executableFolder() / "assets";
-        config.organisation = "Verdalo";
-        config.applicationName = program.applicationName;
-        engine::Application app(std::move(config));
-        application = &app;
-        app.resources().setDefaultFont(
-            app.resources().font({std::string(assets::BROWSER_FONT_FILE), std::string(assets::FONT_FILE),
-                                  "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"}));
-        program.registerScenes(app, container);
-        app.run();
-    } catch (const std::exception& e) {
-        std::cerr << program.programName << ": " << e.what() << '\n';
-        return 1;
-    }
-    return 0;
+        program.registerScenes(app, *container);
+        return std::shared_ptr<void>(container);
+    };
+    return runIdleProgram(idle, argc, argv);
 }

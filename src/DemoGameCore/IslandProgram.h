@@ -23,6 +23,7 @@ struct IslandProgram {
 };
 
 // Opens the window and runs until it is closed: 0, or 1 with one line on standard error when there
-// is no display or the start fails. The assets are looked for beside the executable, the save in
-// the platform's folder for the application.
-int runIslandProgram(const IslandProgram& program);
+// is no display or the start fails, 2 for an unknown argument. The assets are looked for beside the
+// executable, the save in the platform's folder for the application. The one argument is
+// "--renderer auto|software|accelerated" (also the environment variable VERDALO_RENDERER).
+int runIslandProgram(const IslandProgram& program, int argc = 0, const char* const* argv = nullptr);

@@ -1,12 +1,23 @@
 #include "enginecore/IdleProgram.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #include "engine/app/Application.h"
+#include "engine/app/RendererChoice.h"
 #include "engine/platform/Platform.h"
 #include "engine/resource/Resources.h"
 
-int runIdleProgram(const IdleProgram& program) {
+int runIdleProgram(const IdleProgram& program, int argc, const char* const* argv) {
+    for (int i = 1; i < argc;) {
+        const auto renderer = engine::rendererArgument(argc, argv, i);
+        if (!renderer || renderer->first.empty()) {
+            std::cerr << program.programName << ": unknown argument \"" << argv[i]
+                      << "\" (the one option is --renderer auto|software|accelerated)\n";
+            return 2;
+        }
+        i += renderer->second;
+    }
     if (!engine::Platform::displayAvailable()) {
         std::cerr << program.programName
                   << ": no display to open the window on (DISPLAY is not set); to run it without one, use a "
@@ -22,8 +33,10 @@ int runIdleProgram(const IdleProgram& program) {
         config.assetsRoot = engine::Platform::executableFolder() / "assets";
         config.organisation = program.organisation;
         config.applicationName = program.applicationName;
+        config.renderer = engine::rendererWish(argc, argv, std::getenv("VERDALO_RENDERER"));
+        if (program.hiddenFramesPerSecond > 0) config.hiddenFramesPerSecond = program.hiddenFramesPerSecond;
         engine::Application app(std::move(config));
-        app.resources().setDefaultFont(app.resources().font({program.font, program.fallbackFont}));
+        app.resources().setDefaultFont(app.resources().font(program.fonts));
         kept = program.setUp(app);
         app.run();
     } catch (const std::exception& e) {

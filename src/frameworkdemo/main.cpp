@@ -11,13 +11,12 @@
 #include "frameworkdemo/FrameworkDemoPlayScreen.h"
 #include "frameworkdemo/FrameworkDemoScenes.h"
 
-int main() {
+int main(int argc, char** argv) {
     IdleProgram program;
     program.programName = "framework-demo";
     program.windowTitle = "Verdalo Island - framework demo";
     program.applicationName = "FrameworkDemo";
-    program.font = "fonts/wqy-microhei.ttc";
-    program.fallbackFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    program.fonts = {"fonts/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
     program.setUp = [](engine::Application& app) {
         auto container = std::make_shared<DemoIdleGameContainer>([&app] {
             return std::make_unique<DemoIdleGame>(app.platform(), app.resources(),
@@ -33,5 +32,5 @@ int main() {
         app.setEntryScene(FrameworkDemoMenuScreen::SCENE_NAME);
         return std::shared_ptr<void>(container);
     };
-    return runIdleProgram(program);
+    return runIdleProgram(program, argc, argv);
 }

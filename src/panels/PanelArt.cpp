@@ -10,6 +10,10 @@ engine::SpritePtr load(engine::Resources& resources, const assets::ImageAsset& a
     return resources.sprite(assets::resourceName(asset.path));
 }
 
+engine::LazySprite lazy(engine::Resources& resources, const assets::ImageAsset& asset) {
+    return engine::LazySprite(resources, std::string(assets::resourceName(asset.path)));
+}
+
 }  // namespace
 
 PanelArt loadPanelArt(engine::Resources& resources, Language language) {
@@ -41,10 +45,10 @@ PanelArt loadPanelArt(engine::Resources& resources, Language language) {
     art.noticeOrganization = load(resources, assets::UI_NOTICE_ORGANIZATION);
     const bool english = language == Language::EN;
     for (const auto& page : english ? assets::TUTORIAL_PAGES_EN : assets::TUTORIAL_PAGES_CN) {
-        art.tutorialPages.push_back(load(resources, page));
+        art.tutorialPages.push_back(lazy(resources, page));
     }
     art.tutorialPhonePage =
-        load(resources, english ? assets::TUTORIAL_PHONE_PAGE_EN : assets::TUTORIAL_PHONE_PAGE_CN);
+        lazy(resources, english ? assets::TUTORIAL_PHONE_PAGE_EN : assets::TUTORIAL_PHONE_PAGE_CN);
     return art;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/render/LazySprite.h"
 #include "engine/render/Sprite.h"
 #include "gamelib/context/Language.h"
 
@@ -37,9 +38,9 @@ struct PanelArt {
     engine::SpritePtr trophy;
     engine::SpritePtr noticeGovernment;
     engine::SpritePtr noticeOrganization;
-    // In the run's language.
-    std::vector<engine::SpritePtr> tutorialPages;
-    engine::SpritePtr tutorialPhonePage;
+    // In the run's language; loaded only while shown (about 1.5 MB each).
+    std::vector<engine::LazySprite> tutorialPages;
+    engine::LazySprite tutorialPhonePage;
 };
 
 // Loads the generated art by the asset catalog's paths. A missing file is a ResourceError naming it.

@@ -84,7 +84,8 @@ void buildTutorial(ObjectBuilder& canvas, const PanelArt& art, Language language
             range.with<UiRect>(UiRect::centred({820, 620}));
             range.child("Board", [&](ObjectBuilder& b) {
                 b.inactive().at(0, -40).with<UiRect>(UiRect::centred({800, 520}));
-                b.with<engine::Image>(art.tutorialPages.empty() ? nullptr : art.tutorialPages[0]);
+                // The page is put in when the board opens (pages are loaded only while shown).
+                b.with<engine::Image>(engine::SpritePtr{});
             });
             range.child("QuickButtons", [&](ObjectBuilder& row) {
                 row.inactive().at(0, -10).with<UiRect>(UiRect({0.5f, 1.0f}, {0.5f, 1.0f}, {800, 56}));

@@ -29,7 +29,7 @@ void TutorialController::onCreated() {
 void TutorialController::onFirstFrame() {
     tutorialBtn->onClick().addListener([this] { OpenBoard(); });
     boardOpened = false;
-    if (platform().isAndroid() && pages.size() > 2 && phonePage != nullptr) pages[2] = phonePage;
+    if (platform().isAndroid() && pages.size() > 2 && !phonePage.empty()) pages[2] = phonePage;
     littleTrans = quickBtn[0]->sceneObject().localScale();
     largerTrans = littleTrans * LARGER_SCALE_FACTOR;
     for (std::size_t k = 0; k < quickBtn.size(); ++k) {
@@ -50,7 +50,7 @@ void TutorialController::printPage(int shownNumber) {
 
 void TutorialController::showPage(int page) {
     if (page < 0 || page >= pageCount()) return;
-    board->requireComponent<engine::Image>().setSprite(pages[static_cast<std::size_t>(page)]);
+    board->requireComponent<engine::Image>().setSprite(pages[static_cast<std::size_t>(page)].get());
 }
 
 void TutorialController::highlight(std::size_t k) {
@@ -80,6 +80,8 @@ void TutorialController::CloseBoard() {
     boardOpened = false;
     mouseDown = false;
     board->setActive(false);
+    // The page's picture goes with it.
+    board->requireComponent<engine::Image>().setSprite(nullptr);
     background->setActive(false);
     btnParent->setActive(false);
     for (engine::Button* button : quickBtn) {

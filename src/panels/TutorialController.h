@@ -6,7 +6,7 @@
 
 #include "Map/MapInterfaces.h"
 #include "engine/math/Vec.h"
-#include "engine/render/Sprite.h"
+#include "engine/render/LazySprite.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -42,8 +42,9 @@ public:
     Map::IEffectPlayer* effectPlayer = nullptr;
 
     // Scene values.
-    std::vector<engine::SpritePtr> pages;
-    engine::SpritePtr phonePage;
+    // Loaded when shown: the board's image holds the one page shown, and lets go of it on closing.
+    std::vector<engine::LazySprite> pages;
+    engine::LazySprite phonePage;
     engine::Button* tutorialBtn = nullptr;
     engine::SceneObject* board = nullptr;
     engine::SceneObject* background = nullptr;

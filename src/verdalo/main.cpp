@@ -7,7 +7,7 @@
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
 #include "engine/app/Application.h"
 
-int main() {
+int main(int argc, char** argv) {
     IslandProgram program;
     program.programName = "verdalo";
     program.windowTitle = "Verdalo Island";
@@ -19,5 +19,5 @@ int main() {
                           [&container](engine::SceneBuilder& s) { buildPlayScene(s, container); });
         app.setEntryScene(DemoMenuScreen::SCENE_NAME);
     };
-    return runIslandProgram(program);
+    return runIslandProgram(program, argc, argv);
 }

@@ -96,6 +96,27 @@ TEST_F(AchievementTest, SavedUnlockedIdsAreNeitherTestedNorPaid) {
     EXPECT_TRUE(entries(game.journal, "screen achievement").empty());
 }
 
+// Only the locked achievements are walked; the walk follows every change of the unlocked set: an id
+// added from outside, and a save applied over an earlier game that makes an unlocked one locked again.
+TEST_F(AchievementTest, OnlyLockedOnesAreTestedAndTheSetMayChangeFromOutside) {
+    game.load(MILL, {0, 0});
+    game.frames(1);
+    ASSERT_TRUE(achievements().unlockedAchievementIds.contains(ACHI_FIRST_MILL));
+    achievements().unlockedAchievementIds.insert(ACHI_NEVER);
+    game.journal.clear();
+    game.frames(2);
+    EXPECT_TRUE(entries(game.journal, "check " + ACHI_FIRST_MILL).empty());
+    EXPECT_TRUE(entries(game.journal, "check " + ACHI_NEVER).empty());
+    EXPECT_EQ(entries(game.journal, "check " + ACHI_RICH).size(), 2u);
+
+    achievements().setUnlockedAchievementIds(OrderedSet<std::string>{ACHI_NEVER});
+    game.journal.clear();
+    game.frames(1);
+    EXPECT_EQ(entries(game.journal, "screen achievement"), (Lines{"screen achievement " + ACHI_FIRST_MILL}))
+        << "locked again by the applied save, and its condition holds";
+    EXPECT_TRUE(entries(game.journal, "check " + ACHI_NEVER).empty());
+}
+
 TEST_F(AchievementTest, AnAwardPaidDuringTheResourceNoticeCountsForTheNextFrame) {
     game.load(MILL, {0, 0});
     game.frames(2);

@@ -48,14 +48,14 @@ TEST_F(Tutorial, SixPagesOpenAtOneAndCloseAfterTheLast) {
     EXPECT_TRUE(tutorial->background->activeSelf());
     EXPECT_TRUE(tutorial->btnParent->activeSelf());
     EXPECT_EQ(printed(), "1/6");
-    EXPECT_EQ(shownPage(), tutorial->pages[0]);
+    EXPECT_EQ(shownPage(), tutorial->pages[0].get());
     EXPECT_TRUE(enlarged(0));
     EXPECT_FALSE(enabled(0));
     EXPECT_TRUE(audio.effects.empty());
     for (int page = 2; page <= 6; ++page) {
         clickBoard();
         EXPECT_EQ(printed(), std::to_string(page) + "/6");
-        EXPECT_EQ(shownPage(), tutorial->pages[static_cast<std::size_t>(page - 1)]);
+        EXPECT_EQ(shownPage(), tutorial->pages[static_cast<std::size_t>(page - 1)].get());
     }
     EXPECT_TRUE(enlarged(3));
     clickBoard();
@@ -94,7 +94,7 @@ TEST_F(Tutorial, QuickButtonsJumpAndHighlight) {
     click(centreOf(path(TutorialController::QUICK_BUTTON_PATHS[2])));
     EXPECT_EQ(tutorial->nowPage, 3);
     EXPECT_EQ(printed(), "4/6");
-    EXPECT_EQ(shownPage(), tutorial->pages[3]);
+    EXPECT_EQ(shownPage(), tutorial->pages[3].get());
     EXPECT_TRUE(enlarged(2));
     EXPECT_FALSE(enabled(2));
     EXPECT_TRUE(enabled(0));
@@ -102,7 +102,7 @@ TEST_F(Tutorial, QuickButtonsJumpAndHighlight) {
     EXPECT_EQ(audio.effects, std::vector<int>{TutorialController::JUMP_EFFECT});
     clickBoard();
     EXPECT_EQ(printed(), "5/6");
-    EXPECT_EQ(shownPage(), tutorial->pages[4]);
+    EXPECT_EQ(shownPage(), tutorial->pages[4].get());
     EXPECT_TRUE(enlarged(3));
     EXPECT_FALSE(enabled(3));
     EXPECT_TRUE(enabled(2));
@@ -110,6 +110,24 @@ TEST_F(Tutorial, QuickButtonsJumpAndHighlight) {
     click(centreOf(path(TutorialController::QUICK_BUTTON_PATHS[3])));
     EXPECT_TRUE(tutorial->boardOpened);
     EXPECT_EQ(printed(), "5/6");
+}
+
+TEST_F(Tutorial, OnlyTheShownPageIsLoadedAndNoneOnceClosed) {
+    startTutorial();
+    auto loaded = [this] {
+        int count = 0;
+        for (const engine::LazySprite& page : tutorial->pages) count += page.isLoaded() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(loaded(), 0);
+    open();
+    EXPECT_EQ(loaded(), 1);
+    clickBoard();
+    EXPECT_EQ(loaded(), 1);
+    EXPECT_TRUE(tutorial->pages[1].isLoaded());
+    click({20.0f, 20.0f});
+    ASSERT_FALSE(tutorial->boardOpened);
+    EXPECT_EQ(loaded(), 0);
 }
 
 TEST_F(Tutorial, AClickOutsideTheRangeCloses) {

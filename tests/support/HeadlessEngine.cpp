@@ -18,13 +18,17 @@ std::filesystem::path freshOutputFolder(const std::filesystem::path& relative) {
 }
 
 App makeApp(Options options) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (options.realWindow) {
+        unsetenv("SDL_VIDEODRIVER");
+    } else {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::ApplicationConfig config;
     config.windowTitle = options.windowTitle;
     config.assetsRoot = options.assetsRoot.empty() ? generatedAssetsFolder() : options.assetsRoot;
     config.writableFolder = options.writableFolder;
-    config.softwareRenderer = true;
+    config.softwareRenderer = !options.realWindow;
     config.organisation = options.organisation;
     config.applicationName = options.applicationName;
     config.logOutput = options.logOutput;

@@ -26,6 +26,9 @@ struct Options {
     bool generatedFont = true;
     // When set, the platform log's lines go here instead of the console.
     engine::Platform::LogOutput logOutput;
+    // A real window through the renderer the engine picks at start, instead of the dummy video
+    // driver and the software renderer (benches that measure drawing on a display).
+    bool realWindow = false;
     // Last changes to the configuration before the application is made.
     std::function<void(engine::ApplicationConfig&)> configure;
 };

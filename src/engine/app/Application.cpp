@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/app/FramePacer.h"
+#include "engine/app/RendererChoice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
@@ -56,14 +58,23 @@ Application::Application(ApplicationConfig config)
         if (TTF_Init() != 0) {
             throw std::runtime_error(std::string("Font support could not start: ") + TTF_GetError());
         }
+        const RendererDecision decision =
+            config.softwareRenderer ? RendererDecision{RendererKind::Software, "software (headless)"}
+                                    : chooseRenderer(config.renderer, findRendererFacts());
+        if (decision.kind == RendererKind::Software) {
+            // The window's pixels go to the X server straight, not through an OpenGL texture: the
+            // cheapest way, and OpenGL (Mesa, LLVM) is never loaded.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         window_ = SDL_CreateWindow(config.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    config.logicalWidth, config.logicalHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (window_ == nullptr) {
             fail("The window could not open");
         }
-        if (!config.softwareRenderer) {
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        // Vsync is not asked for: renderers claim it without having it, and the loop paces itself.
+        if (decision.kind == RendererKind::Accelerated) {
+            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
         }
         if (renderer_ == nullptr) {
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -71,11 +82,24 @@ Application::Application(ApplicationConfig config)
         if (renderer_ == nullptr) {
             fail("No renderer could start");
         }
+        SDL_DisplayMode mode;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        const int refresh =
+            display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+        displayPeriodNs_ =
+            refresh > 0 ? clock::NANOSECONDS_PER_SECOND / refresh : clock::UNSYNCED_FRAME_NANOSECONDS;
         SDL_RendererInfo info;
         if (SDL_GetRendererInfo(renderer_, &info) == 0) {
             software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-            vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+            // Headless runs have no choice to tell of.
+            if (!config.softwareRenderer) {
+                platform_.log(LogLevel::Info, std::string("[Application] renderer: ") + info.name + ", " +
+                                                  decision.reason + "; at most " +
+                                                  std::to_string(refresh > 0 ? refresh : 60) +
+                                                  " frames per second");
+            }
         }
+        hiddenPeriodNs_ = clock::NANOSECONDS_PER_SECOND / std::max(1, config.hiddenFramesPerSecond);
         // Scale the logical screen into the window, keeping its aspect (letterboxing the rest).
         SDL_RenderSetLogicalSize(renderer_, config.logicalWidth, config.logicalHeight);
     } catch (...) {
@@ -210,7 +234,10 @@ bool Application::frame() {
         time_.beginFixedStep();
         current.fixedStep(clock::FIXED_STEP_SECONDS);
     }
-    current.dispatchPointerEvents();
+    // A hidden window has no pointer over it: its hit tests would find what they found before.
+    if (!hidden_) {
+        current.dispatchPointerEvents();
+    }
     current.runFirstFrames();
     current.frameStep(time_.deltaTime());
     current.endOfFrame();
@@ -226,25 +253,21 @@ bool Application::frame() {
         return false;
     }
     audio_->update(time_.realtimeSinceStartup());
-    render();
-    SDL_RenderPresent(renderer_);
+    if (!hidden_) {
+        presentIfChanged();
+    }
     return true;
+}
+
+std::int64_t Application::framePeriodNanoseconds() const {
+    return hidden_ ? hiddenPeriodNs_ : displayPeriodNs_;
 }
 
 void Application::run() {
     start();
-    SdlClock pacing;
-    while (true) {
-        const std::int64_t begin = pacing.nowNanoseconds();
-        if (!frame()) {
-            break;
-        }
-        if (!vsync_) {
-            const std::int64_t spent = pacing.nowNanoseconds() - begin;
-            if (spent < clock::UNSYNCED_FRAME_NANOSECONDS) {
-                SDL_Delay(static_cast<Uint32>((clock::UNSYNCED_FRAME_NANOSECONDS - spent) / 1'000'000));
-            }
-        }
+    FramePacer pacer;
+    while (frame()) {
+        sleepUntil(pacer.nextDeadline(steadyNowNanoseconds(), framePeriodNanoseconds()));
     }
 }
 
@@ -255,29 +278,70 @@ void Application::pollEvents() {
             quitEvent_ = true;
         } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
             toggleFullscreen();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            handleWindowEvent(event.window.event);
+        } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+            redrawNeeded_ = true;
         }
         input_.handleEvent(event);
     }
 }
 
-void Application::render() {
-    if (spriteCache_ != nullptr) {
-        spriteCache_->beginFrame();
+void Application::handleWindowEvent(int windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            hidden_ = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            hidden_ = false;
+            redrawNeeded_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            redrawNeeded_ = true;
+            break;
+        default:
+            // Focus changes nothing on screen.
+            break;
     }
-    RenderContext context(renderer_, services_.screenSize, spriteCache_.get());
+}
+
+void Application::record() {
+    drawList_.clear();
+    RenderContext context(drawList_, services_.screenSize);
     const Camera* camera = scene_->mainCamera();
     context.setCamera(camera);
-    const Colour background = camera != nullptr ? camera->backgroundColour() : Colour::black();
-    auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    SDL_SetRenderDrawColor(renderer_, channel(background.r), channel(background.g), channel(background.b),
-                           255);
-    SDL_RenderClear(renderer_);
+    context.clear(camera != nullptr ? camera->backgroundColour() : Colour::black());
     scene_->prepareDraw(context);
     scene_->draw(context);
 }
 
+void Application::play() {
+    if (spriteCache_ != nullptr) {
+        spriteCache_->beginFrame();
+    }
+    playDrawList(renderer_, drawList_, spriteCache_.get());
+}
+
+void Application::presentIfChanged() {
+    record();
+    if (!redrawNeeded_ && sameDrawing(drawList_, shownList_)) {
+        return;
+    }
+    play();
+    SDL_RenderPresent(renderer_);
+    ++presented_;
+    redrawNeeded_ = false;
+    std::swap(shownList_, drawList_);
+}
+
 PixelImage Application::captureFrame() {
-    render();
+    record();
+    play();
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {

@@ -10,6 +10,7 @@
 #include "engine/app/ApplicationConfig.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderContext.h"
 #include "engine/resource/PixelImage.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/EngineServices.h"
@@ -25,7 +26,7 @@ namespace engine {
 class AudioSystem;
 class SoftwareSpriteCache;
 
-// The application: one resizable window with a renderer (accelerated with vsync, else software), the
+// The application: one resizable window with a renderer (chosen at start, see RendererChoice.h), the
 // registered scenes and the loop. One at a time per process.
 //
 // Each display frame, in this order:
@@ -33,14 +34,16 @@ class SoftwareSpriteCache;
 //  2. input events (quit, F11 toggles fullscreen, keys, mouse, touches);
 //  3. pending onFirstFrame callbacks;
 //  4. every fixed step due: onFixedStep callbacks, then fixed-step routines;
-//  5. pointer enter / exit / click callbacks;
+//  5. pointer enter / exit / click callbacks (not while the window is hidden);
 //  6. onFirstFrame callbacks that became due during 4 and 5;
 //  7. onFrame callbacks, then display-frame routines;
 //  8. end of frame: deferred destroys, then a requested scene switch (the old scene's objects are
 //     destroyed and the new scene is built, its onCreated callbacks included);
 //  9. on a quit request: onQuit callbacks, and the loop ends;
 // 10. the audio sources bring their mixer channels in line with their play state;
-// 11. drawing (which never changes state) and present.
+// 11. drawing (which never changes state) into a draw list; only a list that differs from the one on
+//     screen (or an exposed or resized window) is played on the renderer and presented. Nothing is drawn
+//     while the window is hidden or minimised.
 class Application : public ISceneLoader {
 public:
     explicit Application(ApplicationConfig config);
@@ -55,10 +58,14 @@ public:
 
     // Builds the entry scene. Called by run(), or by the first frame() if not yet called.
     void start();
-    // Runs one display frame; false once the application has quit.
+    // Runs one display frame; false once the application has quit. The loop's whole body: run() paces
+    // it, a host with a loop of its own (a browser's animation frames) may call it instead.
     bool frame();
-    // start() then frames until quit, paced to the display (or to 60 per second without vsync).
+    // start() then frames until quit, paced by measured time to the display's refresh rate (60 per
+    // second when unknown), and to hiddenFramesPerSecond while the window is hidden.
     void run();
+    // The wait between two frames run() keeps now, in nanoseconds.
+    std::int64_t framePeriodNanoseconds() const;
 
     void loadScene(std::string_view sceneName) override;
     // Asks to quit at the end of this frame.
@@ -79,6 +86,13 @@ public:
     // Same, written as a PNG file; its folder is made if missing.
     void saveFramePng(const std::filesystem::path& file);
 
+    // Draws and presents the next frame even if nothing changed (benchmarks of drawing).
+    void requestRedraw() { redrawNeeded_ = true; }
+    // Frames presented since start (unchanged frames are not).
+    std::int64_t presentedFrameCount() const { return presented_; }
+    // Hidden or minimised: nothing is drawn.
+    bool isWindowHidden() const { return hidden_; }
+
     bool isFullscreen() const;
     void toggleFullscreen();
     bool usesSoftwareRenderer() const { return software_; }
@@ -89,15 +103,26 @@ public:
 
 private:
     void pollEvents();
+    void handleWindowEvent(int windowEvent);
     void buildScene(const std::string& name);
-    void render();
+    // Records the frame into drawList_; drawing changes nothing.
+    void record();
+    void play();
+    void presentIfChanged();
 
     std::unique_ptr<IClock> clock_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
-    bool vsync_ = false;
     std::unique_ptr<SoftwareSpriteCache> spriteCache_;
+    DrawList drawList_;
+    // What is on screen; compared with each new frame's list.
+    DrawList shownList_;
+    bool redrawNeeded_ = true;
+    bool hidden_ = false;
+    std::int64_t presented_ = 0;
+    std::int64_t displayPeriodNs_ = 0;
+    std::int64_t hiddenPeriodNs_ = 0;
 
     Time time_;
     Input input_;

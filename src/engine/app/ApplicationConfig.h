@@ -26,6 +26,12 @@ struct ApplicationConfig {
     std::optional<bool> runsOnAndroid;
     // Skip the accelerated renderer (headless runs, benchmarks).
     bool softwareRenderer = false;
+    // Renderer wish: "auto" (the cheapest that draws the same picture, see RendererChoice.h),
+    // "software" or "accelerated"; programs take it from rendererWish() (command line, environment).
+    std::string renderer = "auto";
+    // Frames per second while the window is hidden: only the game's clocks run then, so a game with
+    // a logic clock sets its rate here.
+    int hiddenFramesPerSecond = 30;
     // The loop's real-time source; the platform's counter when empty.
     std::unique_ptr<IClock> clock;
     // Where the platform log goes from the very start (start-up warnings included); the console when empty.

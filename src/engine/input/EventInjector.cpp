@@ -187,4 +187,39 @@ void EventInjector::quit() {
     push(event);
 }
 
+void EventInjector::window(WindowChange change) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(application_->sdlWindow());
+    switch (change) {
+        case WindowChange::Hidden:
+            event.window.event = SDL_WINDOWEVENT_HIDDEN;
+            break;
+        case WindowChange::Minimised:
+            event.window.event = SDL_WINDOWEVENT_MINIMIZED;
+            break;
+        case WindowChange::Shown:
+            event.window.event = SDL_WINDOWEVENT_SHOWN;
+            break;
+        case WindowChange::Restored:
+            event.window.event = SDL_WINDOWEVENT_RESTORED;
+            break;
+        case WindowChange::Exposed:
+            event.window.event = SDL_WINDOWEVENT_EXPOSED;
+            break;
+        case WindowChange::Resized:
+            event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+            event.window.data1 = 1024;
+            event.window.data2 = 768;
+            break;
+        case WindowChange::FocusLost:
+            event.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+            break;
+        case WindowChange::FocusGained:
+            event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+            break;
+    }
+    push(event);
+}
+
 }  // namespace engine

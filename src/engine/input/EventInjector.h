@@ -38,6 +38,10 @@ public:
 
     void quit();
 
+    // What the window system tells of the window.
+    enum class WindowChange { Hidden, Minimised, Shown, Restored, Exposed, Resized, FocusLost, FocusGained };
+    void window(WindowChange change);
+
 private:
     void mouseButton(bool down, Vec2 screenPoint, MouseButton button, bool fromTouch);
     void motion(Vec2 screenPoint, bool fromTouch);

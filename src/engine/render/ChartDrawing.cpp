@@ -1,18 +1,11 @@
 #include "engine/render/ChartDrawing.h"
 
-#include <SDL.h>
-#include <SDL2_gfxPrimitives.h>
-
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
 namespace {
-
-Uint8 channel(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
 
 // 1, 2 or 5 times a power of ten, at least `raw`.
 double roundStep(double raw) {
@@ -50,11 +43,7 @@ ChartRange ChartRange::covering(const std::vector<ChartSeries>& series) {
 }
 
 void drawSmoothLine(const RenderContext& context, Vec2 from, Vec2 to, Colour colour) {
-    const float height = context.screenSize().y;
-    aalineRGBA(context.sdlRenderer(), static_cast<Sint16>(std::lround(from.x)),
-               static_cast<Sint16>(std::lround(height - from.y)), static_cast<Sint16>(std::lround(to.x)),
-               static_cast<Sint16>(std::lround(height - to.y)), channel(colour.r), channel(colour.g),
-               channel(colour.b), channel(colour.a));
+    context.drawLine(from, to, colour);
 }
 
 void drawLineChart(const RenderContext& context, const ScreenRect& rect,

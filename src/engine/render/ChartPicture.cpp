@@ -59,7 +59,8 @@ PixelImage drawChartPicture(int width, int panelHeight, const std::vector<ChartP
                                                                     SDL_DestroyRenderer);
     if (!renderer) throw std::runtime_error(std::string("cannot make a renderer: ") + SDL_GetError());
 
-    const RenderContext context(renderer.get(), Vec2{static_cast<float>(width), static_cast<float>(height)});
+    DrawList drawList;
+    const RenderContext context(drawList, Vec2{static_cast<float>(width), static_cast<float>(height)});
     struct Label {
         std::string text;
         int x;
@@ -87,6 +88,7 @@ PixelImage drawChartPicture(int width, int panelHeight, const std::vector<ChartP
         labels.push_back({panel.timeStartLabel, static_cast<int>(LEFT_MARGIN), plotBottom + 4, false});
         labels.push_back({panel.timeEndLabel, width - static_cast<int>(RIGHT_MARGIN), plotBottom + 4, true});
     }
+    playDrawList(renderer.get(), drawList, nullptr);
     SDL_RenderPresent(renderer.get());
     for (const Label& label : labels)
         drawLabel(surface.get(), font.get(), label.text, label.x, label.top, label.right);

@@ -1,6 +1,7 @@
 #include "engine/render/RenderContext.h"
 
 #include <SDL.h>
+#include <SDL2_gfxPrimitives.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +12,13 @@
 namespace engine {
 namespace {
 
-Uint8 channel(float value) {
-    return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+std::uint32_t channel(float value) {
+    return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+std::uint32_t argbOf(Colour colour) {
+    return (channel(colour.a) << 24) | (channel(colour.r) << 16) | (channel(colour.g) << 8) |
+           channel(colour.b);
 }
 
 // Logical screen (y up) to the renderer's rectangle (y down), in whole pixels. Position and size are
@@ -23,11 +29,70 @@ SDL_Rect toSdl(const ScreenRect& rect, Vec2 screenSize) {
                     whole(rect.height)};
 }
 
+Uint8 byteAt(std::uint32_t argb, int shift) {
+    return static_cast<Uint8>((argb >> shift) & 0xFF);
+}
+
+void playPicture(SDL_Renderer* renderer, const DrawCommand& c, SoftwareSpriteCache* softwareCache) {
+    const Texture& picture = *c.texture;
+    SDL_Texture* texture = picture.sdlTexture();
+    if (texture == nullptr) {
+        return;
+    }
+    const SDL_Rect target{c.x, c.y, c.width, c.height};
+    const SDL_Rect source{c.sourceX, c.sourceY, c.sourceWidth, c.sourceHeight};
+    const Uint8 a = byteAt(c.argb, 24);
+    const bool flipX = (c.flips & 1) != 0;
+    const bool flipY = (c.flips & 2) != 0;
+    const bool plain = c.argb == 0xFFFFFFFFu && c.flips == 0;
+    if (softwareCache != nullptr) {
+        if (!plain || target.w != source.w || target.h != source.h) {
+            const SoftwareSpriteCache::Key key{picture.id(), source.x, source.y, source.w, source.h,
+                                               target.w,     target.h, c.flips,  c.argb};
+            if (SDL_Texture* ready = softwareCache->find(picture, key)) {
+                SDL_RenderCopy(renderer, ready, nullptr, &target);
+                return;
+            }
+        }
+        // Opaque pictures drawn as they are need no blending.
+        SDL_SetTextureBlendMode(texture,
+                                picture.isOpaque() && a == 0xFF ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetTextureColorMod(texture, byteAt(c.argb, 16), byteAt(c.argb, 8), byteAt(c.argb, 0));
+    SDL_SetTextureAlphaMod(texture, a);
+    if (flipX || flipY) {
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        SDL_RenderCopyEx(renderer, texture, &source, &target, 0.0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
+    } else {
+        SDL_RenderCopy(renderer, texture, &source, &target);
+    }
+}
+
 }  // namespace
+
+bool DrawCommand::sameDrawingAs(const DrawCommand& o) const {
+    return kind == o.kind && flips == o.flips && argb == o.argb && textureId == o.textureId &&
+           sourceX == o.sourceX && sourceY == o.sourceY && sourceWidth == o.sourceWidth &&
+           sourceHeight == o.sourceHeight && x == o.x && y == o.y && width == o.width && height == o.height &&
+           toX == o.toX && toY == o.toY;
+}
+
+bool sameDrawing(const DrawList& a, const DrawList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const DrawCommand& x, const DrawCommand& y) { return x.sameDrawingAs(y); });
+}
 
 bool RenderContext::isOnScreen(const ScreenRect& rect) const {
     return rect.width > 0.0f && rect.height > 0.0f && rect.x < screenSize_.x && rect.y < screenSize_.y &&
            rect.x + rect.width > 0.0f && rect.y + rect.height > 0.0f;
+}
+
+void RenderContext::clear(Colour colour) const {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Clear;
+    c.argb = argbOf(colour.withAlpha(1.0f));
+    out_.push_back(c);
 }
 
 void RenderContext::drawSprite(const Sprite& sprite, const ScreenRect& rect, Colour colour, bool flipX,
@@ -55,55 +120,35 @@ void RenderContext::drawPixels(const Sprite& sprite, int sourceX, int sourceY, i
                                int sourceHeight, const ScreenRect& rect, Colour colour, bool flipX,
                                bool flipY) const {
     const Texture& picture = sprite.texture();
-    SDL_Texture* texture = picture.sdlTexture();
-    if (texture == nullptr || colour.a <= 0.0f || !isOnScreen(rect)) {
+    if (picture.sdlTexture() == nullptr || colour.a <= 0.0f || !isOnScreen(rect)) {
         return;
     }
     const SDL_Rect target = toSdl(rect, screenSize_);
     if (target.w <= 0 || target.h <= 0) {
         return;
     }
-    const SDL_Rect source{sourceX, sourceY, sourceWidth, sourceHeight};
-    const Uint8 r = channel(colour.r);
-    const Uint8 g = channel(colour.g);
-    const Uint8 b = channel(colour.b);
-    const Uint8 a = channel(colour.a);
-    const bool plain = (r & g & b & a) == 0xFF && !flipX && !flipY;
-    if (softwareCache_ != nullptr) {
-        if (!plain || target.w != source.w || target.h != source.h) {
-            const SoftwareSpriteCache::Key key{
-                picture.id(),
-                source.x,
-                source.y,
-                source.w,
-                source.h,
-                target.w,
-                target.h,
-                static_cast<std::uint8_t>((flipX ? 1 : 0) | (flipY ? 2 : 0)),
-                (std::uint32_t{a} << 24) | (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b};
-            if (SDL_Texture* ready = softwareCache_->find(picture, key)) {
-                SDL_RenderCopy(renderer_, ready, nullptr, &target);
-                return;
-            }
-        }
-        // Opaque pictures drawn as they are need no blending.
-        SDL_SetTextureBlendMode(texture,
-                                picture.isOpaque() && a == 0xFF ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    }
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, a);
-    if (flipX || flipY) {
-        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyEx(renderer_, texture, &source, &target, 0.0, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
-    } else {
-        SDL_RenderCopy(renderer_, texture, &source, &target);
-    }
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Picture;
+    c.flips = static_cast<std::uint8_t>((flipX ? 1 : 0) | (flipY ? 2 : 0));
+    c.argb = argbOf(colour);
+    c.textureId = picture.id();
+    c.texture = &picture;
+    c.sourceX = sourceX;
+    c.sourceY = sourceY;
+    c.sourceWidth = sourceWidth;
+    c.sourceHeight = sourceHeight;
+    c.x = target.x;
+    c.y = target.y;
+    c.width = target.w;
+    c.height = target.h;
+    out_.push_back(c);
 }
 
 void RenderContext::setClip(const ScreenRect* rect) const {
+    DrawCommand c;
     if (rect == nullptr) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        c.kind = DrawCommand::Kind::NoClip;
+        out_.push_back(c);
         return;
     }
     SDL_Rect clip = toSdl(*rect, screenSize_);
@@ -111,7 +156,12 @@ void RenderContext::setClip(const ScreenRect* rect) const {
     if (clip.w <= 0 || clip.h <= 0) {
         clip = SDL_Rect{-2, -2, 1, 1};
     }
-    SDL_RenderSetClipRect(renderer_, &clip);
+    c.kind = DrawCommand::Kind::Clip;
+    c.x = clip.x;
+    c.y = clip.y;
+    c.width = clip.w;
+    c.height = clip.h;
+    out_.push_back(c);
 }
 
 void RenderContext::fillRect(const ScreenRect& rect, Colour colour) const {
@@ -119,10 +169,67 @@ void RenderContext::fillRect(const ScreenRect& rect, Colour colour) const {
         return;
     }
     const SDL_Rect target = toSdl(rect, screenSize_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, channel(colour.r), channel(colour.g), channel(colour.b),
-                           channel(colour.a));
-    SDL_RenderFillRect(renderer_, &target);
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Fill;
+    c.argb = argbOf(colour);
+    c.x = target.x;
+    c.y = target.y;
+    c.width = target.w;
+    c.height = target.h;
+    out_.push_back(c);
+}
+
+void RenderContext::drawLine(Vec2 from, Vec2 to, Colour colour) const {
+    if (colour.a <= 0.0f) {
+        return;
+    }
+    const auto whole = [](float v) { return static_cast<int>(std::lround(v)); };
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Line;
+    c.argb = argbOf(colour);
+    c.x = whole(from.x);
+    c.y = whole(screenSize_.y - from.y);
+    c.toX = whole(to.x);
+    c.toY = whole(screenSize_.y - to.y);
+    out_.push_back(c);
+}
+
+void playDrawList(SDL_Renderer* renderer, const DrawList& list, SoftwareSpriteCache* softwareCache) {
+    for (const DrawCommand& c : list) {
+        switch (c.kind) {
+            case DrawCommand::Kind::Clear:
+                SDL_RenderSetClipRect(renderer, nullptr);
+                SDL_SetRenderDrawColor(renderer, byteAt(c.argb, 16), byteAt(c.argb, 8), byteAt(c.argb, 0),
+                                       255);
+                SDL_RenderClear(renderer);
+                break;
+            case DrawCommand::Kind::Picture:
+                playPicture(renderer, c, softwareCache);
+                break;
+            case DrawCommand::Kind::Fill: {
+                const SDL_Rect target{c.x, c.y, c.width, c.height};
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer, byteAt(c.argb, 16), byteAt(c.argb, 8), byteAt(c.argb, 0),
+                                       byteAt(c.argb, 24));
+                SDL_RenderFillRect(renderer, &target);
+                break;
+            }
+            case DrawCommand::Kind::Clip: {
+                const SDL_Rect clip{c.x, c.y, c.width, c.height};
+                SDL_RenderSetClipRect(renderer, &clip);
+                break;
+            }
+            case DrawCommand::Kind::NoClip:
+                SDL_RenderSetClipRect(renderer, nullptr);
+                break;
+            case DrawCommand::Kind::Line:
+                aalineRGBA(renderer, static_cast<Sint16>(c.x), static_cast<Sint16>(c.y),
+                           static_cast<Sint16>(c.toX), static_cast<Sint16>(c.toY), byteAt(c.argb, 16),
+                           byteAt(c.argb, 8), byteAt(c.argb, 0), byteAt(c.argb, 24));
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 }  // namespace engine

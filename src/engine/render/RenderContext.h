@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/math/Vec.h"
 
 struct SDL_Renderer;
@@ -9,6 +12,7 @@ namespace engine {
 class Camera;
 class SoftwareSpriteCache;
 class Sprite;
+class Texture;
 
 // Rectangle in logical screen pixels, origin at the bottom-left corner, y going up.
 struct ScreenRect {
@@ -18,20 +22,41 @@ struct ScreenRect {
     float height = 0.0f;
 };
 
-// What a drawable draws with during one frame: the renderer, the logical screen and the camera.
+// One step of drawing a frame, in the renderer's whole pixels (y down). Two frames whose lists hold the
+// same commands are the same picture, so the list also tells whether anything visible changed.
+struct DrawCommand {
+    enum class Kind : std::uint8_t { Clear, Picture, Fill, Clip, NoClip, Line };
+    Kind kind = Kind::Clear;
+    std::uint8_t flips = 0;  // bit 0 horizontal, bit 1 vertical
+    std::uint32_t argb = 0;  // tint, fill or clear colour, 0xAARRGGBB
+    // Textures are never changed once made and their ids never reused: the id names the picture.
+    std::uint64_t textureId = 0;
+    // Only for playing the list in the frame it was recorded in; never compared, never kept for later.
+    const Texture* texture = nullptr;
+    int sourceX = 0, sourceY = 0, sourceWidth = 0, sourceHeight = 0;  // picture pixels, rows from the top
+    int x = 0, y = 0, width = 0, height = 0;                          // target (or clip) rectangle
+    int toX = 0, toY = 0;                                             // a line runs from (x, y) to here
+
+    bool sameDrawingAs(const DrawCommand& other) const;
+};
+using DrawList = std::vector<DrawCommand>;
+bool sameDrawing(const DrawList& a, const DrawList& b);
+
+// What a drawable draws with during one frame: the logical screen and the camera. Drawing records
+// commands into a draw list, which the application then plays on the renderer (or skips, when the
+// list is the one already on screen).
 class RenderContext {
 public:
-    // softwareCache only with the software renderer; nullptr otherwise.
-    RenderContext(SDL_Renderer* renderer, Vec2 screenSize, SoftwareSpriteCache* softwareCache = nullptr)
-        : renderer_(renderer), screenSize_(screenSize), softwareCache_(softwareCache) {}
+    RenderContext(DrawList& out, Vec2 screenSize) : out_(out), screenSize_(screenSize) {}
 
-    SDL_Renderer* sdlRenderer() const { return renderer_; }
     Vec2 screenSize() const { return screenSize_; }
     // The scene's main camera for this frame; nullptr when it has none (world drawables then skip).
     const Camera* camera() const { return camera_; }
     void setCamera(const Camera* camera) { camera_ = camera; }
 
     bool isOnScreen(const ScreenRect& rect) const;
+    // Fills the whole screen with the colour (alpha ignored).
+    void clear(Colour colour) const;
     // Draws the sprite's pixels stretched over rect, tinted by colour (alpha included).
     void drawSprite(const Sprite& sprite, const ScreenRect& rect, Colour colour, bool flipX = false,
                     bool flipY = false) const;
@@ -39,6 +64,8 @@ public:
     void drawSpriteRegion(const Sprite& sprite, float from, float to, const ScreenRect& rect,
                           Colour colour) const;
     void fillRect(const ScreenRect& rect, Colour colour) const;
+    // An anti-aliased one-pixel line between two points of the logical screen.
+    void drawLine(Vec2 from, Vec2 to, Colour colour) const;
     // Cuts what is drawn from now on to the rectangle; nullptr draws everywhere again. Render state only.
     void setClip(const ScreenRect* rect) const;
 
@@ -47,11 +74,13 @@ private:
     void drawPixels(const Sprite& sprite, int sourceX, int sourceY, int sourceWidth, int sourceHeight,
                     const ScreenRect& rect, Colour colour, bool flipX, bool flipY) const;
 
-    SDL_Renderer* renderer_;
+    DrawList& out_;
     Vec2 screenSize_;
     const Camera* camera_ = nullptr;
-    // A render cache, not scene state: drawing through it still changes nothing the game sees.
-    SoftwareSpriteCache* softwareCache_;
 };
+
+// Plays a list recorded this frame on the renderer. softwareCache only with the software renderer
+// (a render cache, not scene state).
+void playDrawList(SDL_Renderer* renderer, const DrawList& list, SoftwareSpriteCache* softwareCache);
 
 }  // namespace engine

@@ -48,7 +48,7 @@ void SoftwareSpriteCache::dropUnused() {
 }
 
 SDL_Texture* SoftwareSpriteCache::find(const Texture& texture, const Key& key) {
-    if (texture.softwarePixels() == nullptr || key.width <= 0 || key.height <= 0) {
+    if (!texture.hasReadablePixels() || key.width <= 0 || key.height <= 0) {
         return nullptr;
     }
     auto [it, isNew] = entries_.try_emplace(key);
@@ -62,15 +62,21 @@ SDL_Texture* SoftwareSpriteCache::find(const Texture& texture, const Key& key) {
 }
 
 SDL_Texture* SoftwareSpriteCache::make(const Texture& texture, const Key& key) {
-    SDL_Surface* source = texture.softwarePixels();
+    // Locking a streaming texture of the software renderer only lends its pixels: nothing is copied.
+    void* sourcePixels = nullptr;
+    int sourcePitch = 0;
+    if (SDL_LockTexture(texture.sdlTexture(), nullptr, &sourcePixels, &sourcePitch) != 0) {
+        return nullptr;
+    }
     SDL_Surface* copy =
         SDL_CreateRGBSurfaceWithFormat(0, key.width, key.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (copy == nullptr) {
+        SDL_UnlockTexture(texture.sdlTexture());
         return nullptr;
     }
     // Nearest-pixel scaling sampled at pixel centres in 16.16 fixed point, and colour modulation that
     // truncates: both as the software renderer does it, so that a ready copy looks like a direct draw.
-    const auto* sourceBase = static_cast<const std::uint8_t*>(source->pixels);
+    const auto* sourceBase = static_cast<const std::uint8_t*>(sourcePixels);
     auto* copyBase = static_cast<std::uint8_t*>(copy->pixels);
     const bool flipX = (key.flips & 1) != 0;
     const bool flipY = (key.flips & 2) != 0;
@@ -88,7 +94,7 @@ SDL_Texture* SoftwareSpriteCache::make(const Texture& texture, const Key& key) {
     for (int y = 0; y < key.height; ++y) {
         const auto row = static_cast<std::uint32_t>(flipY ? key.height - 1 - y : y);
         const int fromY = key.sourceY + static_cast<int>((stepY / 2 + row * stepY) >> 16);
-        const auto* sourceRow = reinterpret_cast<const std::uint32_t*>(sourceBase + fromY * source->pitch);
+        const auto* sourceRow = reinterpret_cast<const std::uint32_t*>(sourceBase + fromY * sourcePitch);
         auto* copyRow = reinterpret_cast<std::uint32_t*>(copyBase + y * copy->pitch);
         for (int x = 0; x < key.width; ++x) {
             const auto column = static_cast<std::uint32_t>(flipX ? key.width - 1 - x : x);
@@ -105,6 +111,7 @@ SDL_Texture* SoftwareSpriteCache::make(const Texture& texture, const Key& key) {
             copyRow[x] = p;
         }
     }
+    SDL_UnlockTexture(texture.sdlTexture());
     SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, copy);
     SDL_FreeSurface(copy);
     if (made != nullptr) {

@@ -8,10 +8,9 @@ namespace {
 std::uint64_t nextTextureId = 1;
 }  // namespace
 
-Texture::Texture(SDL_Texture* texture, SDL_Surface* pixels, bool opaque, int width, int height,
-                 std::string name)
+Texture::Texture(SDL_Texture* texture, bool readable, bool opaque, int width, int height, std::string name)
     : texture_(texture),
-      pixels_(pixels),
+      readable_(readable),
       id_(nextTextureId++),
       opaque_(opaque),
       width_(width),
@@ -26,10 +25,6 @@ void Texture::release() {
     if (texture_ != nullptr) {
         SDL_DestroyTexture(texture_);
         texture_ = nullptr;
-    }
-    if (pixels_ != nullptr) {
-        SDL_FreeSurface(pixels_);
-        pixels_ = nullptr;
     }
 }
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -26,16 +25,17 @@ public:
     std::uint64_t id() const { return id_; }
     // Every pixel fully opaque.
     bool isOpaque() const { return opaque_; }
-    // With the software renderer: a copy of the pixels (ARGB8888), for SoftwareSpriteCache. Else nullptr.
-    SDL_Surface* softwarePixels() const { return pixels_; }
+    // With the software renderer the texture's own pixels (ARGB8888) can be read, for
+    // SoftwareSpriteCache: it is made for streaming, which there costs no second copy.
+    bool hasReadablePixels() const { return readable_; }
 
 private:
     friend class Resources;
-    Texture(SDL_Texture* texture, SDL_Surface* pixels, bool opaque, int width, int height, std::string name);
+    Texture(SDL_Texture* texture, bool readable, bool opaque, int width, int height, std::string name);
     void release();
 
     SDL_Texture* texture_;
-    SDL_Surface* pixels_;
+    bool readable_;
     std::uint64_t id_;
     bool opaque_;
     int width_;

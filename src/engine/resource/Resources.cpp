@@ -103,6 +103,10 @@ std::shared_ptr<const Texture> Resources::texture(std::string_view path) {
     if (auto it = textures_.find(path); it != textures_.end()) {
         return it->second;
     }
+    return loadTexture(path, true);
+}
+
+std::shared_ptr<const Texture> Resources::loadTexture(std::string_view path, bool keep) {
     const fs::path file = resolve(path, {IMAGE_EXTENSIONS[0]});
     SDL_Surface* surface = IMG_Load(file.string().c_str());
     if (surface == nullptr) {
@@ -111,13 +115,20 @@ std::shared_ptr<const Texture> Resources::texture(std::string_view path) {
     }
     std::shared_ptr<const Texture> made;
     try {
-        made = createTexture(*surface, std::string(path));
+        made = makeTexture(*surface, std::string(path), keep);
     } catch (...) {
         SDL_FreeSurface(surface);
         throw;
     }
     SDL_FreeSurface(surface);
     return made;
+}
+
+SpritePtr Resources::spriteUncached(std::string_view path) {
+    if (auto it = textures_.find(path); it != textures_.end()) {
+        return Sprite::whole(it->second);
+    }
+    return Sprite::whole(loadTexture(path, false));
 }
 
 SpritePtr Resources::sprite(std::string_view path) {
@@ -138,6 +149,11 @@ std::vector<SpritePtr> Resources::allSprites(std::string_view folder) {
 }
 
 std::shared_ptr<const Texture> Resources::createTexture(SDL_Surface& surface, const std::string& path) {
+    return makeTexture(surface, path, !path.empty());
+}
+
+std::shared_ptr<const Texture> Resources::makeTexture(SDL_Surface& surface, const std::string& path,
+                                                      bool keep) {
     if (renderer_ == nullptr) {
         throw ResourceError("Cannot make texture \"" + path + "\": the renderer is gone");
     }
@@ -151,28 +167,35 @@ std::shared_ptr<const Texture> Resources::createTexture(SDL_Surface& surface, co
             static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch);
         opaque = std::all_of(row, row + argb->w, [](std::uint32_t p) { return (p >> 24) == 0xFF; });
     }
-    SDL_Texture* sdlTexture = SDL_CreateTextureFromSurface(renderer_, argb);
-    if (sdlTexture == nullptr) {
-        SDL_FreeSurface(argb);
-        throw ResourceError("Cannot make texture \"" + path + "\": " + SDL_GetError());
-    }
-    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
-    // Only the software renderer rescales from the kept pixels (SoftwareSpriteCache).
+    // Only the software renderer rescales from the pixels (SoftwareSpriteCache): there the texture is made
+    // for streaming, so that its own pixels can be read and no second copy is kept.
     SDL_RendererInfo info;
     const bool software =
         SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (!software) {
-        SDL_FreeSurface(argb);
-        argb = nullptr;
+    SDL_Texture* sdlTexture = nullptr;
+    if (software) {
+        sdlTexture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       argb->w, argb->h);
+        if (sdlTexture != nullptr && SDL_UpdateTexture(sdlTexture, nullptr, argb->pixels, argb->pitch) != 0) {
+            SDL_DestroyTexture(sdlTexture);
+            sdlTexture = nullptr;
+        }
+    } else {
+        sdlTexture = SDL_CreateTextureFromSurface(renderer_, argb);
     }
-    std::shared_ptr<Texture> made(new Texture(sdlTexture, argb, opaque, surface.w, surface.h, path));
+    SDL_FreeSurface(argb);
+    if (sdlTexture == nullptr) {
+        throw ResourceError("Cannot make texture \"" + path + "\": " + SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    std::shared_ptr<Texture> made(new Texture(sdlTexture, software, opaque, surface.w, surface.h, path));
     // Forget expired entries now and then so that many short-lived textures do not pile up.
     if (made_.size() >= 64 && made_.size() == made_.capacity()) {
         std::erase_if(made_, [](const auto& weak) { return weak.expired(); });
     }
     made_.push_back(made);
     ++createdTextures_;
-    if (!path.empty()) {
+    if (keep) {
         textures_[path] = made;
     }
     return made;
@@ -197,10 +220,14 @@ std::shared_ptr<const Texture> Resources::createTexture(const PixelImage& image,
 }
 
 std::shared_ptr<Font> Resources::font(std::initializer_list<std::string_view> candidates) {
+    return font(std::vector<std::string>(candidates.begin(), candidates.end()));
+}
+
+std::shared_ptr<Font> Resources::font(const std::vector<std::string>& candidates) {
     std::string tried;
     std::error_code error;
-    for (std::string_view candidate : candidates) {
-        const fs::path given{std::string(candidate)};
+    for (const std::string& candidate : candidates) {
+        const fs::path given{candidate};
         const fs::path file = given.is_absolute() ? given : root_ / given;
         if (fs::is_regular_file(file, error)) {
             if (auto it = fonts_.find(file); it != fonts_.end()) {

@@ -55,6 +55,8 @@ public:
     std::shared_ptr<const Texture> texture(std::string_view path);
     // The whole image as one sprite, pivot in the centre.
     SpritePtr sprite(std::string_view path);
+    // Same, but loaded anew and not kept: it goes with its last holder (see LazySprite).
+    SpritePtr spriteUncached(std::string_view path);
     // Every image of the folder as a sprite, in the order of listFolder.
     std::vector<SpritePtr> allSprites(std::string_view folder);
 
@@ -70,6 +72,7 @@ public:
     // absolute one is taken as it is. Kept for the life of the application. None found is a ResourceError
     // that names every candidate; a file that is not a font is one that names the file.
     std::shared_ptr<Font> font(std::initializer_list<std::string_view> candidates);
+    std::shared_ptr<Font> font(const std::vector<std::string>& candidates);
     // The font of texts that name none; nullptr until set.
     const std::shared_ptr<Font>& defaultFont() const { return defaultFont_; }
     void setDefaultFont(std::shared_ptr<Font> font) { defaultFont_ = std::move(font); }
@@ -85,6 +88,9 @@ public:
     void releaseFonts();
 
 private:
+    std::shared_ptr<const Texture> loadTexture(std::string_view path, bool keep);
+    std::shared_ptr<const Texture> makeTexture(SDL_Surface& surface, const std::string& name, bool keep);
+
     std::filesystem::path root_;
     SDL_Renderer* renderer_;
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;

@@ -22,7 +22,7 @@ inline constexpr std::int64_t MAX_FRAME_NANOSECONDS = 250'000'000;
 inline constexpr int MAX_FIXED_STEPS_PER_FRAME =
     static_cast<int>(MAX_FRAME_NANOSECONDS / FIXED_STEP_NANOSECONDS) + 1;
 
-// Frame pacing of the interactive loop when the renderer has no vsync: 60 frames per second,
+// Frame pacing of the interactive loop when the display does not tell its refresh rate: 60 per second,
 // 1 s / 60 = 16.666... ms, rounded to whole nanoseconds.
 inline constexpr std::int64_t UNSYNCED_FRAME_NANOSECONDS = 16'666'667;
 

@@ -16,6 +16,22 @@ void AchievementManager::addPrototype(std::unique_ptr<AbstractAchievement> proto
     prototype->lazyInitDescription(*gameContext);
     const std::string id = prototype->id;
     prototypes.tryEmplace(id, std::move(prototype));
+    lockedValid = false;
+}
+
+void AchievementManager::setUnlockedAchievementIds(OrderedSet<std::string> ids) {
+    unlockedAchievementIds = std::move(ids);
+    lockedValid = false;
+}
+
+void AchievementManager::refreshLocked() {
+    if (checkDepth > 0 || (lockedValid && unlockedSizeSeen == unlockedAchievementIds.size())) return;
+    locked.clear();
+    for (auto& [id, achievement] : prototypes) {
+        if (!unlockedAchievementIds.contains(id)) locked.push_back(achievement.get());
+    }
+    lockedValid = true;
+    unlockedSizeSeen = unlockedAchievementIds.size();
 }
 
 void AchievementManager::lazyInit(AchievementMap catalogue,
@@ -31,15 +47,28 @@ void AchievementManager::lazyInit(AchievementMap catalogue,
 }
 
 void AchievementManager::checkAll() {
-    for (auto& [id, achievement] : prototypes) {
-        if (unlockedAchievementIds.contains(id)) continue;
+    refreshLocked();
+    ++checkDepth;
+    // By index: a nested check (from an unlock notice) walks the same list.
+    for (std::size_t i = 0; i < locked.size(); ++i) {
+        AbstractAchievement* achievement = locked[i];
+        if (achievement == nullptr) continue;
+        // Someone else added to the set during this walk (a listener): look the id up after all.
+        if (unlockedAchievementIds.size() != unlockedSizeSeen &&
+            unlockedAchievementIds.contains(achievement->id)) {
+            locked[i] = nullptr;
+            continue;
+        }
         if (!achievement->checkUnloack()) continue;
-        unlockedAchievementIds.insert(id);
+        locked[i] = nullptr;
+        unlockedAchievementIds.insert(achievement->id);
+        unlockedSizeSeen = unlockedAchievementIds.size();
         gameContext->eventManager->notifyAchievementUnlock(*achievement);
         if (achievement->awardResourceMap) {
             gameContext->storageManager->modifyAllResourceNum(*achievement->awardResourceMap, true);
         }
     }
+    if (--checkDepth == 0) std::erase(locked, nullptr);
 }
 
 AchievementInfoPackage AchievementManager::getAchievementInfoPackage() const {

@@ -35,13 +35,26 @@ public:
     void onGameStart() override { checkAll(); }
     void onConstructionCollectionChange() override { checkAll(); }
 
+    // Replace it through setUnlockedAchievementIds (or add to it); the manager notices additions
+    // made from outside by its size.
     OrderedSet<std::string> unlockedAchievementIds;
+    // Applying a save: the unlocked set is replaced and the locked achievements found anew.
+    void setUnlockedAchievementIds(OrderedSet<std::string> ids);
 
 private:
     void checkAll();
+    // The registered achievements not yet unlocked, in registration order, made anew when the
+    // unlocked set changed from outside.
+    void refreshLocked();
 
     IdleGameplayContext* gameContext;
     OrderedMap<std::string, std::unique_ptr<AbstractAchievement>> prototypes;
     std::vector<std::string> totalAchievementIds;
     std::vector<std::string> achievementQueue;
+    // Only these are tested in a check; an entry unlocked during a walk becomes nullptr until the
+    // outermost walk ends (an unlock notice may lead to a nested check).
+    std::vector<AbstractAchievement*> locked;
+    bool lockedValid = false;
+    std::size_t unlockedSizeSeen = 0;
+    int checkDepth = 0;
 };

@@ -35,11 +35,10 @@ void ConstructionManager::onSubLogicFrame() {
     for (const auto& construction : removing)
         gameContext->eventManager->unregisterListener(construction.get());
 
-    // Nothing enters or leaves the map during this walk; a snapshot keeps each construction alive
-    // through its own step.
+    // Nothing enters or leaves the map during this walk (requests wait in the queues), and the map
+    // owns each construction throughout: no copy of the pointer is needed to keep one alive.
     for (auto& entry : running) {
-        std::shared_ptr<BaseConstruction> construction = entry.second;
-        construction->onSubLogicFrame();
+        entry.second->onSubLogicFrame();
     }
 }
 

@@ -56,7 +56,7 @@ void IdleGameplayExport::applyGameplaySaveData(const GameplaySaveData& gameplayS
     }
     gameplayContext->storageManager->unlockedResourceTypes = gameplaySaveData.unlockedResourceTypes;
     gameplayContext->storageManager->ownResoueces = gameplaySaveData.ownResoueces;
-    gameplayContext->achievementManager->unlockedAchievementIds = gameplaySaveData.unlockedAchievementIds;
+    gameplayContext->achievementManager->setUnlockedAchievementIds(gameplaySaveData.unlockedAchievementIds);
 }
 
 void IdleGameplayExport::currentSituationToGameplaySaveData(GameplaySaveData& gameplaySaveData) {
