@@ -102,17 +102,22 @@ public:
     bool key(string_t& name) {
         Frame& frame = open.back();
         std::string stored = name;
+        Json::object_t& object = frame.container->get_ref<Json::object_t&>();
+        slotName = name;
         if (!frame.keys.insert(name).second) {
-            if (isConstructionMap()) {
-                repeatedConstructionKeys.push_back(name);
-                for (int n = 2; !frame.keys.insert(stored = name + "#" + std::to_string(n)).second; ++n) {
-                }
-            } else {
+            if (!isConstructionMap()) {
                 repairs.push_back(pathOf(name) + ": repeated member, the last one is used");
+                slot = &object[name];
+                return true;
+            }
+            repeatedConstructionKeys.push_back(name);
+            for (int n = 2; !frame.keys.insert(stored = name + "#" + std::to_string(n)).second; ++n) {
             }
         }
-        slot = &(*frame.container)[stored];
-        slotName = name;
+        // The key is new to the object (the set says so): appended without the object's own
+        // linear search, which would make a large map quadratic.
+        object.Container::emplace_back(std::move(stored), Json());
+        slot = &object.back().second;
         return true;
     }
     bool end_object() {

@@ -56,9 +56,7 @@ public:
     }
 
     // Applies the save's system settings, or the starter ones when there is no save or its system
-    // part is empty or unusable (the game cannot be set up without them). Then, with the game set
-    // up, the saved game is checked once: what cannot be used is left out or corrected, and the
-    // original file is copied aside before any save replaces it.
+    // part is empty or unusable (the game cannot be set up without them); then checkSavedGameOnce.
     void systemSettingLoadOrStarter() override {
         // Decided by what was read at start-up, not by whether a file exists now: the file may
         // have been set aside as damaged, or appeared since, and the two must not disagree.
@@ -78,6 +76,16 @@ public:
             }
         }
         this->log("systemSettingLoadOrStarter call");
+        checkSavedGameOnce();
+    }
+
+    // With the game set up (its system settings applied), checks the saved game once: each
+    // gameplay handler leaves out or corrects what it cannot use, and when anything was, the file
+    // is copied aside before any save replaces it. systemSettingLoadOrStarter calls it; a caller
+    // that applies system settings of its own calls it after them.
+    void checkSavedGameOnce() {
+        if (savedGameChecked) return;
+        savedGameChecked = true;
         repairFileGameplaySave();
     }
 
@@ -155,6 +163,7 @@ private:
     static inline const std::optional<Gameplay> noGameplaySave;
 
     bool gameSaveDirty = false;
+    bool savedGameChecked = false;
     std::optional<System> starterRootSaveDataAsSystemSaveDataCache;
     std::vector<std::optional<Gameplay>> starterRootSaveDataAsGameplaySaveDataCache;
     std::optional<Root> fileRootSaveDataCache;
