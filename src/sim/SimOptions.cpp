@@ -86,6 +86,6 @@ Usage: verdalo-sim [options]
   --log               print the game's log lines
   --help              this text
 
-Exit codes: 0 done; 2 bad arguments; 3 --continue without a readable save.
+Exit codes: 0 done; 2 bad arguments; 3 --continue without a readable save; 4 a save failed.
 )";
 }
