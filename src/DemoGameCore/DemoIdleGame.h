@@ -27,6 +27,9 @@ public:
 
     DemoSaveHandler& demoSaveHandler() const;
 
+    // The menu tells the player once per run what start-up found in the save.
+    bool saveNoticeShown = false;
+
 protected:
     void createStage1() override;
     void createStage3() override { BaseIdleGame::createStage3(); }

@@ -26,7 +26,8 @@ public:
     static inline const std::string AUTO_SAVE_TEXT = "自动保存成功！";
     static inline const std::string MANUAL_SAVE_TEXT = "保存成功！";
     static inline const char* SAVE_NOTICE_ROUTINE = "saveNotice";
-    static constexpr engine::Colour FAILED_COLOUR{0.93f, 0.22f, 0.18f, 1.0f};
+    // Light enough to read on the sea and the dark panels.
+    static constexpr engine::Colour FAILED_COLOUR{1.0f, 0.45f, 0.38f, 1.0f};
 
     // The failure notices, automatic and manual save, then the exit button's.
     static std::string autoSaveFailedText(Language language);

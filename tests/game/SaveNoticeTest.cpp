@@ -78,6 +78,14 @@ TEST_P(FailingSaves, ExitWhoseSaveFailedStaysUntilPressedAgainWithinFiveSeconds)
     EXPECT_TRUE(pressExit());
     EXPECT_EQ(notice().text(), GetParam().exitFailed);
     EXPECT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+    {
+        // For a look by eye, under the test output.
+        const fs::path file =
+            fs::path(VERDALO_TEST_OUTPUT_DIR) / "saves" /
+            (std::string("exit_failed_") + (GetParam().language == Language::EN ? "EN" : "CN") + ".png");
+        fs::create_directories(file.parent_path());
+        app->saveFramePng(file);
+    }
 
     // Too late: the second press saves again, fails again and stays.
     steps(160);

@@ -1,6 +1,7 @@
 #include "DemoGameCore/ui/screen/DemoMenuScreen.h"
 
 #include "DemoGameCore/DemoIdleGameContainer.h"
+#include "DemoGameCore/logic/SaveNoticeTexts.h"
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
 #include "DemoGameCore/ui/sub/StageSelectMaskBoardVM.h"
 #include "engine/audio/AudioSource.h"
@@ -62,6 +63,58 @@ void DemoMenuScreen::show() {
     buttonNewGame->button()->onClick().addListener([this] { buttonNewGameInputListener(); });
     buttonContinueGame->button()->setInteractable(game->saveHandler().hasContinuedGameplaySave());
     showLanguageChoice();
+    prepareNewGameBoard();
+    showSaveNotice();
+}
+
+Language DemoMenuScreen::language() const {
+    return game->idleGameplayExport().language.value_or(Language::EN);
+}
+
+engine::SceneObject* DemoMenuScreen::popup(const char* name) const {
+    return popupRoot->find(name);
+}
+
+// Once per run, when start-up restored the backup, set a file aside, repaired the save or could
+// not open it.
+void DemoMenuScreen::showSaveNotice() {
+    engine::SceneObject* board = popup(SAVE_NOTICE_BOARD);
+    if (!board || game->saveNoticeShown) return;
+    const std::string notice =
+        SaveNoticeTexts::startupNotice(language(), game->demoSaveHandler().saveReadReport());
+    if (notice.empty()) return;
+    game->saveNoticeShown = true;
+    board->require(std::string("board/") + BOARD_MESSAGE).requireComponent<engine::Text>().setText(notice);
+    engine::Button& ok =
+        *board->require(std::string("board/") + BOARD_OK).requireComponent<DemoTextButton>().button();
+    ok.setLabel(SaveNoticeTexts::okLabel(language()));
+    ok.onClick().addListener([board] { board->setActive(false); });
+    board->setActive(true);
+}
+
+void DemoMenuScreen::prepareNewGameBoard() {
+    engine::SceneObject* board = popup(NEW_GAME_BOARD);
+    if (!board) return;
+    board->require(std::string("board/") + BOARD_MESSAGE)
+        .requireComponent<engine::Text>()
+        .setText(SaveNoticeTexts::newGameQuestion(language()));
+    engine::Button& start =
+        *board->require(std::string("board/") + BOARD_START).requireComponent<DemoTextButton>().button();
+    start.setLabel(SaveNoticeTexts::startLabel(language()));
+    start.onClick().addListener([this, board] {
+        board->setActive(false);
+        // The saved island stays in the folder under a name of its own before the first save of
+        // the new game replaces it.
+        if (!game->saveHandler().keepCopyOfSave(SaveCopyKind::Replaced)) {
+            game->frontend().log(CollectionFeatureExtension::getClass(*this).getSimpleName(),
+                                 "error: no copy of the replaced save could be kept");
+        }
+        startStageNow(pendingStarterIndex);
+    });
+    engine::Button& cancel =
+        *board->require(std::string("board/") + BOARD_CANCEL).requireComponent<DemoTextButton>().button();
+    cancel.setLabel(SaveNoticeTexts::cancelLabel(language()));
+    cancel.onClick().addListener([board] { board->setActive(false); });
 }
 
 void DemoMenuScreen::showStageSelectBoard() {
@@ -73,6 +126,16 @@ void DemoMenuScreen::hideStageSelectBoard() {
 }
 
 void DemoMenuScreen::startStage(int32_t starterIndex) {
+    engine::SceneObject* board = popup(NEW_GAME_BOARD);
+    if (board && game->saveHandler().hasContinuedGameplaySave()) {
+        pendingStarterIndex = starterIndex;
+        board->setActive(true);
+        return;
+    }
+    startStageNow(starterIndex);
+}
+
+void DemoMenuScreen::startStageNow(int32_t starterIndex) {
     game->saveHandler().gameplayLoadOrStarter(starterIndex);
     loadScene(DemoPlayScreen::SCENE_NAME);
 }

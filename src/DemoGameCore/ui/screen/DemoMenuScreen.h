@@ -34,6 +34,14 @@ public:
     static inline const char* LANGUAGE_LABEL = "languageLabel";
     static inline const char* LANGUAGE_HINT = "languageHint";
     static inline const char* LANGUAGE_BUTTONS[2] = {"languageCN", "languageEN"};
+    // Popups of their own beside the stage board: what start-up found in the save, and the
+    // question before a new game replaces a saved one.
+    static inline const char* SAVE_NOTICE_BOARD = "saveNoticeBoard";
+    static inline const char* NEW_GAME_BOARD = "newGameConfirmBoard";
+    static inline const char* BOARD_MESSAGE = "message";
+    static inline const char* BOARD_OK = "okButton";
+    static inline const char* BOARD_START = "startButton";
+    static inline const char* BOARD_CANCEL = "cancelButton";
 
     explicit DemoMenuScreen(DemoIdleGameContainer& container) : container(&container) {}
 
@@ -42,7 +50,8 @@ public:
     void showStageSelectBoard();
     void hideStageSelectBoard();
 
-    // Applies the starter game of the index (0 to 2) and loads the play scene.
+    // Applies the starter game of the index (0 to 2) and loads the play scene. With a saved game
+    // to continue it asks first (the New Game board); Start keeps a copy of the save beside it.
     void startStage(int32_t starterIndex);
 
 protected:
@@ -53,6 +62,13 @@ protected:
 private:
     void chooseLanguage(Language chosen);
     void showLanguageChoice();
+    void showSaveNotice();
+    void prepareNewGameBoard();
+    void startStageNow(int32_t starterIndex);
+    engine::SceneObject* popup(const char* name) const;
+    Language language() const;
+
+    int32_t pendingStarterIndex = -1;
 
     DemoIdleGameContainer* container;
     std::function<void()> buttonContinueGameInputListener;
