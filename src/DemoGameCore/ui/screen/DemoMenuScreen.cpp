@@ -55,7 +55,7 @@ void DemoMenuScreen::postComponentInitialization(DemoIdleGame& theGame) {
 void DemoMenuScreen::show() {
     postComponentInitialization(container->Game());
     IdleGameplayExport& gameplay = game->idleGameplayExport();
-    const std::vector<std::string> texts = gameplay.gameDictionary->getMemuScreenTexts(*gameplay.language);
+    const std::vector<std::string> texts = gameplay.gameDictionary->getMemuScreenTexts(language());
     title->setText(PortableFeatures::stringFormat("[     %s     ]", textAt(texts, 0)));
     buttonContinueGame->button()->setLabel(textAt(texts, 2));
     buttonContinueGame->button()->onClick().addListener([this] { buttonContinueGameInputListener(); });
@@ -67,6 +67,8 @@ void DemoMenuScreen::show() {
     showSaveNotice();
 }
 
+// The save handler always applies settings (the starter ones when the save has none); English
+// is only the last word should a game object come without.
 Language DemoMenuScreen::language() const {
     return game->idleGameplayExport().language.value_or(Language::EN);
 }
@@ -144,7 +146,7 @@ void DemoMenuScreen::startStageNow(int32_t starterIndex) {
 // language; the choice is written to the save's settings at once, the file's game untouched.
 void DemoMenuScreen::showLanguageChoice() {
     IdleGameplayExport& gameplay = game->idleGameplayExport();
-    const std::vector<std::string> texts = gameplay.gameDictionary->getMemuScreenTexts(*gameplay.language);
+    const std::vector<std::string> texts = gameplay.gameDictionary->getMemuScreenTexts(language());
     if (engine::SceneObject* label = uiRoot->find(LANGUAGE_LABEL)) {
         label->requireComponent<engine::Text>().setText(textAt(texts, 3));
     }
@@ -159,7 +161,7 @@ void DemoMenuScreen::showLanguageChoice() {
         if (!object) continue;
         engine::Button& button = *object->requireComponent<DemoTextButton>().button();
         if (const std::string* name = names.findValue(languages[i])) button.setLabel(*name);
-        button.setInteractable(languages[i] != *gameplay.language);
+        button.setInteractable(languages[i] != language());
         const Language chosen = languages[i];
         button.onClick().addListener([this, chosen] { chooseLanguage(chosen); });
     }
@@ -175,8 +177,7 @@ void DemoMenuScreen::chooseLanguage(Language chosen) {
             object->requireComponent<DemoTextButton>().button()->setInteractable(languages[i] != chosen);
         }
     }
-    if (engine::SceneObject* hint = uiRoot->find(LANGUAGE_HINT))
-        hint->setActive(chosen != *gameplay.language);
+    if (engine::SceneObject* hint = uiRoot->find(LANGUAGE_HINT)) hint->setActive(chosen != language());
     game->frontend().log(CollectionFeatureExtension::getClass(*this).getSimpleName(),
                          "language for the next start: " + std::string(chosen == Language::CN ? "CN" : "EN"));
 }
