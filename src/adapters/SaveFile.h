@@ -50,6 +50,12 @@ public:
     // replacedSuffix); the file name written, or nothing (logged) when there was none to copy or
     // the copy failed.
     std::optional<std::string> keepCopy(const std::string& suffix);
+    // A small file of its own beside the save, written the same safe way (no backup kept).
+    bool writeSideFile(const std::string& name, const std::string& text) {
+        return WriteToFile(name, text, false);
+    }
+    // The bytes of a file beside the save, or nothing when it is absent or unreadable.
+    std::optional<std::string> readSideFile(const std::string& name) const;
     void logError(const std::string& message) const { log("error: " + message); }
 
 private:

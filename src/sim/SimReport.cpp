@@ -63,3 +63,21 @@ void SimReport::unlockedList(std::ostream& out, const IdleGameplayContext& conte
     for (const std::string& id : context.achievementManager->unlockedAchievementIds) out << ' ' << id;
     out << '\n';
 }
+
+void SimReport::csvHeader(std::ostream& out) {
+    out << "time,coins,wood,carbon,stage";
+    for (const Column& c : kKinds) out << ',' << c.title;
+    out << ",achievements_unlocked,achievements_total\n";
+}
+
+void SimReport::csvRow(std::ostream& out, int64_t seconds, const IdleGameplayContext& context) {
+    const StorageManager& storage = *context.storageManager;
+    const int64_t carbon = storage.getResourceNumOrZero(ResourceType::CARBON);
+    out << seconds << ',' << storage.getResourceNumOrZero(ResourceType::COIN) << ','
+        << storage.getResourceNumOrZero(ResourceType::WOOD) << ',' << carbon << ','
+        << stageName(BaseVerdaloConstruction::carbonAmountToCarbonStage(carbon));
+    for (const Column& c : kKinds)
+        out << ',' << context.constructionManager->countConstructionsOfPrototype(*c.prototypeId);
+    const AchievementInfoPackage info = context.achievementManager->getAchievementInfoPackage();
+    out << ',' << info.unLockedSize << ',' << info.total << '\n';
+}

@@ -10,4 +10,7 @@ struct SimReport {
     static void header(std::ostream& out);
     static void row(std::ostream& out, int64_t seconds, const IdleGameplayContext& context);
     static void unlockedList(std::ostream& out, const IdleGameplayContext& context);
+    // The same columns as CSV; the achievements as two columns, unlocked and total.
+    static void csvHeader(std::ostream& out);
+    static void csvRow(std::ostream& out, int64_t seconds, const IdleGameplayContext& context);
 };

@@ -1,9 +1,12 @@
 #include "sim/SimulatorRun.h"
 
+#include <fstream>
 #include <memory>
+#include <optional>
 
 #include "gamelib/context/LogicFrameHelper.h"
 #include "sim/GreedyPolicy.h"
+#include "sim/SimChart.h"
 #include "sim/SimGame.h"
 #include "sim/SimReport.h"
 
@@ -48,9 +51,22 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     int64_t saves = 0;
     int64_t failedSaves = 0;
 
+    std::ofstream csv;
+    if (options.csvFile) {
+        csv.open(*options.csvFile, std::ios::binary | std::ios::trunc);
+        if (!csv) {
+            err << "verdalo-sim: cannot write " << *options.csvFile << "\n";
+            return SIM_EXIT_OUTPUT_NOT_WRITTEN;
+        }
+        SimReport::csvHeader(csv);
+    }
+    std::optional<SimChart> chart;
+    if (options.chartFile) chart.emplace(context, totalFrames);
+
     if (options.reportEverySeconds) {
         SimReport::header(out);
         SimReport::row(out, 0, context);
+        if (csv.is_open()) SimReport::csvRow(csv, 0, context);
     }
     for (int64_t frame = 1; frame <= totalFrames; ++frame) {
         // The player acts between logic frames, once per second of logic time.
@@ -62,12 +78,31 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
             ++saves;
             if (!saveHandler.gameSaveCurrent()) ++failedSaves;
         }
-        if (reportFrames > 0 && frame % reportFrames == 0)
+        if (chart) chart->onFrame(frame);
+        if (reportFrames > 0 && frame % reportFrames == 0) {
             SimReport::row(out, frame / LOGIC_FRAME_PER_SECOND, context);
+            if (csv.is_open()) SimReport::csvRow(csv, frame / LOGIC_FRAME_PER_SECOND, context);
+        }
     }
     if (!options.reportEverySeconds) {
         SimReport::header(out);
         SimReport::row(out, options.seconds, context);
+        if (csv.is_open()) SimReport::csvRow(csv, options.seconds, context);
+    }
+    if (csv.is_open()) {
+        csv.close();
+        if (!csv) {
+            err << "verdalo-sim: cannot write " << *options.csvFile << "\n";
+            return SIM_EXIT_OUTPUT_NOT_WRITTEN;
+        }
+    }
+    if (chart) {
+        try {
+            chart->write(*options.chartFile, options.seconds);
+        } catch (const std::exception& e) {
+            err << "verdalo-sim: chart not written: " << e.what() << "\n";
+            return SIM_EXIT_OUTPUT_NOT_WRITTEN;
+        }
     }
     SimReport::unlockedList(out, context);
     if (failedSaves > 0) {

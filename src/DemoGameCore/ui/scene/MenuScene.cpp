@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "DemoGameCore/ui/offline/CatchUpBoard.h"
 #include "DemoGameCore/ui/scene/UiKit.h"
 #include "DemoGameCore/ui/screen/DemoMenuScreen.h"
 #include "DemoGameCore/ui/sub/StageSelectMaskBoardVM.h"
@@ -108,6 +109,7 @@ void buildMenuScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
             buildMessageBoard(
                 popups, DemoMenuScreen::NEW_GAME_BOARD,
                 {{DemoMenuScreen::BOARD_START, -130.0f}, {DemoMenuScreen::BOARD_CANCEL, 130.0f}}, r);
+            CatchUpBoard::build(popups, r);
             buildMessageBoard(popups, DemoMenuScreen::SAVE_NOTICE_BOARD, {{DemoMenuScreen::BOARD_OK, 0.0f}},
                               r);
         });

@@ -2,6 +2,7 @@
 
 #include "DemoGameCore/DemoIdleGameContainer.h"
 #include "DemoGameCore/logic/SaveNoticeTexts.h"
+#include "DemoGameCore/ui/offline/CatchUpBoard.h"
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
 #include "DemoGameCore/ui/sub/StageSelectMaskBoardVM.h"
 #include "engine/audio/AudioSource.h"
@@ -21,6 +22,9 @@ const std::string& textAt(const std::vector<std::string>& texts, int index) {
 
 }  // namespace
 
+DemoMenuScreen::DemoMenuScreen(DemoIdleGameContainer& container) : container(&container) {}
+DemoMenuScreen::~DemoMenuScreen() = default;
+
 void DemoMenuScreen::onCreated() {
     engine::SceneObject& self = sceneObject();
     uiRoot = &self.require(UI_ROOT);
@@ -32,6 +36,8 @@ void DemoMenuScreen::onCreated() {
     buttonContinueGame = &uiRoot->require(BUTTON_CONTINUE).requireComponent<DemoTextButton>();
     buttonNewGame = &uiRoot->require(BUTTON_NEW_GAME).requireComponent<DemoTextButton>();
     stageSelectMaskBoardVM = &popupRoot->require(STAGE_BOARD).requireComponent<StageSelectMaskBoardVM>();
+    if (engine::SceneObject* board = popupRoot->find(CatchUpBoard::NAME))
+        catchUpBoard = &board->requireComponent<CatchUpBoard>();
 }
 
 void DemoMenuScreen::postComponentInitialization(DemoIdleGame& theGame) {
@@ -45,10 +51,7 @@ void DemoMenuScreen::postComponentInitialization(DemoIdleGame& theGame) {
     }
     screenBackgroundVM->postTemplateInitialization(game->textureManager());
     stageSelectMaskBoardVM->postTemplateInitialization(*this);
-    buttonContinueGameInputListener = [this] {
-        game->saveHandler().gameplayLoadOrStarter(-1);
-        loadScene(DemoPlayScreen::SCENE_NAME);
-    };
+    buttonContinueGameInputListener = [this] { continueGame(); };
     buttonNewGameInputListener = [this] { showStageSelectBoard(); };
 }
 
@@ -139,6 +142,32 @@ void DemoMenuScreen::startStage(int32_t starterIndex) {
 
 void DemoMenuScreen::startStageNow(int32_t starterIndex) {
     game->saveHandler().gameplayLoadOrStarter(starterIndex);
+    game->startStatistics();
+    loadScene(DemoPlayScreen::SCENE_NAME);
+}
+
+void DemoMenuScreen::continueGame() {
+    if (catchUp) return;
+    game->saveHandler().gameplayLoadOrStarter(-1);
+    game->startStatistics();
+    catchUp = catchUpBoard ? game->beginCatchUp() : nullptr;
+    if (!catchUp) {
+        loadScene(DemoPlayScreen::SCENE_NAME);
+        return;
+    }
+    // Nothing is saved until the catch-up is done and its board has been seen: closing the
+    // window meanwhile leaves the save and its time as they were.
+    catchUpBoard->show(*game->idleGameplayExport().language,
+                       catchUp->run().total() / DemoIdleGame::LOGIC_FRAME_PER_SECOND);
+}
+
+void DemoMenuScreen::gameObjectDraw(float) {
+    if (!catchUp) return;
+    const bool done = catchUp->runFor(CATCH_UP_SLICE);
+    catchUpBoard->setProgress(catchUp->run().fraction());
+    if (!done) return;
+    game->pendingAwayReport = catchUp->report();
+    catchUp.reset();
     loadScene(DemoPlayScreen::SCENE_NAME);
 }
 
@@ -170,7 +199,7 @@ void DemoMenuScreen::showLanguageChoice() {
 void DemoMenuScreen::chooseLanguage(Language chosen) {
     IdleGameplayExport& gameplay = game->idleGameplayExport();
     gameplay.languageForNextStart = chosen;
-    game->saveHandler().gameSaveCurrent();
+    game->saveKeepingSaveTime();
     const Language languages[2] = {Language::CN, Language::EN};
     for (int i = 0; i < 2; ++i) {
         if (engine::SceneObject* object = uiRoot->find(LANGUAGE_BUTTONS[i])) {

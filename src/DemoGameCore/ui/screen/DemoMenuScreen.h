@@ -1,13 +1,17 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "DemoGameCore/DemoIdleGame.h"
 #include "DemoGameCore/logic/RootSaveData.h"
 #include "enginecorelib/BaseKorvelScreen.h"
 
+class CatchUpBoard;
 class DemoIdleGameContainer;
+class OfflineCatchUp;
 class DemoTextButton;
 class IdleScreenBackgroundVM;
 class StageSelectMaskBoardVM;
@@ -43,7 +47,12 @@ public:
     static inline const char* BOARD_START = "startButton";
     static inline const char* BOARD_CANCEL = "cancelButton";
 
-    explicit DemoMenuScreen(DemoIdleGameContainer& container) : container(&container) {}
+    // Frame time given to the catch-up per display frame: the progress bar moves at least ten
+    // times a second.
+    static constexpr std::chrono::milliseconds CATCH_UP_SLICE{40};
+
+    explicit DemoMenuScreen(DemoIdleGameContainer& container);
+    ~DemoMenuScreen() override;
 
     void postComponentInitialization(DemoIdleGame& theGame) override;
     void show() override;
@@ -53,6 +62,12 @@ public:
     // Applies the starter game of the index (0 to 2) and loads the play scene. With a saved game
     // to continue it asks first (the New Game board); Start keeps a copy of the save beside it.
     void startStage(int32_t starterIndex);
+    // Applies the saved game, catches up the time away from it (offline progress on) and then
+    // loads the play scene.
+    void continueGame();
+    bool isCatchingUp() const { return catchUp != nullptr; }
+
+    void gameObjectDraw(float delta) override;
 
 protected:
     void onCreated() override;
@@ -81,4 +96,6 @@ private:
     DemoTextButton* buttonContinueGame = nullptr;
     DemoTextButton* buttonNewGame = nullptr;
     StageSelectMaskBoardVM* stageSelectMaskBoardVM = nullptr;
+    CatchUpBoard* catchUpBoard = nullptr;
+    std::unique_ptr<OfflineCatchUp> catchUp;
 };
