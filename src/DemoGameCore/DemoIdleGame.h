@@ -38,6 +38,9 @@ public:
     // before that) and written there by the store.
     PlayerSettingsStore& playerSettings() const { return *settingsStore; }
 
+    // The menu tells the player once per run what start-up found in the save.
+    bool saveNoticeShown = false;
+
     // Offline progress: off unless the host turns it on (the player's switch). The clocks are
     // injected so that tests never look at the real ones.
     struct OfflineOptions {

@@ -22,10 +22,11 @@ public:
     static constexpr const char* fileName = SaveFile::fileName;
 
     FileSaveTool(IFrontend& frontend, std::string persistentDataFolder, const Extension& rootSaveExtension,
-                 SaveFile::UtcClock clock = SaveFile::systemClock())
+                 SaveFile::UtcClock clock = SaveFile::systemClock(),
+                 SaveFile::ReadOpener opener = SaveFile::systemOpener())
         : extension(&rootSaveExtension),
           file(frontend, std::move(persistentDataFolder), std::move(clock),
-               CollectionFeatureExtension::getClass(*this).getSimpleName()) {}
+               CollectionFeatureExtension::getClass(*this).getSimpleName(), std::move(opener)) {}
 
     void lazyInitOnGameCreate() override { file.logSavePath(); }
     bool hasRootSave() override { return file.exists(); }
@@ -50,6 +51,10 @@ public:
     }
 
     SaveReadReport lastReadReport() const override { return file.report(); }
+    std::optional<std::string> keepCopyOfSave(SaveCopyKind kind) override {
+        return file.keepCopy(kind == SaveCopyKind::Repaired ? SaveFile::repairedSuffix
+                                                            : SaveFile::replacedSuffix);
+    }
 
     std::string savePath() const { return file.savePath(); }
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "adapters/BrowserStorage.h"
 
@@ -21,6 +22,12 @@ namespace {
 std::runtime_error osError(const std::string& what, const std::string& path) {
     return std::runtime_error(what + " " + path + ": " + std::strerror(errno));
 }
+
+// A file that is there but that this process may not open: not damage, never touched.
+class PermissionDenied : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // Closes on every path out; close errors on a written file are checked by the writer.
 class FileDescriptor {
@@ -65,7 +72,7 @@ void renameOver(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) throw osError("cannot rename " + from + " to", to);
 }
 
-// Makes the renames in the folder durable.
+// Makes the renames (or a new entry) in the folder durable.
 void syncFolder(const std::string& folder) {
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) throw osError("cannot open folder", folder);
@@ -83,16 +90,22 @@ std::string utcStamp(std::chrono::system_clock::time_point time) {
 
 }  // namespace
 
-SaveFile::SaveFile(IFrontend& frontend, std::string persistentDataFolder, UtcClock clock, std::string logTag)
+SaveFile::SaveFile(IFrontend& frontend, std::string persistentDataFolder, UtcClock clock, std::string logTag,
+                   ReadOpener opener)
     : frontend(&frontend),
       folder(std::move(persistentDataFolder)),
       clock(std::move(clock)),
-      logTag(std::move(logTag)) {
+      logTag(std::move(logTag)),
+      opener(std::move(opener)) {
     if (folder.empty()) throw std::invalid_argument("SaveFile: no persistent data folder given");
 }
 
 SaveFile::UtcClock SaveFile::systemClock() {
     return [] { return std::chrono::system_clock::now(); };
+}
+
+SaveFile::ReadOpener SaveFile::systemOpener() {
+    return [](const std::string& path, int flags) { return ::open(path.c_str(), flags); };
 }
 
 std::string SaveFile::GetFilePath(const std::string& name) const {
@@ -107,9 +120,31 @@ void SaveFile::logSavePath() const {
     log(savePath());
 }
 
-bool SaveFile::exists() const {
+namespace {
+bool present(const std::string& path) {
     std::error_code error;
-    return fs::exists(savePath(), error);
+    return fs::exists(fs::symlink_status(path, error));
+}
+}  // namespace
+
+bool SaveFile::exists() const {
+    return present(savePath()) || present(backupPath());
+}
+
+// Each folder made here is synced into its parent, so that a save written into it survives a
+// crash together with the folder.
+void SaveFile::createFolder() const {
+    std::vector<fs::path> missing;
+    for (fs::path at = fs::path(folder); !at.empty() && !present(at.string()); at = at.parent_path()) {
+        missing.push_back(at);
+        if (at == at.parent_path()) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        if (::mkdir(it->c_str(), 0755) != 0 && errno != EEXIST)
+            throw osError("cannot create folder", it->string());
+        const fs::path parent = it->parent_path().empty() ? fs::path(".") : it->parent_path();
+        syncFolder(parent.string());
+    }
 }
 
 bool SaveFile::writeText(const std::string& text) {
@@ -120,16 +155,19 @@ bool SaveFile::WriteToFile(const std::string& name, const std::string& text, boo
     const std::string path = GetFilePath(name);
     const std::string temporary = path + temporarySuffix;
     try {
+        if (writeBlockedBy) {
+            throw std::runtime_error("the save found at start-up cannot be opened (" + *writeBlockedBy +
+                                     ") and is not written over");
+        }
         std::error_code error;
-        fs::create_directories(folder, error);
-        if (error) throw std::runtime_error("cannot create folder " + folder + ": " + error.message());
+        createFolder();
         try {
             writeSynced(temporary, text);
         } catch (...) {
             ::unlink(temporary.c_str());
             throw;
         }
-        if (keepBackup && fs::exists(path, error)) {
+        if (keepBackup && !backupProtected && fs::exists(path, error)) {
             // Losing the backup is not worth losing the new save for.
             const std::string backup = path + backupSuffix;
             const std::string backupTemporary = backup + temporarySuffix;
@@ -167,8 +205,12 @@ bool SaveFile::WriteToFile(const std::string& name, const std::string& text, boo
 
 std::string SaveFile::ReadFromFIle(const std::string& name) const {
     const std::string path = GetFilePath(name);
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) throw osError("cannot open", path);
+    // Without blocking: a pipe or a device in the save's place must not hang the start.
+    FileDescriptor fd(opener(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0) {
+        if (errno == EACCES || errno == EPERM) throw PermissionDenied(osError("cannot open", path).what());
+        throw osError("cannot open", path);
+    }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) throw osError("cannot inspect", path);
     if (!S_ISREG(info.st_mode)) throw std::runtime_error("not a regular file: " + path);
@@ -207,20 +249,22 @@ std::optional<PairRootSaveParts> SaveFile::readCleanly(const std::string& name, 
                                                        std::string& reason) const {
     try {
         text = ReadFromFIle(name);
+    } catch (const PermissionDenied&) {
+        throw;
     } catch (const std::exception& e) {
         reason = e.what();
         return std::nullopt;
     }
     try {
         return SaveRecordJson::fromJsonText(text);
-    } catch (const SaveFormatError& e) {
+    } catch (const std::exception& e) {
         reason = e.what();
         return std::nullopt;
     }
 }
 
-std::string SaveFile::unreadableName(const std::string& name) const {
-    const std::string base = name + unreadableSuffix + utcStamp(clock());
+std::string SaveFile::stampedName(const std::string& name, const std::string& suffix) const {
+    const std::string base = name + suffix + utcStamp(clock());
     std::string candidate = base;
     std::error_code error;
     for (int n = 2; fs::exists(GetFilePath(candidate), error); ++n)
@@ -230,7 +274,7 @@ std::string SaveFile::unreadableName(const std::string& name) const {
 
 void SaveFile::setAside(const std::string& name, const std::optional<std::string>& knownBytes) {
     const std::string from = GetFilePath(name);
-    const std::string keptName = unreadableName(name);
+    const std::string keptName = stampedName(name, unreadableSuffix);
     const std::string kept = GetFilePath(keptName);
     try {
         renameOver(from, kept);
@@ -247,15 +291,28 @@ void SaveFile::setAside(const std::string& name, const std::optional<std::string
 
 std::optional<PairRootSaveParts> SaveFile::readParts() {
     lastReport = SaveReadReport();
+    writeBlockedBy.reset();
+    backupProtected = false;
     const std::string path = savePath();
     std::string text;
     std::string reason;
-    if (!exists()) {
+    std::optional<PairRootSaveParts> parts;
+    const bool saveFound = present(path);
+    if (!saveFound) {
         log("File not found");
-    } else if (std::optional<PairRootSaveParts> parts = readCleanly(fileName, text, reason)) {
-        log("ReadFromFIle Success by path: " + path);
-        return parts;
     } else {
+        try {
+            parts = readCleanly(fileName, text, reason);
+        } catch (const PermissionDenied& e) {
+            lastReport.unopenableFile = path;
+            writeBlockedBy = path;
+            log(std::string("error: ") + e.what() + "; it is left as it is and no save replaces it");
+            return std::nullopt;
+        }
+        if (parts) {
+            log("ReadFromFIle Success by path: " + path);
+            return withRepairsNoted(std::move(parts));
+        }
         lastReport.damagedFileFound = true;
         log("error: save unreadable: " + path + ": " + reason);
         setAside(fileName, text.empty() ? std::nullopt : std::optional<std::string>(text));
@@ -263,16 +320,26 @@ std::optional<PairRootSaveParts> SaveFile::readParts() {
 
     const std::string backupName = std::string(fileName) + backupSuffix;
     const std::string backup = GetFilePath(backupName);
-    std::error_code error;
-    if (fs::exists(backup, error)) {
+    if (present(backup)) {
         text.clear();
-        if (std::optional<PairRootSaveParts> parts = readCleanly(backupName, text, reason)) {
+        try {
+            parts = readCleanly(backupName, text, reason);
+        } catch (const PermissionDenied& e) {
+            lastReport.unopenableFile = backup;
+            backupProtected = true;
+            log(std::string("error: ") + e.what() + "; the backup is left as it is");
+            log("no usable save; going on without one");
+            return std::nullopt;
+        }
+        if (parts) {
             lastReport.restoredFromBackup = true;
-            log("save restored from backup " + backup);
+            lastReport.saveWasMissing = !saveFound;
+            log(saveFound ? "save restored from backup " + backup
+                          : "save missing; continuing from its backup " + backup);
             // The save itself is gone or set aside; putting the backup in its place keeps the
             // next start from missing it.
             WriteToFile(fileName, text, false);
-            return parts;
+            return withRepairsNoted(std::move(parts));
         }
         lastReport.damagedFileFound = true;
         log("error: backup unreadable: " + backup + ": " + reason);
@@ -280,4 +347,27 @@ std::optional<PairRootSaveParts> SaveFile::readParts() {
     }
     log("no usable save; going on without one");
     return std::nullopt;
+}
+
+std::optional<PairRootSaveParts> SaveFile::withRepairsNoted(std::optional<PairRootSaveParts> parts) {
+    for (const std::string& key : parts->repeatedConstructionKeys)
+        log("construction key " + key + " stands more than once; every record under it is loaded");
+    for (const std::string& repair : parts->repairs) log("not used as written: " + repair);
+    lastReport.repairs = parts->repairs;
+    return parts;
+}
+
+std::optional<std::string> SaveFile::keepCopy(const std::string& suffix) {
+    if (writeBlockedBy) return std::nullopt;
+    const std::string name = stampedName(fileName, suffix);
+    std::string bytes;
+    try {
+        bytes = ReadFromFIle(fileName);
+    } catch (const std::exception& e) {
+        log(std::string("error: no copy kept as ") + name + ": " + e.what());
+        return std::nullopt;
+    }
+    if (!WriteToFile(name, bytes, false)) return std::nullopt;
+    log("save copied to " + GetFilePath(name));
+    return name;
 }

@@ -14,30 +14,42 @@
 // A write never leaves a half-written save: the text goes to a temporary file in the same folder,
 // which is flushed to disk and then renamed over the save; the previous save is first copied to
 // "<save>.bak". A save that cannot be read is never overwritten: it is renamed to
-// "<save>.unreadable-<UTC time>" and the backup, if it reads cleanly, takes its place.
+// "<save>.unreadable-<UTC time>" and the backup, if it reads cleanly, takes its place. A file that
+// cannot be opened for lack of permission is left where it is and never written over in the run.
 class SaveFile {
 public:
     using UtcClock = std::function<std::chrono::system_clock::time_point()>;
+    // Opens a file for reading as ::open does (flags given); tests stand in a refusal with it.
+    using ReadOpener = std::function<int(const std::string& path, int flags)>;
 
     static constexpr const char* fileName = "save.json";
     static constexpr const char* backupSuffix = ".bak";
     static constexpr const char* temporarySuffix = ".tmp";
     static constexpr const char* unreadableSuffix = ".unreadable-";
+    static constexpr const char* repairedSuffix = ".repaired-";
+    static constexpr const char* replacedSuffix = ".replaced-";
 
     // Lines are logged under logTag; the clock names the files set aside. The folder must be given.
-    SaveFile(IFrontend& frontend, std::string persistentDataFolder, UtcClock clock, std::string logTag);
+    SaveFile(IFrontend& frontend, std::string persistentDataFolder, UtcClock clock, std::string logTag,
+             ReadOpener opener = systemOpener());
 
     static UtcClock systemClock();
+    static ReadOpener systemOpener();
 
     std::string savePath() const { return GetFilePath(fileName); }
     std::string backupPath() const { return savePath() + backupSuffix; }
     void logSavePath() const;
+    // The save or its backup is there, as a file of any kind.
     bool exists() const;
     // False, with an error line, when the old save was left as it was.
     bool writeText(const std::string& text);
     // The save's parts; on damage the backup's, or nothing. report() tells what happened.
     std::optional<PairRootSaveParts> readParts();
     const SaveReadReport& report() const { return lastReport; }
+    // Copies the save as it is on disk now to "<save><suffix><UTC time>" (suffix repairedSuffix or
+    // replacedSuffix); the file name written, or nothing (logged) when there was none to copy or
+    // the copy failed.
+    std::optional<std::string> keepCopy(const std::string& suffix);
     // A small file of its own beside the save, written the same safe way (no backup kept).
     bool writeSideFile(const std::string& name, const std::string& text) {
         return WriteToFile(name, text, false);
@@ -63,12 +75,19 @@ private:
     std::optional<PairRootSaveParts> readCleanly(const std::string& name, std::string& text,
                                                  std::string& reason) const;
     void setAside(const std::string& name, const std::optional<std::string>& knownBytes);
-    std::string unreadableName(const std::string& name) const;
+    std::optional<PairRootSaveParts> withRepairsNoted(std::optional<PairRootSaveParts> parts);
+    std::string stampedName(const std::string& name, const std::string& suffix) const;
+    void createFolder() const;
     void log(const std::string& message) const;
 
     IFrontend* frontend;
     std::string folder;
     UtcClock clock;
     std::string logTag;
+    ReadOpener opener;
     SaveReadReport lastReport;
+    // Set when the save could not be opened for lack of permission: no write replaces it.
+    std::optional<std::string> writeBlockedBy;
+    // Set when the backup could not be opened for lack of permission: writes leave it alone.
+    bool backupProtected = false;
 };

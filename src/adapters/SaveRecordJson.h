@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gamelib/save/GameplaySaveData.h"
 #include "gamelib/save/SystemSettingSaveData.h"
@@ -12,6 +13,12 @@
 struct PairRootSaveParts {
     std::optional<GameplaySaveData> gameplaySave;
     std::optional<SystemSettingSaveData> systemSettingSaveData;
+    // Reading only: one line per entry of the text that could not be used as written (left out
+    // or replaced). Not written.
+    std::vector<std::string> repairs = {};
+    // Reading only: keys that stood more than once in the construction map; every record under
+    // them was kept (under a new key, since the keys are not used).
+    std::vector<std::string> repeatedConstructionKeys = {};
 };
 
 // A save text that is not a root record; the message says where and why.
@@ -22,10 +29,13 @@ public:
 
 // The save file's JSON: UTF-8, two-space indent, members in field order, the language as an
 // integer, empty collections as {} or [], empty parts and an absent stage or position as null.
-// Reading matches members by name, ignores unknown ones and leaves missing ones empty.
+// Reading matches members by name, ignores unknown ones and leaves missing ones empty. A number in
+// integral floating form within range ("2000.0", "1e6") reads as that integer.
 struct SaveRecordJson {
     static std::string toJsonText(const PairRootSaveParts& parts);
-    // Refuses (SaveFormatError) anything that is not a root record, including a construction
-    // record without a position, which could not be rebuilt.
+    // Refuses (SaveFormatError, never another exception) anything that is not a root record:
+    // text that is not JSON, a wrong type, a fraction or a number beyond its field's range. A
+    // system part that cannot be used is dropped with a repair line instead, so that the game
+    // falls back to its starter settings without losing the gameplay part.
     static PairRootSaveParts fromJsonText(std::string_view text);
 };

@@ -4,6 +4,7 @@
 
 #include "DemoGameCore/logic/Identifiers.h"
 #include "engine/ui/Text.h"
+#include "gamelib/resource/SaturatingAmount.h"
 #include "gamelib/resource/StorageManager.h"
 
 void StockManager::onCreated() {
@@ -39,7 +40,7 @@ void StockManager::updateStock(const std::shared_ptr<const ResourceChangeMap>& /
         if (const auto* history = deltaHistoryMap.findValue(resourceId)) {
             const std::size_t count = std::min(history->size(), CHANGE_WINDOW_FRAMES);
             for (auto it = history->end() - static_cast<std::ptrdiff_t>(count); it != history->end(); ++it) {
-                delta += *it;
+                delta = SaturatingAmount::add(delta, *it);
             }
         }
         const int64_t amount = storageManager->getResourceNumOrZero(resourceId);

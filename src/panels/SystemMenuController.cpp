@@ -49,36 +49,73 @@ void SystemMenuController::onFirstFrame() {
             if (saveCurrent) saveCurrent(false);
         });
     }
-    if (ExitGameBtn) {
-        ExitGameBtn->onClick().addListener([this] {
-            if (saveCurrent) saveCurrent(true);
-            OnExit();
-        });
-    }
+    if (ExitGameBtn) ExitGameBtn->onClick().addListener([this] { exitPressed(); });
     // The main-menu button has no action: nothing leads back from the play scene.
 }
 
-void SystemMenuController::printOnSave(bool isAuto) {
+std::string SystemMenuController::autoSaveFailedText(Language language) {
+    return language == Language::CN ? "自动保存失败！" : "Autosave failed!";
+}
+
+std::string SystemMenuController::saveFailedText(Language language) {
+    return language == Language::CN ? "保存失败！" : "Save failed!";
+}
+
+std::string SystemMenuController::exitSaveFailedText(Language language) {
+    return language == Language::CN ? "保存失败！再次点击退出将不保存直接退出。"
+                                    : "Save failed! Press exit again to quit without saving.";
+}
+
+// Quits once the save is written; a failed save keeps the player in the game, with the notice,
+// unless this is the second press within EXIT_AGAIN_SECONDS of one that failed.
+void SystemMenuController::exitPressed() {
+    const double now = time().time();
+    if (failedExitAt && now - *failedExitAt <= EXIT_AGAIN_SECONDS) {
+        OnExit();
+        return;
+    }
+    if (!saveCurrent || saveCurrent(true)) {
+        OnExit();
+        return;
+    }
+    failedExitAt = now;
+    showNotice(exitSaveFailedText(language()), FAILED_COLOUR, EXIT_AGAIN_SECONDS);
+}
+
+void SystemMenuController::printOnSave(bool isAuto, bool succeeded) {
+    if (!SaveText) return;
+    if (!noticeColourKnown) {
+        noticeColour = SaveText->requireComponent<engine::Text>().colour().withAlpha(1.0f);
+        noticeColourKnown = true;
+    }
+    if (succeeded) {
+        showNotice(isAuto ? AUTO_SAVE_TEXT : MANUAL_SAVE_TEXT, noticeColour, SAVE_NOTICE_FADE_SECONDS);
+    } else {
+        showNotice(isAuto ? autoSaveFailedText(language()) : saveFailedText(language()), FAILED_COLOUR,
+                   SAVE_FAILED_FADE_SECONDS);
+    }
+}
+
+void SystemMenuController::showNotice(const std::string& notice, engine::Colour colour, double fadeSeconds) {
     if (!SaveText) return;
     engine::Text& text = SaveText->requireComponent<engine::Text>();
-    text.setText(isAuto ? AUTO_SAVE_TEXT : MANUAL_SAVE_TEXT);
     if (!noticeColourKnown) {
         noticeColour = text.colour().withAlpha(1.0f);
         noticeColourKnown = true;
     }
+    text.setText(notice);
     stopRoutines(SAVE_NOTICE_ROUTINE);
     SaveText->setActive(true);
-    text.setColour(noticeColour);
+    text.setColour(colour);
     const double start = time().time();
     startRoutine(SAVE_NOTICE_ROUTINE, engine::RoutineCadence::DisplayFrame,
-                 [this, &text, start](const engine::RoutineTick&) {
+                 [this, &text, start, colour, fadeSeconds](const engine::RoutineTick&) {
                      const double elapsed = time().time() - start;
-                     if (elapsed >= SAVE_NOTICE_FADE_SECONDS) {
+                     if (elapsed >= fadeSeconds) {
                          SaveText->setActive(false);
                          return engine::RoutineStep::Finish;
                      }
-                     text.setColour(noticeColour.withAlpha(
-                         static_cast<float>(1.0 - elapsed / SAVE_NOTICE_FADE_SECONDS)));
+                     text.setColour(colour.withAlpha(static_cast<float>(1.0 - elapsed / fadeSeconds)));
                      return engine::RoutineStep::Continue;
                  });
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
+#include "gamelib/context/Language.h"
 
 namespace engine {
 class Button;
@@ -13,23 +15,35 @@ class Text;
 }  // namespace engine
 
 // The in-game menu (pause, continue, settings, save, exit) and the save notice shown after every
-// save. The menu does not stop the game: the logic clock runs on while it is shown.
+// save. The menu does not stop the game: the logic clock runs on while it is shown. A save that
+// failed says so in red, in the run's language; the exit button then stays in the game until it is
+// pressed a second time within EXIT_AGAIN_SECONDS.
 class SystemMenuController : public engine::Clonable<SystemMenuController> {
 public:
     static constexpr double SAVE_NOTICE_FADE_SECONDS = 1.2;
+    static constexpr double SAVE_FAILED_FADE_SECONDS = 3.0;
+    static constexpr double EXIT_AGAIN_SECONDS = 5.0;
     static inline const std::string AUTO_SAVE_TEXT = "自动保存成功！";
     static inline const std::string MANUAL_SAVE_TEXT = "保存成功！";
     static inline const char* SAVE_NOTICE_ROUTINE = "saveNotice";
+    // Light enough to read on the sea and the dark panels.
+    static constexpr engine::Colour FAILED_COLOUR{1.0f, 0.45f, 0.38f, 1.0f};
 
-    // Saving goes through the play screen.
+    // The failure notices, automatic and manual save, then the exit button's.
+    static std::string autoSaveFailedText(Language language);
+    static std::string saveFailedText(Language language);
+    static std::string exitSaveFailedText(Language language);
+
+    // Saving goes through the play screen, which says whether the save was written.
     template <class Screen>
     void postTemplateInitialization(Screen& playScreen) {
-        saveCurrent = [&playScreen](bool isAuto) { playScreen.SaveCurrent(isAuto); };
+        saveCurrent = [&playScreen](bool isAuto) { return playScreen.SaveCurrent(isAuto); };
+        runLanguage = [&playScreen] { return playScreen.language(); };
     }
 
-    // Shows the automatic or the manual notice at full colour and fades it out over 1.2 s; a
-    // running fade is replaced.
-    void printOnSave(bool isAuto);
+    // Shows the automatic or the manual notice at full colour and fades it out over 1.2 s, or,
+    // when the save failed, the failure in red over 3 s; a running fade is replaced.
+    void printOnSave(bool isAuto, bool succeeded = true);
 
     void OnPause();
     void OnResume();
@@ -56,10 +70,16 @@ protected:
 
 private:
     void showMenu(bool shown);
+    void exitPressed();
+    void showNotice(const std::string& text, engine::Colour colour, double fadeSeconds);
+    Language language() const { return runLanguage ? runLanguage() : Language::EN; }
 
-    std::function<void(bool)> saveCurrent;
+    std::function<bool(bool)> saveCurrent;
+    std::function<Language()> runLanguage;
     engine::Colour noticeColour;
     bool noticeColourKnown = false;
+    // Game time of an exit press whose save failed.
+    std::optional<double> failedExitAt;
 };
 
 // A button that quits the application when clicked.

@@ -22,6 +22,7 @@ SimGame::SimGame(uint64_t seed, std::ostream& out, std::ostream& err, bool print
     saveHandler->registerSubHandler(*gameplay);
     if (language) {
         gameplay->applySystemSetting(SystemSettingSaveData(*language));
+        saveHandler->checkSavedGameOnce();
     } else {
         saveHandler->systemSettingLoadOrStarter();
     }

@@ -96,7 +96,7 @@ Usage: verdalo-sim [options]
   --log               print the game's log lines
   --help              this text
 
-Exit codes: 0 done; 2 bad arguments; 3 --continue without a readable save; 5 the --csv or
---chart file could not be written.
+Exit codes: 0 done; 2 bad arguments; 3 --continue without a readable save; 4 a save failed;
+5 the --csv or --chart file could not be written.
 )";
 }

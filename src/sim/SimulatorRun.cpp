@@ -24,8 +24,17 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
 
     if (options.continueGame) {
         if (!saveHandler.hasContinuedGameplaySave()) {
-            err << "verdalo-sim: no readable game to continue in " << *options.saveDir
-                << "/save.json (nor in its backup); nothing was changed there\n";
+            const SaveReadReport& report = saveHandler.saveReadReport();
+            err << "verdalo-sim: no readable game to continue in " << *options.saveDir << "/save.json";
+            if (report.unopenableFile) {
+                err << ": " << *report.unopenableFile << " cannot be opened; it was left as it is\n";
+            } else if (!report.keptDamagedFiles.empty()) {
+                err << " (nor in its backup); the unreadable files were kept as";
+                for (const std::string& kept : report.keptDamagedFiles) err << ' ' << kept;
+                err << '\n';
+            } else {
+                err << " (nor in its backup); nothing was changed there\n";
+            }
             return SIM_EXIT_NO_SAVE_TO_CONTINUE;
         }
         saveHandler.gameplayLoadOrStarter(-1);
@@ -39,6 +48,8 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     const int64_t totalFrames = options.seconds * LOGIC_FRAME_PER_SECOND;
     const int64_t reportFrames = options.reportEverySeconds.value_or(0) * LOGIC_FRAME_PER_SECOND;
     GreedyPolicy greedy(context);
+    int64_t saves = 0;
+    int64_t failedSaves = 0;
 
     std::ofstream csv;
     if (options.csvFile) {
@@ -63,7 +74,10 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
         // Fed exactly one frame length, the clock runs one logic frame per call.
         if (!clock.logicFrameCheck(clock.LOGIC_FRAME_LENGTH)) continue;
         gameplay.onLogicFrame();
-        if (clock.clockCount() % autosaveFrames == 0) saveHandler.gameSaveCurrent();
+        if (clock.clockCount() % autosaveFrames == 0) {
+            ++saves;
+            if (!saveHandler.gameSaveCurrent()) ++failedSaves;
+        }
         if (chart) chart->onFrame(frame);
         if (reportFrames > 0 && frame % reportFrames == 0) {
             SimReport::row(out, frame / LOGIC_FRAME_PER_SECOND, context);
@@ -91,5 +105,10 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
         }
     }
     SimReport::unlockedList(out, context);
+    if (failedSaves > 0) {
+        err << "verdalo-sim: " << failedSaves << " of " << saves
+            << " saves failed (the errors above say why); the last written save is kept\n";
+        return SIM_EXIT_SAVE_FAILED;
+    }
     return SIM_EXIT_DONE;
 }

@@ -8,6 +8,7 @@
 constexpr int SIM_EXIT_DONE = 0;
 constexpr int SIM_EXIT_BAD_ARGUMENTS = 2;
 constexpr int SIM_EXIT_NO_SAVE_TO_CONTINUE = 3;
+constexpr int SIM_EXIT_SAVE_FAILED = 4;
 // The --csv or --chart file could not be written.
 constexpr int SIM_EXIT_OUTPUT_NOT_WRITTEN = 5;
 

@@ -45,6 +45,25 @@ TEST(ConstructionsLoader, TenPrototypesInOrderForTheLanguage) {
     }
 }
 
+// Loading clamps saved records into each kind's ranges; they must be the limits its instances
+// live by, the lowest proficiency being what an upgrade leaves at proficiency 0.
+TEST(ConstructionsLoader, SavedValueRangesAreTheLimitsOfEachKindsInstances) {
+    RandomSource random(1);
+    DemoBuiltinConstructionsLoader loader(random);
+    ConstructionPrototypeMap map = loader.getProviderMap(Language::EN);
+    for (const auto& [id, prototype] : map) {
+        SCOPED_TRACE(id);
+        std::shared_ptr<BaseConstruction> construction = prototype->getInstance(GridPosition(0, 0));
+        const SavedValueRanges& ranges = prototype->savedValueRanges;
+        EXPECT_EQ(construction->levelComponent->maxLevel, ranges.maxLevel);
+        EXPECT_EQ(construction->levelComponent->minWorkingLevel, ranges.minWorkingLevel);
+        EXPECT_EQ(construction->proficiencyComponent->maxProficiency, ranges.maxProficiency);
+        construction->saveData.proficiency = 0;
+        construction->proficiencyComponent->afterUpgrade();
+        EXPECT_EQ(construction->saveData.proficiency, ranges.minProficiency);
+    }
+}
+
 TEST(ConstructionsLoader, ToPackKeepsInsertionOrderAndSetsNothingElse) {
     ResourcePack pack =
         DemoBuiltinConstructionsLoader::toPack({{R::WOOD, 50}, {R::COIN, 500}, {R::CARBON, -3}});

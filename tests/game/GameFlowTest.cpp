@@ -194,6 +194,9 @@ TEST_F(GameTest, ADamagedSaveLeavesTheMenuWorkingAndTheFileKept) {
         }
     }
     EXPECT_TRUE(kept);
+    // The menu says so first; OK uncovers it.
+    ASSERT_TRUE(object(MENU + "_popupRoot/saveNoticeBoard").activeSelf());
+    clickUi(MENU + "_popupRoot/saveNoticeBoard/board/okButton");
     clickUi(UI + "buttonNewGame");
     clickUi(STAGES + "board/childrenRoot/stage1Board/textButton");
     step();

@@ -115,6 +115,9 @@ TEST_F(StatisticsOnThePlayScreen, ANewRunStartsThemEmpty) {
     restart();
     clickUi(UI + "buttonNewGame");
     clickUi(STAGES + "board/childrenRoot/stage2Board/textButton");
+    // A saved game is there: New Game asks before replacing it.
+    clickUi(MENU + "_popupRoot/newGameConfirmBoard/board/startButton");
+    ASSERT_NE(game().statistics(), nullptr);
     EXPECT_EQ(game().statistics()->samples(0).size(), 1u);
     EXPECT_EQ(game().statistics()->tally(), ActorTally{});
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,38 @@ TEST_F(StorageTest, PayingMoreThanTheStockLeavesANegativeAmount) {
     storage().modifyAllResourceNum(ResourcePairs{{COIN, 30}}, false);
     EXPECT_EQ(game.amount(COIN), -10);
     EXPECT_TRUE(storage().unlockedResourceTypes.contains(COIN));
+}
+
+TEST_F(StorageTest, AmountsStopAtTheSixtyFourBitLimitsInsteadOfWrapping) {
+    constexpr int64_t MAX = std::numeric_limits<int64_t>::max();
+    constexpr int64_t MIN = std::numeric_limits<int64_t>::min();
+    struct Case {
+        const char* what;
+        int64_t start;
+        int64_t amount;
+        bool plus;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"gain near the top", MAX - 10, 11, true, MAX},
+        {"gain at the top", MAX, MAX, true, MAX},
+        {"payment near the bottom", MIN + 5, 6, false, MIN},
+        {"payment of the smallest amount", 0, MIN, false, MAX},
+        {"negative gain at the bottom", MIN, -1, true, MIN},
+        {"ordinary payment", 100, 30, false, 70},
+        {"gain from the bottom", MIN, MAX, true, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        storage().ownResoueces[COIN] = c.start;
+        storage().modifyAllResourceNum(ResourcePairs{{COIN, c.amount}}, c.plus);
+        EXPECT_EQ(storage().getResourceNumOrZero(COIN), c.expected);
+        game.gameplay().onLogicFrame();
+    }
+    // The frame's change map saturates too: two maximal gains in one frame.
+    storage().modifyAllResourceNum(ResourcePairs{{WOOD, MAX}, {WOOD, MAX}}, true);
+    game.gameplay().onLogicFrame();
+    EXPECT_EQ(*lastChange().findValue(WOOD), MAX);
 }
 
 TEST_F(StorageTest, IsEnoughComparesEachPairWithTheWholeStock) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <set>
@@ -149,8 +154,10 @@ std::vector<Damage> damages() {
         {"empty", ""},
         {"truncated", good.substr(0, good.size() - 9)},
         {"wrong types", R"({"gameplaySave": {"ownResoueces": {"FAKE_RESC@COIN": "lots"}}})"},
-        {"record without position",
-         R"({"gameplaySave": {"constructionSaveDataMap": {"k": {"prototypeId": "FAKE_CSTR@HUT", "level": 2}}}})"},
+        {"number beyond double range", R"({"gameplaySave": {"ownResoueces": {"FAKE_RESC@COIN": 1e400}}})"},
+        {"fraction", R"({"gameplaySave": {"ownResoueces": {"FAKE_RESC@COIN": 0.5}}})"},
+        {"position is a number",
+         R"({"gameplaySave": {"constructionSaveDataMap": {"k": {"prototypeId": "FAKE_CSTR@HUT", "position": 4}}}})"},
     };
 }
 
@@ -241,6 +248,85 @@ TEST_F(FileSaveToolTest, DamageTwiceInTheSameSecondKeepsBothFiles) {
     tool.readRootSaveData();
     EXPECT_EQ(readBytes(folder / ("save.json.unreadable-" + STAMP)), "first");
     EXPECT_EQ(readBytes(folder / ("save.json.unreadable-" + STAMP + "-2")), "second");
+}
+
+TEST_F(FileSaveToolTest, LoneBackupIsContinuedAndPutInThePlaceOfTheSave) {
+    writeBytes(backup, textOf(rootWith(8)));
+    ASSERT_TRUE(tool.hasRootSave());
+    EXPECT_EQ(tool.readRootSaveData(), rootWith(8));
+    const SaveReadReport report = tool.lastReadReport();
+    EXPECT_TRUE(report.restoredFromBackup);
+    EXPECT_TRUE(report.saveWasMissing);
+    EXPECT_FALSE(report.damagedFileFound);
+    EXPECT_TRUE(
+        frontend.logged("[FileSaveTool] save missing; continuing from its backup " + backup.string()));
+    EXPECT_EQ(readBytes(save), textOf(rootWith(8)));
+}
+
+TEST_F(FileSaveToolTest, PipeInThePlaceOfTheSaveIsDamageAndDoesNotHang) {
+    ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0);
+    writeBytes(backup, textOf(rootWith(4)));
+    ASSERT_TRUE(tool.hasRootSave());
+    EXPECT_EQ(tool.readRootSaveData(), rootWith(4));
+    EXPECT_TRUE(tool.lastReadReport().damagedFileFound);
+    const fs::path kept = folder / ("save.json.unreadable-" + STAMP);
+    EXPECT_TRUE(fs::is_fifo(kept));
+    EXPECT_EQ(readBytes(save), textOf(rootWith(4)));
+}
+
+// Running as root opens every file, so the refusal is stood in by the opener.
+int refusing(const std::string& path, int flags, const fs::path& refused) {
+    if (path == refused.string()) {
+        errno = EACCES;
+        return -1;
+    }
+    return ::open(path.c_str(), flags);
+}
+
+TEST_F(FileSaveToolTest, SaveThatMayNotBeOpenedIsLeftAloneAndNeverWrittenOver) {
+    writeBytes(save, textOf(rootWith(5)));
+    writeBytes(backup, textOf(rootWith(6)));
+    FileSaveTool<FakeRoot> locked(
+        frontend, folder.string(), FakeRootExtension::INSTANCE, [] { return DAMAGE_TIME; },
+        [this](const std::string& path, int flags) { return refusing(path, flags, save); });
+    EXPECT_EQ(locked.readRootSaveData(), std::nullopt);
+    const SaveReadReport report = locked.lastReadReport();
+    EXPECT_EQ(report.unopenableFile, save.string());
+    EXPECT_FALSE(report.damagedFileFound);
+    EXPECT_FALSE(report.restoredFromBackup);
+
+    EXPECT_FALSE(locked.writeRootSaveData(rootWith(7)));
+    EXPECT_FALSE(locked.writeRootSaveData(rootWith(8)));
+    EXPECT_EQ(locked.keepCopyOfSave(SaveCopyKind::Replaced), std::nullopt);
+    EXPECT_TRUE(loggedErrorAbout(save));
+    EXPECT_EQ(readBytes(save), textOf(rootWith(5)));
+    EXPECT_EQ(readBytes(backup), textOf(rootWith(6)));
+    EXPECT_EQ(filesIn(folder), (std::set<std::string>{"save.json", "save.json.bak"}));
+}
+
+TEST_F(FileSaveToolTest, BackupThatMayNotBeOpenedIsLeftAloneWhileSavesGoOn) {
+    writeBytes(backup, textOf(rootWith(6)));
+    FileSaveTool<FakeRoot> locked(
+        frontend, folder.string(), FakeRootExtension::INSTANCE, [] { return DAMAGE_TIME; },
+        [this](const std::string& path, int flags) { return refusing(path, flags, backup); });
+    EXPECT_EQ(locked.readRootSaveData(), std::nullopt);
+    EXPECT_EQ(locked.lastReadReport().unopenableFile, backup.string());
+    ASSERT_TRUE(locked.writeRootSaveData(rootWith(7)));
+    ASSERT_TRUE(locked.writeRootSaveData(rootWith(8)));
+    EXPECT_EQ(readBytes(save), textOf(rootWith(8)));
+    EXPECT_EQ(readBytes(backup), textOf(rootWith(6)));
+}
+
+TEST_F(FileSaveToolTest, CopiesOfTheSaveAreStampedAndLeftAloneByLaterSaves) {
+    EXPECT_EQ(tool.keepCopyOfSave(SaveCopyKind::Replaced), std::nullopt);
+    ASSERT_TRUE(tool.writeRootSaveData(rootWith(1)));
+    EXPECT_EQ(tool.keepCopyOfSave(SaveCopyKind::Replaced), "save.json.replaced-" + STAMP);
+    EXPECT_EQ(tool.keepCopyOfSave(SaveCopyKind::Repaired), "save.json.repaired-" + STAMP);
+    EXPECT_EQ(tool.keepCopyOfSave(SaveCopyKind::Repaired), "save.json.repaired-" + STAMP + "-2");
+    ASSERT_TRUE(tool.writeRootSaveData(rootWith(2)));
+    ASSERT_TRUE(tool.writeRootSaveData(rootWith(3)));
+    for (const char* name : {"save.json.replaced-", "save.json.repaired-"})
+        EXPECT_EQ(readBytes(folder / (name + STAMP)), textOf(rootWith(1))) << name;
 }
 
 }  // namespace

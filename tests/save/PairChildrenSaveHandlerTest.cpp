@@ -169,7 +169,8 @@ TEST_F(HandlerTest, UnknownConstructionKindIsSkippedAndTheRestLoads) {
     EXPECT_EQ(game.constructionsInRunningOrder(),
               (std::vector<std::string>{LAND + "@(0,0)", HUT + "@(1,0)", HUT + "@(4,4)"}));
     EXPECT_TRUE(game.frontend.logged(
-        "[IdleGameplayExport] skipped saved construction of unknown kind FAKE_CSTR@GONE"));
+        "[IdleGameplayExport] skipped saved construction gone: unknown kind FAKE_CSTR@GONE"));
+    EXPECT_EQ(handler.saveReadReport().repairs.size(), 1u);
     EXPECT_EQ(game.context().storageManager->getResourceNumOrZero(COIN), 500);
 }
 
@@ -314,6 +315,86 @@ TEST_F(HandlerOnFileTest, SavedGameReadInANewRunAndSavedAgainKeepsEveryValue) {
     a.constructionSaveDataMap.clear();
     b.constructionSaveDataMap.clear();
     EXPECT_EQ(b, a);
+}
+
+TEST_F(HandlerTest, SaveWithoutSystemPartGetsTheStarterSettings) {
+    tool.stored = FakeRoot{FakeSaveHandler::stageA(), std::nullopt};
+    startUp();
+    EXPECT_EQ(game.gameplay().language, Language::EN);
+    EXPECT_EQ(game.languagesAsked, std::vector<Language>{Language::EN});
+    EXPECT_TRUE(game.frontend.logged(
+        "[FakeSaveHandler] the save holds no usable system settings; the starter settings are used"));
+    EXPECT_TRUE(handler.hasContinuedGameplaySave());
+    EXPECT_TRUE(handler.saveReadReport().repairs.empty());
+    handler.gameplayLoadOrStarter(-1);
+    EXPECT_EQ(game.constructionsInRunningOrder(),
+              (std::vector<std::string>{LAND + "@(0,0)", HUT + "@(1,0)"}));
+    ASSERT_TRUE(handler.gameSaveCurrent());
+    EXPECT_EQ(tool.stored->system, SystemSettingSaveData(Language::EN));
+}
+
+TEST_F(HandlerTest, RecordsTheGameCannotUseAreLeftOutOrClampedEachWithALine) {
+    GameplaySaveData fileGame;
+    fileGame.stageId = STAGE_A;
+    auto add = [&](const std::string& key, ConstructionSaveData record) {
+        fileGame.constructionSaveDataMap.insertOrAssign(key, std::move(record));
+    };
+    add("first", record(HUT, 2, 3, 2, 50));
+    add("noKind", ConstructionSaveData("", 1, 1, 0, GridPosition(9, 9)));
+    add("unknown", record("FAKE_CSTR@GONE", 8, 8));
+    add("nowhere", ConstructionSaveData(HUT, 1, 1, 0, std::nullopt));
+    add("far", record(LAND, 1000001, 0));
+    add("farBelow", record(LAND, 0, -1000001));
+    add("edge", record(LAND, -1000000, 1000000));
+    add("second", record(LAND, 2, 3));
+    add("huge", ConstructionSaveData(HUT, 2147483647, 2147483647, -2147483647 - 1, GridPosition(4, 4)));
+    add("workingAbove", ConstructionSaveData(HUT, 3, 4, 100, GridPosition(5, 4)));
+    tool.stored = FakeRoot{fileGame, SystemSettingSaveData(Language::EN)};
+    startUp();
+
+    EXPECT_EQ(handler.saveReadReport().repairs.size(), 8u);
+    EXPECT_TRUE(game.frontend.logged(
+        "[IdleGameplayExport] skipped saved construction second: cell (2,3) already taken by first"));
+    EXPECT_TRUE(
+        game.frontend.logged("[IdleGameplayExport] skipped saved construction far: position "
+                             "(1000001,0) beyond the grid"));
+    handler.gameplayLoadOrStarter(-1);
+    EXPECT_EQ(game.constructionsInRunningOrder(),
+              (std::vector<std::string>{HUT + "@(2,3)", LAND + "@(-1000000,1000000)", HUT + "@(4,4)",
+                                        HUT + "@(5,4)"}));
+    ConstructionManager& manager = *game.context().constructionManager;
+    EXPECT_EQ(manager.getConstructionAt(GridPosition(2, 3))->saveData, record(HUT, 2, 3, 2, 50));
+    EXPECT_EQ(manager.getConstructionAt(GridPosition(4, 4))->saveData,
+              ConstructionSaveData(HUT, 5, 5, 0, GridPosition(4, 4)));
+    EXPECT_EQ(manager.getConstructionAt(GridPosition(5, 4))->saveData,
+              ConstructionSaveData(HUT, 3, 3, 100, GridPosition(5, 4)));
+}
+
+TEST_F(HandlerOnFileTest, RepairedSaveIsCopiedOnceBeforeAnySaveReplacesIt) {
+    const std::string original = R"({"gameplaySave": {"stageId": "FAKE_STAGE_A", "constructionSaveDataMap": {
+        "a": {"prototypeId": "FAKE_CSTR@HUT", "level": 9, "position": {"x": 0, "y": 0}},
+        "b": {"prototypeId": "FAKE_CSTR@GONE", "position": {"x": 1, "y": 0}}}},
+        "systemSettingSaveData": {"language": 5}})";
+    writeBytes(folder / "save.json", original);
+    startUp();
+    const SaveReadReport& report = handler.saveReadReport();
+    ASSERT_EQ(report.repairs.size(), 3u);
+    ASSERT_TRUE(report.repairedCopy);
+    EXPECT_EQ(report.repairedCopy->rfind("save.json.repaired-", 0), 0u);
+    EXPECT_EQ(readBytes(folder / *report.repairedCopy), original);
+    EXPECT_EQ(game.gameplay().language, Language::EN);
+
+    // A save before any game keeps the repaired game, the copy keeps the original bytes.
+    ASSERT_TRUE(handler.gameSaveCurrent());
+    const PairRootSaveParts saved = SaveRecordJson::fromJsonText(readBytes(folder / "save.json"));
+    EXPECT_EQ(recordsOf(*saved.gameplaySave),
+              (std::vector<ConstructionSaveData>{ConstructionSaveData(HUT, 5, 0, 0, GridPosition(0, 0))}));
+    ASSERT_TRUE(handler.gameSaveCurrent());
+    EXPECT_EQ(readBytes(folder / *report.repairedCopy), original);
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        copies += entry.path().filename().string().rfind("save.json.repaired-", 0) == 0;
+    EXPECT_EQ(copies, 1);
 }
 
 }  // namespace

@@ -99,6 +99,93 @@ TEST(SaveRecordJson, TextIsUtf8NotEscaped) {
     EXPECT_ANY_THROW(SaveRecordJson::toJsonText({broken, std::nullopt}));
 }
 
+TEST(SaveRecordJson, IntegralFloatingFormsReadAsTheirInteger) {
+    struct Case {
+        const char* text;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        {"2000.0", 2000},
+        {"1e6", 1000000},
+        {"-1.5e3", -1500},
+        {"12.50e1", 125},
+        {"0.0", 0},
+        {"-0.0e5", 0},
+        {"9223372036854775807.0", std::numeric_limits<int64_t>::max()},
+        {"-9223372036854775808.0", std::numeric_limits<int64_t>::min()},
+        {"9007199254740993.0", 9007199254740993},  // not a double: the text is read exactly
+        {"5000e-3", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const PairRootSaveParts parts = SaveRecordJson::fromJsonText(
+            std::string(R"({"gameplaySave": {"ownResoueces": {"C": )") + c.text + R"(}, )" +
+            R"("constructionSaveDataMap": {"k": {"level": 3.0e0, "position": {"x": 1.0, "y": 2e0}}}},)" +
+            R"("systemSettingSaveData": {"language": 1.0}})");
+        EXPECT_EQ(parts.gameplaySave->ownResoueces.at("C"), c.expected);
+        EXPECT_EQ(parts.gameplaySave->constructionSaveDataMap.at("k").position, GridPosition(1, 2));
+        EXPECT_EQ(parts.gameplaySave->constructionSaveDataMap.at("k").level, 3);
+        EXPECT_EQ(parts.systemSettingSaveData, SystemSettingSaveData(Language::EN));
+        EXPECT_TRUE(parts.repairs.empty());
+    }
+}
+
+TEST(SaveRecordJson, EveryRecordUnderARepeatedKeyIsKeptAndOtherRepeatsAreNoted) {
+    const PairRootSaveParts parts = SaveRecordJson::fromJsonText(R"({
+        "gameplaySave": {
+            "ownResoueces": {"C": 1, "W": 2, "C": 3},
+            "constructionSaveDataMap": {
+                "k": {"prototypeId": "A", "position": {"x": 0, "y": 0}},
+                "j": {"prototypeId": "B", "position": {"x": 1, "y": 0}},
+                "k": {"prototypeId": "C", "position": {"x": 2, "y": 0}},
+                "k#2": {"prototypeId": "D", "position": {"x": 3, "y": 0}},
+                "k": {"prototypeId": "E", "position": {"x": 4, "y": 0}}
+            }
+        }
+    })");
+    std::vector<std::string> kinds;
+    for (const auto& [key, record] : parts.gameplaySave->constructionSaveDataMap)
+        kinds.push_back(record.prototypeId);
+    EXPECT_EQ(kinds, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+    EXPECT_EQ(parts.repeatedConstructionKeys, (std::vector<std::string>{"k", "k#2", "k"}));
+    EXPECT_EQ(parts.gameplaySave->ownResoueces.at("C"), 3);
+    EXPECT_EQ(parts.repairs,
+              std::vector<std::string>{"gameplaySave.ownResoueces.C: repeated member, the last one is used"});
+}
+
+TEST(SaveRecordJson, RecordWithoutPositionReadsAsSuch) {
+    const std::string record = R"({"gameplaySave": {"constructionSaveDataMap": {"k": )";
+    for (const char* body :
+         {R"({"prototypeId": "ENUM_CSTR@DIRT"})", R"({"prototypeId": "ENUM_CSTR@DIRT", "position": null})"}) {
+        const PairRootSaveParts parts = SaveRecordJson::fromJsonText(record + body + "}}}");
+        EXPECT_EQ(parts.gameplaySave->constructionSaveDataMap.at("k"), ConstructionSaveData("ENUM_CSTR@DIRT"))
+            << body;
+    }
+}
+
+TEST(SaveRecordJson, UnusableSystemPartIsDroppedWithARepairAndTheGameKept) {
+    struct Case {
+        const char* system;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"language": "EN"})", "systemSettingSaveData.language: expected an integer"},
+        {R"({"language": 7})", "unknown language 7"},
+        {R"({"language": 0.5})", "expected an integer"},
+        {R"([1])", "systemSettingSaveData: expected an object"},
+        {R"("EN")", "systemSettingSaveData: expected an object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.system);
+        const PairRootSaveParts parts = SaveRecordJson::fromJsonText(
+            std::string(R"({"gameplaySave": {"stageId": "S"}, "systemSettingSaveData": )") + c.system + "}");
+        EXPECT_FALSE(parts.systemSettingSaveData);
+        ASSERT_EQ(parts.repairs.size(), 1u);
+        EXPECT_NE(parts.repairs[0].find(c.reason), std::string::npos) << parts.repairs[0];
+        EXPECT_EQ(parts.gameplaySave->stageId, "S");
+    }
+}
+
 TEST(SaveRecordJson, RefusesWhatIsNotARootRecord) {
     struct Case {
         const char* what;
@@ -126,13 +213,19 @@ TEST(SaveRecordJson, RefusesWhatIsNotARootRecord) {
         {"level is a string", record + R"({"level": "one", "position": {"x": 0, "y": 0}}}}})", "k.level"},
         {"level beyond 32 bits", record + R"({"level": 2147483648, "position": {"x": 0, "y": 0}}}}})",
          "out of range"},
-        {"no position", record + R"({"prototypeId": "ENUM_CSTR@DIRT"}}}})", "construction without position"},
-        {"null position", record + R"({"prototypeId": "ENUM_CSTR@DIRT", "position": null}}}})",
-         "construction without position"},
         {"position is a list", record + R"({"position": [1, 2]}}}})", "k.position: expected an object"},
-        {"language is a name", R"({"systemSettingSaveData": {"language": "EN"}})",
-         "language: expected an integer"},
-        {"unknown language", R"({"systemSettingSaveData": {"language": 7}})", "unknown language 7"},
+        {"number beyond double range", R"({"gameplaySave": {"ownResoueces": {"C": 1e400}}})", "not JSON"},
+        {"fraction in floating form", R"({"gameplaySave": {"ownResoueces": {"C": 2000.5}}})",
+         "ownResoueces.C: expected an integer"},
+        {"integral float beyond 64 bits", R"({"gameplaySave": {"ownResoueces": {"C": 9.3e18}}})",
+         "integer out of range"},
+        {"integer beyond 64 unsigned bits",
+         R"({"gameplaySave": {"ownResoueces": {"C": 99999999999999999999}}})", "integer out of range"},
+        {"below the 64-bit minimum", R"({"gameplaySave": {"ownResoueces": {"C": -9223372036854775809}}})",
+         "integer out of range"},
+        {"level in floating form beyond 32 bits",
+         record + R"({"level": 3e9, "position": {"x": 0, "y": 0}}}}})", "out of range"},
+        {"binary-looking bytes", std::string("{\"gameplaySave\": \"\0\"}", 20), "not JSON"},
         {"invalid UTF-8", "{\"gameplaySave\": {\"stageId\": \"\xFF\"}}", "not JSON"},
     };
     for (const Case& c : cases) {

@@ -98,6 +98,37 @@ TEST_F(SimulatorRunTest, ContinueWithoutAReadableSaveExitsWithThreeAndKeepsTheFo
     EXPECT_EQ(readFile(dir / "save.json"), settingsOnly);
 }
 
+TEST_F(SimulatorRunTest, DamagedSaveIsNamedWhereItWasKeptAndNotCalledUnchanged) {
+    std::ofstream(dir / "save.json", std::ios::binary)
+        << R"({"gameplaySave": {"ownResoueces": {"C": 1e400}}})";
+    SimRun run = simulate({"--continue", "--save-dir", dir.string()});
+    EXPECT_EQ(run.code, SIM_EXIT_NO_SAVE_TO_CONTINUE);
+    EXPECT_EQ(run.err.find("nothing was changed"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("kept as " + (dir / "save.json.unreadable-").string()), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(dir / "save.json"));
+}
+
+TEST_F(SimulatorRunTest, AnyFailedSaveEndsTheRunWithFourAndTheErrorOnStandardError) {
+    fs::create_directory(dir / "save.json.tmp");
+    SimRun run = simulate({"--stage", "1", "--seconds", "20", "--save-dir", dir.string()});
+    EXPECT_EQ(run.code, SIM_EXIT_SAVE_FAILED);
+    EXPECT_NE(run.err.find("error: save not written"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("2 of 2 saves failed"), std::string::npos) << run.err;
+
+    fs::remove(dir / "save.json.tmp");
+    EXPECT_EQ(simulate({"--stage", "1", "--seconds", "20", "--save-dir", dir.string()}).code, SIM_EXIT_DONE);
+}
+
+TEST_F(SimulatorRunTest, LoneBackupIsContinued) {
+    ASSERT_EQ(simulate({"--stage", "2", "--seconds", "10", "--save-dir", dir.string()}).code, SIM_EXIT_DONE);
+    fs::rename(dir / "save.json", dir / "save.json.bak");
+    SimRun run = simulate({"--continue", "--seconds", "10", "--save-dir", dir.string(), "--log"});
+    EXPECT_EQ(run.code, SIM_EXIT_DONE) << run.err;
+    EXPECT_NE(run.out.find("save missing; continuing from its backup"), std::string::npos);
+    EXPECT_NE(readFile(dir / "save.json").find("STAGEID_2"), std::string::npos);
+}
+
 // Timers of components are not saved and restart at 0 when a game is loaded. At an autosave on
 // the idle island every running timer has just fired (all periods divide 300 frames), so there
 // a continued game must go on exactly as one that never stopped.

@@ -22,6 +22,7 @@ BigFactoryPrototype::BigFactoryPrototype(Language language, RandomSource& random
     : AbstractConstructionPrototype(ConstructionPrototypeId::BIG_FACTORY, language, std::nullopt),
       random(&random) {
     descriptionPackage = SmallFactoryPrototype::descriptionPackageFor(language);
+    savedValueRanges.minProficiency = -UPGRADE_LOST_PROFICIENCY;
 }
 
 std::shared_ptr<BaseConstruction> BigFactoryPrototype::getInstance(const GridPosition& position) {

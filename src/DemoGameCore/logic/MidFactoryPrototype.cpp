@@ -22,6 +22,7 @@ MidFactoryPrototype::MidFactoryPrototype(Language language, RandomSource& random
     : AbstractConstructionPrototype(ConstructionPrototypeId::MID_FACTORY, language, std::nullopt),
       random(&random) {
     descriptionPackage = SmallFactoryPrototype::descriptionPackageFor(language);
+    savedValueRanges.minProficiency = -UPGRADE_LOST_PROFICIENCY;
 }
 
 std::shared_ptr<BaseConstruction> MidFactoryPrototype::getInstance(const GridPosition& position) {

@@ -22,6 +22,7 @@ SmallFactoryPrototype::SmallFactoryPrototype(Language language, RandomSource& ra
                                     pack({{ResourceType::WOOD, 50}, {ResourceType::COIN, 500}})),
       random(&random) {
     descriptionPackage = descriptionPackageFor(language);
+    savedValueRanges.minProficiency = -UPGRADE_LOST_PROFICIENCY;
 }
 
 std::shared_ptr<const DescriptionPackage> SmallFactoryPrototype::descriptionPackageFor(Language language) {

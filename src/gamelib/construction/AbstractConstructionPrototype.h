@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "gamelib/construction/LevelComponent.h"
 #include "gamelib/context/Language.h"
 #include "gamelib/description/DescriptionPackage.h"
 #include "gamelib/grid/GridPosition.h"
@@ -11,6 +12,16 @@
 
 class BaseConstruction;
 class IdleGameplayContext;
+
+// The values a saved record of one kind may hold; loading clamps a record into them. They match
+// the limits of the kind's level and proficiency components (a proficiency below 0 is what an
+// upgrade leaves behind).
+struct SavedValueRanges {
+    int32_t maxLevel = LevelComponent::DEFAULT_MAX_LEVEL;
+    int32_t minWorkingLevel = LevelComponent::DEFAULT_MIN_WORKING_LEVEL;
+    int32_t minProficiency = 0;
+    int32_t maxProficiency = 100;
+};
 
 // One construction kind: its id, purchase cost, texts, and how to make an instance on a cell.
 class AbstractConstructionPrototype {
@@ -27,6 +38,7 @@ public:
     const std::string prototypeId;
     const Language language;
     std::optional<ResourcePack> buyInstanceCostPack;
+    SavedValueRanges savedValueRanges;
 
 protected:
     std::shared_ptr<const DescriptionPackage> descriptionPackage;

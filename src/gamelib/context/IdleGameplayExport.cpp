@@ -1,6 +1,12 @@
 #include "gamelib/context/IdleGameplayExport.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <unordered_map>
+
+#include "gamelib/construction/AbstractConstructionPrototype.h"
+#include "gamelib/construction/BaseConstructionFactory.h"
 
 #include "gamelib/grid/TileNodeUtils.h"
 #include "gamelib/portable/CollectionFeatureExtension.h"
@@ -39,21 +45,76 @@ void IdleGameplayExport::currentSituationToSystemSetting(SystemSettingSaveData& 
     }
 }
 
+namespace {
+
+template <class T>
+bool clampInto(T& value, T low, T high) {
+    const T clamped = std::clamp(value, low, high);
+    if (clamped == value) return false;
+    value = clamped;
+    return true;
+}
+
+}  // namespace
+
+void IdleGameplayExport::repairGameplaySaveData(GameplaySaveData& gameplaySaveData,
+                                                std::vector<std::string>& repairs) {
+    BaseConstructionFactory& factory = *gameplayContext->constructionFactory;
+    OrderedMap<std::string, ConstructionSaveData> usable;
+    std::unordered_map<GridPosition, std::string> cellTakenBy;
+    for (const auto& [key, saved] : gameplaySaveData.constructionSaveDataMap) {
+        // One record the game cannot rebuild must not cost the player the rest of the island.
+        const auto leaveOut = [&, &key = key](const std::string& why) {
+            log("skipped saved construction " + key + ": " + why);
+            repairs.push_back("construction " + key + ": " + why + ", left out");
+        };
+        if (saved.prototypeId.empty()) {
+            leaveOut("no kind");
+            continue;
+        }
+        if (!factory.hasPrototype(saved.prototypeId)) {
+            leaveOut("unknown kind " + saved.prototypeId);
+            continue;
+        }
+        if (!saved.position) {
+            leaveOut("without position");
+            continue;
+        }
+        const GridPosition at = *saved.position;
+        if (std::abs(static_cast<int64_t>(at.x)) > MAX_SAVED_COORDINATE ||
+            std::abs(static_cast<int64_t>(at.y)) > MAX_SAVED_COORDINATE) {
+            leaveOut("position " + at.toShowText() + " beyond the grid");
+            continue;
+        }
+        if (const auto first = cellTakenBy.find(at); first != cellTakenBy.end()) {
+            leaveOut("cell " + at.toShowText() + " already taken by " + first->second);
+            continue;
+        }
+        cellTakenBy.emplace(at, key);
+        ConstructionSaveData record = saved;
+        const SavedValueRanges& ranges = factory.getPrototype(record.prototypeId).savedValueRanges;
+        bool changed = clampInto(record.level, 0, ranges.maxLevel);
+        changed |= clampInto(record.workingLevel, ranges.minWorkingLevel,
+                             std::max(ranges.minWorkingLevel, record.level));
+        changed |= clampInto(record.proficiency, ranges.minProficiency, ranges.maxProficiency);
+        if (changed) {
+            log("saved construction " + key + " brought into its kind's range");
+            repairs.push_back("construction " + key + ": level, working level or proficiency out of range");
+        }
+        usable.insertOrAssign(key, std::move(record));
+    }
+    gameplaySaveData.constructionSaveDataMap = std::move(usable);
+}
+
 void IdleGameplayExport::applyGameplaySaveData(const GameplaySaveData& gameplaySaveData) {
     stageId = gameplaySaveData.stageId;
     ConstructionManager& manager = *gameplayContext->constructionManager;
-    for (const auto& [key, record] : gameplaySaveData.constructionSaveDataMap) {
-        // One record the game cannot rebuild must not cost the player the rest of the island.
-        if (!gameplayContext->constructionFactory->hasPrototype(record.prototypeId)) {
-            log("skipped saved construction of unknown kind " + record.prototypeId);
-            continue;
-        }
-        if (!record.position) {
-            log("skipped saved construction without position " + record.prototypeId);
-            continue;
-        }
-        manager.loadInstance(record);
-    }
+    // A saved game was checked at start-up; this keeps any other record to the same rules.
+    GameplaySaveData usable;
+    usable.constructionSaveDataMap = gameplaySaveData.constructionSaveDataMap;
+    std::vector<std::string> repairs;
+    repairGameplaySaveData(usable, repairs);
+    for (const auto& [key, record] : usable.constructionSaveDataMap) manager.loadInstance(record);
     gameplayContext->storageManager->unlockedResourceTypes = gameplaySaveData.unlockedResourceTypes;
     gameplayContext->storageManager->ownResoueces = gameplaySaveData.ownResoueces;
     gameplayContext->achievementManager->setUnlockedAchievementIds(gameplaySaveData.unlockedAchievementIds);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gamelib/achievement/IBuiltinAchievementsLoader.h"
 #include "gamelib/construction/IBuiltinConstructionsLoader.h"
@@ -38,9 +39,17 @@ public:
     // Fixes the language and initialises the core; until then no construction can be made.
     void applySystemSetting(const SystemSettingSaveData& systemSettingSave) override;
     void currentSituationToSystemSetting(SystemSettingSaveData& systemSettingSave) override;
+    // Saved coordinates beyond this are no island's: they are left out on loading.
+    static constexpr int64_t MAX_SAVED_COORDINATE = 1000000;
+
     // Rebuilds the saved constructions (each with a new id) and takes over the store's amounts
-    // and the unlocked achievements. A record of a kind this game does not know is skipped.
+    // and the unlocked achievements. Records are held to repairGameplaySaveData's rules first.
     void applyGameplaySaveData(const GameplaySaveData& gameplaySaveData) override;
+    // Leaves out records without a kind, of an unknown kind, without a position or beyond
+    // MAX_SAVED_COORDINATE, and every record after the first on one cell; clamps level, working
+    // level and proficiency into the kind's ranges. One log line and one repair line each.
+    void repairGameplaySaveData(GameplaySaveData& gameplaySaveData,
+                                std::vector<std::string>& repairs) override;
     // The live state, constructions keyed by their current ids in running order.
     void currentSituationToGameplaySaveData(GameplaySaveData& gameplaySaveData) override;
 

@@ -1,6 +1,7 @@
 #include "gamelib/resource/StorageManager.h"
 
 #include "gamelib/context/IdleGameplayContext.h"
+#include "gamelib/resource/SaturatingAmount.h"
 
 int64_t StorageManager::getResourceNumOrZero(const std::string& key) const {
     const int64_t* v = ownResoueces.findValue(key);
@@ -13,9 +14,11 @@ std::string StorageManager::getResourceDescription(const std::string& key) const
 
 void StorageManager::modifyOne(const std::string& type, int64_t amount, bool plus) {
     unlockedResourceTypes.insert(type);
-    const int64_t d = plus ? amount : -amount;
-    ownResoueces[type] += d;
-    oneFrameDeltaResoueces[type] += d;
+    const int64_t d = plus ? amount : SaturatingAmount::negate(amount);
+    int64_t& stock = ownResoueces[type];
+    stock = SaturatingAmount::add(stock, d);
+    int64_t& change = oneFrameDeltaResoueces[type];
+    change = SaturatingAmount::add(change, d);
 }
 
 void StorageManager::modifyAllResourceNum(const ResourceAmountMap& map, bool plus) {

@@ -14,7 +14,8 @@ using ResourceAmountMap = OrderedMap<std::string, int64_t>;
 
 // The player's resources. Every gain and payment goes through modifyAllResourceNum, which also
 // notes the change for the current logic frame. A missing resource reads as 0; nothing stops a
-// stock from going negative when a caller pays without asking isEnough first.
+// stock from going negative when a caller pays without asking isEnough first. Amounts stop at the
+// 64-bit limits instead of wrapping round.
 class StorageManager {
 public:
     static constexpr int32_t HISTORY_SIZE = 100;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -46,6 +47,8 @@ public:
         log("saveCurrent called");
         return saveTool->writeRootSaveData(currentSituationToRootSaveData());
     }
+    // Keeps the save as it is now in a file of its own beside it; that file's name, or nothing.
+    std::optional<std::string> keepCopyOfSave(SaveCopyKind kind) { return saveTool->keepCopyOfSave(kind); }
 
 protected:
     void log(const std::string& message) const {

@@ -55,18 +55,38 @@ public:
         }
     }
 
+    // Applies the save's system settings, or the starter ones when there is no save or its system
+    // part is empty or unusable (the game cannot be set up without them); then checkSavedGameOnce.
     void systemSettingLoadOrStarter() override {
         // Decided by what was read at start-up, not by whether a file exists now: the file may
         // have been set aside as damaged, or appeared since, and the two must not disagree.
-        const std::optional<System>& systemSave =
-            fileRootSaveDataCache ? rootSaveExtension->getSystemSave(*fileRootSaveDataCache)
-                                  : starterRootSaveDataAsSystemSaveDataCache;
-        if (systemSave) {
+        const std::optional<System>* systemSave = &starterRootSaveDataAsSystemSaveDataCache;
+        if (fileRootSaveDataCache) {
+            const std::optional<System>& fileSystemSave =
+                rootSaveExtension->getSystemSave(*fileRootSaveDataCache);
+            if (fileSystemSave) {
+                systemSave = &fileSystemSave;
+            } else {
+                this->log("the save holds no usable system settings; the starter settings are used");
+            }
+        }
+        if (*systemSave) {
             for (ISubSystemSettingSaveHandler<System>* handler : subSystemSettingSaveHandlers) {
-                handler->applySystemSetting(*systemSave);
+                handler->applySystemSetting(**systemSave);
             }
         }
         this->log("systemSettingLoadOrStarter call");
+        checkSavedGameOnce();
+    }
+
+    // With the game set up (its system settings applied), checks the saved game once: each
+    // gameplay handler leaves out or corrects what it cannot use, and when anything was, the file
+    // is copied aside before any save replaces it. systemSettingLoadOrStarter calls it; a caller
+    // that applies system settings of its own calls it after them.
+    void checkSavedGameOnce() {
+        if (savedGameChecked) return;
+        savedGameChecked = true;
+        repairFileGameplaySave();
     }
 
     void gameplayLoadOrStarter(int32_t starterIndex) override {
@@ -99,6 +119,26 @@ public:
     bool hasDamagedSaveFile() const { return readReport.damagedFileFound; }
 
 protected:
+    void repairFileGameplaySave() {
+        if (!fileRootSaveDataCache) return;
+        std::vector<std::string>& repairs = readReport.repairs;
+        const std::size_t fromReading = repairs.size();
+        const std::optional<Gameplay>& gameplaySave =
+            rootSaveExtension->getGameplaySave(*fileRootSaveDataCache);
+        if (gameplaySave) {
+            Gameplay repaired = *gameplaySave;
+            for (ISubGameplaySaveHandler<Gameplay>* handler : subGameplaySaveHandlers)
+                handler->repairGameplaySaveData(repaired, repairs);
+            if (repairs.size() > fromReading) {
+                fileRootSaveDataCache = rootSaveExtension->newRootSave(
+                    std::move(repaired), rootSaveExtension->getSystemSave(*fileRootSaveDataCache));
+            }
+        }
+        if (repairs.empty()) return;
+        this->log(std::to_string(repairs.size()) + " entries of the save could not be used as written");
+        readReport.repairedCopy = this->saveTool->keepCopyOfSave(SaveCopyKind::Repaired);
+    }
+
     Root currentSituationToRootSaveData() override {
         this->log(std::string("currentSituationToRootSaveData by gameSaveDirty = ") +
                   (gameSaveDirty ? "True" : "False"));
@@ -123,6 +163,7 @@ private:
     static inline const std::optional<Gameplay> noGameplaySave;
 
     bool gameSaveDirty = false;
+    bool savedGameChecked = false;
     std::optional<System> starterRootSaveDataAsSystemSaveDataCache;
     std::vector<std::optional<Gameplay>> starterRootSaveDataAsGameplaySaveDataCache;
     std::optional<Root> fileRootSaveDataCache;

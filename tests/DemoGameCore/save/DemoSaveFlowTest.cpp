@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +133,89 @@ TEST(DemoSaveFlow, StageSavedInOneRunContinuesInTheNextWithEveryValue) {
     EXPECT_EQ(second.game.stageId, StageId::STAGE_2);
     EXPECT_EQ(second.records(), played);
     EXPECT_EQ(second.storage().ownResoueces, stock);
+}
+
+const fs::path SAVE_DATA = fs::path(VERDALO_TEST_DATA_DIR) / "save";
+
+// Every damaged file: set aside byte for byte, no game to continue, the starter language, and a
+// new game that saves normally.
+TEST(IslandSaveFiles, EveryDamagedFileIsKeptAsideAndTheIslandStartsAfresh) {
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(SAVE_DATA / "damaged")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        ++files;
+        const fs::path folder = freshFolder() / entry.path().stem();
+        fs::create_directories(folder);
+        fs::copy_file(entry.path(), folder / "save.json");
+        IslandRun run(folder, 3);
+        const SaveReadReport& report = run.handler.saveReadReport();
+        EXPECT_TRUE(report.damagedFileFound);
+        ASSERT_EQ(report.keptDamagedFiles.size(), 1u);
+        EXPECT_EQ(readBytes(report.keptDamagedFiles[0]), readBytes(entry.path()));
+        EXPECT_FALSE(run.handler.hasContinuedGameplaySave());
+        EXPECT_EQ(run.game.language, Language::EN);
+        run.handler.gameplayLoadOrStarter(0);
+        EXPECT_EQ(run.records().size(), 82u);
+        EXPECT_TRUE(run.handler.gameSaveCurrent());
+    }
+    EXPECT_GE(files, 8u);
+}
+
+struct RepairCase {
+    const char* file;
+    std::size_t repairs;
+    Language language;
+    std::vector<ConstructionSaveData> running;
+    int64_t coins;
+};
+
+TEST(IslandSaveFiles, RepairedFilesLoadWhatCanBeUsedAndKeepTheOriginal) {
+    const RepairCase cases[] = {
+        {"two-on-one-cell.json",
+         1,
+         Language::EN,
+         {ConstructionSaveData(ConstructionPrototypeId::DIRT, 0, 0, 0, GridPosition(0, 0)),
+          ConstructionSaveData(ConstructionPrototypeId::SMALL_TREE, 1, 1, 20, GridPosition(1, 0))},
+         2000},
+        {"out-of-range-and-unknown.json",
+         5,
+         Language::EN,
+         {ConstructionSaveData(ConstructionPrototypeId::SMALL_FACTORY, 5, 5, -50, GridPosition(0, 0)),
+          ConstructionSaveData(ConstructionPrototypeId::DIRT, 0, 0, 0, GridPosition(-1, 0))},
+         std::numeric_limits<int64_t>::max()},
+        {"repeated-key.json",
+         0,
+         Language::CN,
+         {ConstructionSaveData(ConstructionPrototypeId::DIRT, 0, 0, 0, GridPosition(0, 0)),
+          ConstructionSaveData(ConstructionPrototypeId::DIRT, 0, 0, 0, GridPosition(1, 0)),
+          ConstructionSaveData(ConstructionPrototypeId::RUBBISH, 0, 0, 0, GridPosition(2, 0))},
+         0},
+    };
+    for (const RepairCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path folder = freshFolder() / fs::path(c.file).stem();
+        fs::create_directories(folder);
+        fs::copy_file(SAVE_DATA / "repair" / c.file, folder / "save.json");
+        IslandRun run(folder, 3);
+        const SaveReadReport& report = run.handler.saveReadReport();
+        EXPECT_FALSE(report.damagedFileFound);
+        EXPECT_EQ(report.repairs.size(), c.repairs);
+        EXPECT_EQ(run.game.language, c.language);
+        if (c.repairs > 0) {
+            ASSERT_TRUE(report.repairedCopy);
+            EXPECT_EQ(readBytes(folder / *report.repairedCopy), readBytes(SAVE_DATA / "repair" / c.file));
+        } else {
+            EXPECT_FALSE(report.repairedCopy);
+        }
+        ASSERT_TRUE(run.handler.hasContinuedGameplaySave());
+        run.handler.gameplayLoadOrStarter(-1);
+        EXPECT_EQ(run.records(), c.running);
+        EXPECT_EQ(run.storage().getResourceNumOrZero(ResourceType::COIN), c.coins);
+        // A few frames with the amount at the top (the sanitizer build fails on a wrap-round).
+        for (int frame = 0; frame < 90; ++frame) run.game.onLogicFrame();
+        EXPECT_TRUE(run.handler.gameSaveCurrent());
+    }
+    EXPECT_TRUE(fs::exists(SAVE_DATA / "repair" / "two-on-one-cell.json"));
 }
 
 }  // namespace

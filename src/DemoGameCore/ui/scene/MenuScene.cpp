@@ -1,5 +1,9 @@
 #include "DemoGameCore/ui/scene/MenuScene.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "DemoGameCore/ui/offline/CatchUpBoard.h"
 #include "DemoGameCore/ui/scene/SettingsPageScene.h"
 #include "DemoGameCore/ui/scene/UiKit.h"
@@ -43,6 +47,27 @@ void buildStageBoard(engine::ObjectBuilder& popupRoot, engine::Resources& r) {
         });
         uikit::button(board, StageSelectMaskBoardVM::BACK_BUTTON, centred(200, 56, 0, -220),
                       uikit::sprite(r, assets::UI_BUTTON_ORANGE), 24);
+    });
+}
+
+// A board over a shade with a wrapped message and its buttons (name, x) along the bottom.
+void buildMessageBoard(engine::ObjectBuilder& popupRoot, const char* name,
+                       const std::vector<std::pair<const char*, float>>& buttons, engine::Resources& r) {
+    popupRoot.child(name, [&](engine::ObjectBuilder& board) {
+        board.inactive().with<engine::UiRect>(engine::UiRect::stretch());
+        uikit::mask(board, "mask", r);
+        board.child("board", [&](engine::ObjectBuilder& panel) {
+            uikit::place(panel, centred(780, 400, 0, 0));
+            panel.with<engine::Image>(uikit::sprite(r, assets::UI_PANEL));
+            uikit::text(panel, DemoMenuScreen::BOARD_MESSAGE, centred(600, 250, 0, 50), 24);
+            for (const auto& [buttonName, x] : buttons) {
+                uikit::button(panel, buttonName, centred(200, 56, x, -140),
+                              uikit::sprite(r, std::string(buttonName) == DemoMenuScreen::BOARD_CANCEL
+                                                   ? assets::UI_BUTTON_ORANGE
+                                                   : assets::UI_BUTTON_GREEN),
+                              24);
+            }
+        });
     });
 }
 
@@ -91,12 +116,17 @@ void buildMenuScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
         screen.child(DemoMenuScreen::POPUP_ROOT, [&](engine::ObjectBuilder& popups) {
             popups.with<engine::UiRect>(engine::UiRect::stretch());
             buildStageBoard(popups, r);
+            buildMessageBoard(
+                popups, DemoMenuScreen::NEW_GAME_BOARD,
+                {{DemoMenuScreen::BOARD_START, -130.0f}, {DemoMenuScreen::BOARD_CANCEL, 130.0f}}, r);
             popups.child(DemoMenuScreen::SETTINGS_BOARD, [&](engine::ObjectBuilder& board) {
                 board.inactive().with<engine::UiRect>(engine::UiRect::stretch());
                 uikit::mask(board, "mask", r);
                 buildSettingsPage(board, r, DemoMenuScreen::SETTINGS_PAGE);
             });
             CatchUpBoard::build(popups, r);
+            buildMessageBoard(popups, DemoMenuScreen::SAVE_NOTICE_BOARD, {{DemoMenuScreen::BOARD_OK, 0.0f}},
+                              r);
         });
         screen.with<DemoMenuScreen>(container);
     });

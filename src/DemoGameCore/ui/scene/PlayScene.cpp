@@ -111,7 +111,8 @@ void buildSystemMenu(engine::ObjectBuilder& canvas, engine::Resources& r) {
                        uikit::sprite(r, assets::UI_ICON_EXIT));
         });
         buildSettingsPage(menu, r, SETTINGS_PAGE);
-        uikit::text(menu, "SaveText", centred(420, 44, 0, -330), 26, assets::TEXT_LIGHT_COLOR);
+        // Wide enough for the longest notice, the exit button's failure, on one line.
+        uikit::text(menu, "SaveText", centred(980, 44, 0, -330), 26, assets::TEXT_LIGHT_COLOR);
         menu.with<SystemMenuController>();
     });
 }

@@ -1,6 +1,7 @@
 #include "DemoGameCore/ui/screen/DemoMenuScreen.h"
 
 #include "DemoGameCore/DemoIdleGameContainer.h"
+#include "DemoGameCore/logic/SaveNoticeTexts.h"
 #include "DemoGameCore/ui/offline/CatchUpBoard.h"
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
 #include "DemoGameCore/ui/sub/StageSelectMaskBoardVM.h"
@@ -60,7 +61,7 @@ void DemoMenuScreen::postComponentInitialization(DemoIdleGame& theGame) {
 void DemoMenuScreen::show() {
     postComponentInitialization(container->Game());
     IdleGameplayExport& gameplay = game->idleGameplayExport();
-    const std::vector<std::string> texts = gameplay.gameDictionary->getMemuScreenTexts(*gameplay.language);
+    const std::vector<std::string> texts = gameplay.gameDictionary->getMemuScreenTexts(language());
     title->setText(PortableFeatures::stringFormat("[     %s     ]", textAt(texts, 0)));
     buttonContinueGame->button()->setLabel(textAt(texts, 2));
     buttonContinueGame->button()->onClick().addListener([this] { buttonContinueGameInputListener(); });
@@ -77,6 +78,60 @@ void DemoMenuScreen::show() {
     }
     showLanguageChoice();
     wireSettings();
+    prepareNewGameBoard();
+    showSaveNotice();
+}
+
+// The save handler always applies settings (the starter ones when the save has none); English
+// is only the last word should a game object come without.
+Language DemoMenuScreen::language() const {
+    return game->idleGameplayExport().language.value_or(Language::EN);
+}
+
+engine::SceneObject* DemoMenuScreen::popup(const char* name) const {
+    return popupRoot->find(name);
+}
+
+// Once per run, when start-up restored the backup, set a file aside, repaired the save or could
+// not open it.
+void DemoMenuScreen::showSaveNotice() {
+    engine::SceneObject* board = popup(SAVE_NOTICE_BOARD);
+    if (!board || game->saveNoticeShown) return;
+    const std::string notice =
+        SaveNoticeTexts::startupNotice(language(), game->demoSaveHandler().saveReadReport());
+    if (notice.empty()) return;
+    game->saveNoticeShown = true;
+    board->require(std::string("board/") + BOARD_MESSAGE).requireComponent<engine::Text>().setText(notice);
+    engine::Button& ok =
+        *board->require(std::string("board/") + BOARD_OK).requireComponent<DemoTextButton>().button();
+    ok.setLabel(SaveNoticeTexts::okLabel(language()));
+    ok.onClick().addListener([board] { board->setActive(false); });
+    board->setActive(true);
+}
+
+void DemoMenuScreen::prepareNewGameBoard() {
+    engine::SceneObject* board = popup(NEW_GAME_BOARD);
+    if (!board) return;
+    board->require(std::string("board/") + BOARD_MESSAGE)
+        .requireComponent<engine::Text>()
+        .setText(SaveNoticeTexts::newGameQuestion(language()));
+    engine::Button& start =
+        *board->require(std::string("board/") + BOARD_START).requireComponent<DemoTextButton>().button();
+    start.setLabel(SaveNoticeTexts::startLabel(language()));
+    start.onClick().addListener([this, board] {
+        board->setActive(false);
+        // The saved island stays in the folder under a name of its own before the first save of
+        // the new game replaces it.
+        if (!game->saveHandler().keepCopyOfSave(SaveCopyKind::Replaced)) {
+            game->frontend().log(CollectionFeatureExtension::getClass(*this).getSimpleName(),
+                                 "error: no copy of the replaced save could be kept");
+        }
+        startStageNow(pendingStarterIndex);
+    });
+    engine::Button& cancel =
+        *board->require(std::string("board/") + BOARD_CANCEL).requireComponent<DemoTextButton>().button();
+    cancel.setLabel(SaveNoticeTexts::cancelLabel(language()));
+    cancel.onClick().addListener([board] { board->setActive(false); });
 }
 
 void DemoMenuScreen::showStageSelectBoard() {
@@ -88,6 +143,16 @@ void DemoMenuScreen::hideStageSelectBoard() {
 }
 
 void DemoMenuScreen::startStage(int32_t starterIndex) {
+    engine::SceneObject* board = popup(NEW_GAME_BOARD);
+    if (board && game->saveHandler().hasContinuedGameplaySave()) {
+        pendingStarterIndex = starterIndex;
+        board->setActive(true);
+        return;
+    }
+    startStageNow(starterIndex);
+}
+
+void DemoMenuScreen::startStageNow(int32_t starterIndex) {
     game->saveHandler().gameplayLoadOrStarter(starterIndex);
     game->startStatistics();
     loadScene(DemoPlayScreen::SCENE_NAME);
@@ -122,7 +187,7 @@ void DemoMenuScreen::gameObjectDraw(float) {
 // language; the choice is written to the save's settings at once, the file's game untouched.
 void DemoMenuScreen::showLanguageChoice() {
     IdleGameplayExport& gameplay = game->idleGameplayExport();
-    const std::vector<std::string> texts = gameplay.gameDictionary->getMemuScreenTexts(*gameplay.language);
+    const std::vector<std::string> texts = gameplay.gameDictionary->getMemuScreenTexts(language());
     if (engine::SceneObject* label = uiRoot->find(LANGUAGE_LABEL)) {
         label->requireComponent<engine::Text>().setText(textAt(texts, 3));
     }
@@ -137,7 +202,7 @@ void DemoMenuScreen::showLanguageChoice() {
         if (!object) continue;
         engine::Button& button = *object->requireComponent<DemoTextButton>().button();
         if (const std::string* name = names.findValue(languages[i])) button.setLabel(*name);
-        button.setInteractable(languages[i] != *gameplay.language);
+        button.setInteractable(languages[i] != language());
         const Language chosen = languages[i];
         button.onClick().addListener([this, chosen] { chooseLanguage(chosen); });
     }
@@ -153,8 +218,7 @@ void DemoMenuScreen::chooseLanguage(Language chosen) {
             object->requireComponent<DemoTextButton>().button()->setInteractable(languages[i] != chosen);
         }
     }
-    if (engine::SceneObject* hint = uiRoot->find(LANGUAGE_HINT))
-        hint->setActive(chosen != *gameplay.language);
+    if (engine::SceneObject* hint = uiRoot->find(LANGUAGE_HINT)) hint->setActive(chosen != language());
     game->frontend().log(CollectionFeatureExtension::getClass(*this).getSimpleName(),
                          "language for the next start: " + std::string(chosen == Language::CN ? "CN" : "EN"));
 }

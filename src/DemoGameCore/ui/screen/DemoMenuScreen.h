@@ -46,6 +46,14 @@ public:
     static inline const char* SETTINGS_BOARD = "settingsBoard";
     static inline const char* SETTINGS_PAGE = "SettingsPage";
     static inline const char* SETTINGS_NOTICE = "settingsNotice";
+    // Popups of their own beside the stage board: what start-up found in the save, and the
+    // question before a new game replaces a saved one.
+    static inline const char* SAVE_NOTICE_BOARD = "saveNoticeBoard";
+    static inline const char* NEW_GAME_BOARD = "newGameConfirmBoard";
+    static inline const char* BOARD_MESSAGE = "message";
+    static inline const char* BOARD_OK = "okButton";
+    static inline const char* BOARD_START = "startButton";
+    static inline const char* BOARD_CANCEL = "cancelButton";
 
     // Frame time given to the catch-up per display frame: the progress bar moves at least ten
     // times a second.
@@ -61,7 +69,8 @@ public:
     void showSettings();
     void hideSettings();
 
-    // Applies the starter game of the index (0 to 2) and loads the play scene.
+    // Applies the starter game of the index (0 to 2) and loads the play scene. With a saved game
+    // to continue it asks first (the New Game board); Start keeps a copy of the save beside it.
     void startStage(int32_t starterIndex);
     // Applies the saved game, catches up the time away from it (offline progress on) and then
     // loads the play scene.
@@ -79,6 +88,13 @@ private:
     void chooseLanguage(Language chosen);
     void showLanguageChoice();
     void wireSettings();
+    void showSaveNotice();
+    void prepareNewGameBoard();
+    void startStageNow(int32_t starterIndex);
+    engine::SceneObject* popup(const char* name) const;
+    Language language() const;
+
+    int32_t pendingStarterIndex = -1;
 
     DemoIdleGameContainer* container;
     std::function<void()> buttonContinueGameInputListener;

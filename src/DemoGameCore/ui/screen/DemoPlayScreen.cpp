@@ -98,9 +98,14 @@ void DemoPlayScreen::onLogicFrame() {
         SaveCurrent(true);
 }
 
-void DemoPlayScreen::SaveCurrent(bool isAuto) {
-    game->saveGame();
-    if (systemMenuController) systemMenuController->printOnSave(isAuto);
+bool DemoPlayScreen::SaveCurrent(bool isAuto) {
+    const bool saved = game->saveGame();
+    if (systemMenuController) systemMenuController->printOnSave(isAuto, saved);
+    return saved;
+}
+
+Language DemoPlayScreen::language() const {
+    return game->idleGameplayExport().language.value_or(Language::EN);
 }
 
 void DemoPlayScreen::log(const std::string& message) {

@@ -48,8 +48,11 @@ public:
     void onLogicFrame() override;
 
     void setAreaAndNotifyChildren(const std::string& current);
-    // Saves through the game's save handler, then shows the system menu's notice.
-    void SaveCurrent(bool isAuto);
+    // Saves through the game's save handler, then shows the system menu's notice (success or
+    // failure); true when the save was written.
+    bool SaveCurrent(bool isAuto);
+    // The run's language.
+    Language language() const;
 
     const std::string& area() const { return area_; }
     engine::AudioSource* audioSource() const { return audioSource_; }

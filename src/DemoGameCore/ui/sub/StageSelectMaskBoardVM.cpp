@@ -18,7 +18,7 @@ void StageSelectMaskBoardVM::postTemplateInitialization(DemoMenuScreen& menuScre
     parent = &menuScreen;
     IdleGameplayExport& gameplay = parent->game->idleGameplayExport();
     const std::vector<std::string> texts =
-        gameplay.gameDictionary->getStageSelectMaskBoardTexts(*gameplay.language);
+        gameplay.gameDictionary->getStageSelectMaskBoardTexts(gameplay.language.value_or(Language::EN));
     backTextButton->button()->setLabel(CollectionFeatureExtension::get(texts, 0));
     backTextButton->button()->onClick().addListener([this] { parent->hideStageSelectBoard(); });
     DemoTextButton* stages[3] = {stage1TextButton, stage2TextButton, stage3TextButton};

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/ui/Text.h"
+#include "game/GameFixture.h"
+#include "panels/SystemMenuController.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string NOTICE = "Canvas/SystemMenu/SaveText";
+const std::string EXIT = "Canvas/SystemMenu/ingameMenu/ExitGameBtn";
+
+struct LanguageCase {
+    Language language;
+    const char* autosaveFailed;
+    const char* saveFailed;
+    const char* exitFailed;
+};
+
+// A game of stage 1 in the given language whose saves all fail: a folder stands where the save's
+// temporary file must be written.
+class FailingSaves : public GameTest, public ::testing::WithParamInterface<LanguageCase> {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        std::ofstream(saveFile()) << "{\"gameplaySave\": null, \"systemSettingSaveData\": {\"language\": "
+                                  << static_cast<int>(GetParam().language) << "}}";
+        restart();
+        clickUi(UI + "buttonNewGame");
+        clickUi(STAGES + "board/childrenRoot/stage1Board/textButton");
+        step();
+        ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+        fs::remove(saveFile());
+        fs::create_directory(saveFolder() / "save.json.tmp");
+    }
+    DemoPlayScreen& screen() { return component<DemoPlayScreen>("DemoPlayScreen"); }
+    void runLogicFramesUntil(int32_t frames) {
+        while (screen().logicFrameHelper->clockCount() < frames) step(1.0 / 30.0 + 1e-6);
+    }
+    engine::Text& notice() { return component<engine::Text>(NOTICE); }
+    bool pressExit() {
+        const engine::ScreenRect r = component<engine::Button>(EXIT).screenRect();
+        injector->click({r.x + r.width / 2, r.y + r.height / 2});
+        return step();
+    }
+};
+
+TEST_P(FailingSaves, AutosaveAndSaveButtonShowTheFailureInRedForThreeSeconds) {
+    runLogicFramesUntil(300);
+    EXPECT_EQ(notice().text(), GetParam().autosaveFailed);
+    EXPECT_EQ(notice().colour(), SystemMenuController::FAILED_COLOUR);
+    steps(60);  // 2 s: still there, fading
+    EXPECT_TRUE(object(NOTICE).activeSelf());
+    EXPECT_LT(notice().colour().a, 0.5f);
+    steps(31);
+    EXPECT_FALSE(object(NOTICE).activeSelf());
+
+    clickUi("Canvas/SystemMenu/PauseBtn");
+    clickUi("Canvas/SystemMenu/ingameMenu/SaveBtn");
+    EXPECT_EQ(notice().text(), GetParam().saveFailed);
+    EXPECT_FALSE(fs::exists(saveFile()));
+
+    // Once the folder is free again the notice is the success one.
+    fs::remove(saveFolder() / "save.json.tmp");
+    clickUi("Canvas/SystemMenu/ingameMenu/SaveBtn");
+    EXPECT_EQ(notice().text(), SystemMenuController::MANUAL_SAVE_TEXT);
+    EXPECT_NE(notice().colour(), SystemMenuController::FAILED_COLOUR);
+    EXPECT_TRUE(fs::exists(saveFile()));
+}
+
+TEST_P(FailingSaves, ExitWhoseSaveFailedStaysUntilPressedAgainWithinFiveSeconds) {
+    clickUi("Canvas/SystemMenu/PauseBtn");
+    EXPECT_TRUE(pressExit());
+    EXPECT_EQ(notice().text(), GetParam().exitFailed);
+    EXPECT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+    {
+        // For a look by eye, under the test output.
+        const fs::path file =
+            fs::path(VERDALO_TEST_OUTPUT_DIR) / "saves" /
+            (std::string("exit_failed_") + (GetParam().language == Language::EN ? "EN" : "CN") + ".png");
+        fs::create_directories(file.parent_path());
+        app->saveFramePng(file);
+    }
+
+    // Too late: the second press saves again, fails again and stays.
+    steps(160);
+    EXPECT_TRUE(pressExit());
+    EXPECT_EQ(notice().text(), GetParam().exitFailed);
+
+    steps(120);  // 4 s later: quits without saving
+    EXPECT_FALSE(pressExit());
+    EXPECT_FALSE(fs::exists(saveFile()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FailingSaves,
+    ::testing::Values(LanguageCase{Language::EN, "Autosave failed!", "Save failed!",
+                                   "Save failed! Press exit again to quit without saving."},
+                      LanguageCase{Language::CN, "自动保存失败！", "保存失败！",
+                                   "保存失败！再次点击退出将不保存直接退出。"}),
+    [](const auto& info) { return info.param.language == Language::EN ? "EN" : "CN"; });
+
+}  // namespace
