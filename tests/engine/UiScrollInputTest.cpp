@@ -216,6 +216,9 @@ TEST_F(UiDropdown, ChoosingAnOptionSetsTheValueAndCaption) {
     EXPECT_EQ(dropdown().value(), 2);
     EXPECT_EQ(chosen, (std::vector<int>{2}));
     EXPECT_EQ(component<engine::Text>("language/label").text(), "Français");
+    // The closed list leaves nothing under the pointer, but the release frame still belongs to the UI.
+    EXPECT_TRUE(app().input().isPointerOverUi());
+    step();
     EXPECT_FALSE(app().input().isPointerOverUi());
 }
 

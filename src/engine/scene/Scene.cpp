@@ -301,13 +301,15 @@ void Scene::dispatchPointerEvents() {
             sendPointerEvent(*target, &Component::onPointerEnter);
         }
     }
+    // The UI has had the pointer first: a press or release that belongs to it never clicks the world.
+    const bool overUi = input.isPointerOverUi();
     if (input.wasMouseButtonPressed(MouseButton::Left)) {
-        pressed_ = target;
+        pressed_ = overUi ? nullptr : target;
     }
     if (input.wasMouseButtonReleased(MouseButton::Left)) {
         SceneObject* pressed = pressed_;
         pressed_ = nullptr;
-        if (pressed != nullptr && pressed == target && usable(target)) {
+        if (pressed != nullptr && pressed == target && usable(target) && !overUi) {
             sendPointerEvent(*target, &Component::onPointerClick);
         }
     }

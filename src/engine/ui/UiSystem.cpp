@@ -66,7 +66,7 @@ void UiSystem::ControlRef::set(UiControl* control) {
 
 UiSystem::UiSystem(Scene& scene) : scene_(scene) {
     if (Input* input = scene_.services().input) {
-        input->setPointerOverUiHook([this](Vec2 point) { return isOverUi(point); });
+        input->setPointerOverUiHook([this](Vec2 point) { return pressOwned_ || isOverUi(point); });
     }
 }
 
@@ -175,6 +175,10 @@ void UiSystem::onPointerStep() {
     if (input == nullptr) {
         return;
     }
+    if (ownedPressReleased_) {
+        ownedPressReleased_ = false;
+        pressOwned_ = false;
+    }
     const Vec2 pointer = input->pointerPosition();
     const Hit hit = hitTest(pointer);
     UiControl* over = usable(hit.control) ? hit.control : nullptr;
@@ -199,6 +203,7 @@ void UiSystem::onPointerStep() {
     if (input->wasMouseButtonPressed(MouseButton::Left)) {
         pressPosition_ = pointer;
         pressActive_ = true;
+        pressOwned_ = hit.object != nullptr;
         dragging_ = false;
         clickEligible_ = true;
         press_.set(over);
@@ -239,6 +244,7 @@ void UiSystem::onPointerStep() {
 
     if (pressActive_ && input->wasMouseButtonReleased(MouseButton::Left)) {
         pressActive_ = false;
+        ownedPressReleased_ = pressOwned_;
         UiControl* dragger = drag_.get();
         if (dragging_ && usable(dragger)) {
             dragger->onUiEndDrag(event());

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DemoGameCore/logic/Identifiers.h"
+#include "Map/MapController.h"
+#include "NewUI/board/BoardManager.h"
+#include "NewUI/quest/QuestManager.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
+#include "game/GameFixture.h"
+#include "gamelib/achievement/AchievementManager.h"
+
+namespace {
+
+// Stage 1 in the play scene, every panel closed.
+class PanelClicks : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        clickUi(UI + "buttonNewGame");
+        clickUi(STAGES + "board/childrenRoot/stage1Board/textButton");
+        steps(2);
+        ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+    }
+
+    engine::Vec2 centreOf(const std::string& path) {
+        const engine::ScreenRect r = component<engine::Button>(path).screenRect();
+        return {r.x + r.width / 2, r.y + r.height / 2};
+    }
+    // Moves the camera so that a construction-land cell lies under the screen point.
+    void putACellUnder(engine::Vec2 screenPoint) {
+        std::shared_ptr<BaseConstruction> land =
+            game()
+                .idleGameplayExport()
+                .gameplayContext->constructionManager
+                ->getConstructionsOfPrototype(ConstructionPrototypeId::DIRT)
+                .front();
+        const engine::Vec3 cell =
+            Map::MapController::CalculatePosition(land->position().x, land->position().y);
+        engine::Camera& camera = *app->scene().mainCamera();
+        const engine::Vec2 seen = camera.screenToWorld(screenPoint);
+        engine::SceneObject& placed = camera.sceneObject();
+        placed.setWorldPosition(placed.worldPosition() +
+                                engine::Vec3{cell.x - seen.x, cell.y - seen.y, 0.0f});
+    }
+    bool cellUnder(engine::Vec2 screenPoint) {
+        const engine::Vec2 world = app->scene().mainCamera()->screenToWorld(screenPoint);
+        return app->scene().physics().overlapPoint(world) != nullptr;
+    }
+    Map::MapController& map() { return component<Map::MapController>("IslandMap"); }
+    BoardManager& boards() { return component<BoardManager>("Canvas/ConstructionBoards"); }
+    // A cell is selected when its focus circle shows or a construction board is on its way in.
+    bool anythingSelected() { return map().focusCircle->activeSelf() || boards().boardOfNow != 0; }
+};
+
+TEST_F(PanelClicks, AButtonThatClosesItsPanelOverACellSelectsNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::string closeButton;
+        std::string panel;
+    };
+    const std::string quests = "Canvas/Quests/";
+    const std::vector<Case> cases = {
+        {"achievement board",
+         [&] {
+             const AchievementInfoPackage info =
+                 game().idleGameplayExport().gameplayContext->achievementManager->getAchievementInfoPackage();
+             component<NewUI::QuestManager>("Canvas/Quests")
+                 .showAchievementMaskBoard(*info.firstLockedAchievement);
+         },
+         quests + "AchievementBoard/CloseButton", quests + "AchievementBoard"},
+        {"system menu", [&] { clickUi("Canvas/SystemMenu/PauseBtn"); },
+         "Canvas/SystemMenu/ingameMenu/continueBtn", "Canvas/SystemMenu/ingameMenu"},
+        {"audio settings", [&] { clickUi("Canvas/AudioPanel/audioSetBtn"); },
+         "Canvas/AudioPanel/settingBoard/returnBtn", "Canvas/AudioPanel/settingBoard"},
+        {"team board", [&] { clickUi("Canvas/Team/TeamButton"); }, "Canvas/Team/TeamBoard/ReturnButton",
+         "Canvas/Team/TeamBoard"},
+        {"quest list", [&] { clickUi(quests + "QuestPanel/ViewButton"); },
+         quests + "QuestListBoard/Panel/CloseButton", quests + "QuestListBoard"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        steps(2);
+        ASSERT_TRUE(object(c.panel).activeInHierarchy());
+        ASSERT_FALSE(anythingSelected());
+        const engine::Vec2 close = centreOf(c.closeButton);
+        putACellUnder(close);
+        ASSERT_TRUE(cellUnder(close)) << "the button must lie over a cell for the check to mean anything";
+
+        injector->click(close);
+        steps(20);
+        EXPECT_FALSE(object(c.panel).activeInHierarchy());
+        EXPECT_FALSE(anythingSelected());
+
+        // The same spot, with nothing over it, does select the cell.
+        injector->click(close);
+        steps(2);
+        EXPECT_TRUE(anythingSelected());
+        boards().CloseBoard();
+        map().focusCircle->setActive(false);
+        steps(30);
+    }
+}
+
+}  // namespace
