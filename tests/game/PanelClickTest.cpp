@@ -8,10 +8,14 @@
 #include "Map/MapController.h"
 #include "NewUI/board/BoardManager.h"
 #include "NewUI/quest/QuestManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiRect.h"
 #include "game/GameFixture.h"
 #include "gamelib/achievement/AchievementManager.h"
+#include "panels/AudioManager.h"
 
 namespace {
 
@@ -104,6 +108,71 @@ TEST_F(PanelClicks, AButtonThatClosesItsPanelOverACellSelectsNothing) {
         boards().CloseBoard();
         map().focusCircle->setActive(false);
         steps(30);
+    }
+}
+
+TEST_F(PanelClicks, PauseAndSoundButtonsToggleTheirPanelsOverTheirOwnMasks) {
+    struct Case {
+        const char* name;
+        std::string button;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"system menu",
+         "Canvas/SystemMenu/PauseBtn",
+         {"Canvas/SystemMenu/ingameMenu", "Canvas/SystemMenu/ScreenMask", "Canvas/SystemMenu/TitleImage"}},
+        {"audio settings",
+         "Canvas/AudioPanel/audioSetBtn",
+         {"Canvas/AudioPanel/maskObject", "Canvas/AudioPanel/settingBoard"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool open : {true, false, true, false}) {
+            clickUi(c.button);
+            for (const std::string& path : c.shown) EXPECT_EQ(object(path).activeSelf(), open) << path;
+        }
+    }
+}
+
+TEST_F(PanelClicks, TheVolumeSlidersStartAtThePlayersVolumesAndFollowADrag) {
+    clickUi("Canvas/AudioPanel/audioSetBtn");
+    AudioManager& audio = component<AudioManager>("Canvas/AudioPanel");
+    struct Case {
+        const char* name;
+        std::string slider;
+        engine::AudioSource* player;
+    };
+    const std::string board = "Canvas/AudioPanel/settingBoard/";
+    for (const Case& c : {Case{"music", board + "musicSlider", audio.musicPlayer},
+                          Case{"effects", board + "audioSlider", audio.audioPlayer}}) {
+        SCOPED_TRACE(c.name);
+        const engine::ScreenRect track = component<engine::Slider>(c.slider).screenRect();
+        auto handleX = [&] {
+            const engine::ScreenRect h = component<engine::UiRect>(c.slider + "/Handle").screenRect();
+            return h.x + h.width / 2;
+        };
+        auto fillRight = [&] {
+            const engine::ScreenRect f = component<engine::UiRect>(c.slider + "/Fill").screenRect();
+            return f.x + f.width;
+        };
+        const float volume = c.player->volume();
+        ASSERT_LT(volume, 1.0f) << "a volume below the slider's end shows whether it was taken over";
+        EXPECT_FLOAT_EQ(component<engine::Slider>(c.slider).value(), volume);
+        EXPECT_NEAR(handleX(), track.x + volume * track.width, 0.5f);
+        EXPECT_NEAR(fillRight(), track.x + volume * track.width, 0.5f);
+
+        const float y = track.y + track.height / 2;
+        injector->mouseDown({handleX(), y});
+        step();
+        for (float share : {0.5f, 0.3f, 0.2f}) {
+            injector->pointerMove({track.x + share * track.width, y});
+            step();
+            EXPECT_NEAR(c.player->volume(), share, 0.01f);
+            EXPECT_NEAR(handleX(), track.x + share * track.width, 0.5f);
+            EXPECT_NEAR(fillRight(), track.x + share * track.width, 0.5f);
+        }
+        injector->mouseUp({track.x + 0.2f * track.width, y});
+        step();
     }
 }
 
