@@ -5,6 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
     g++ cmake ninja-build pkg-config
+    clang-14
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev
     libsdl2-dev libsdl2-image-dev

@@ -86,8 +86,9 @@ void Scene::copyTree(const SceneObject& original, SceneObject& copy, CloneMap& m
     for (const auto& component : original.components_) {
         std::unique_ptr<Component> cloned = component->clone();
         if (cloned == nullptr || cloned->owner_ != nullptr) {
-            throw std::logic_error("The clone hook of " + typeName(typeid(*component)) + " on '" +
-                                   original.path() + "' must return a new, unattached component");
+            const Component& hook = *component;
+            throw std::logic_error("The clone hook of " + typeName(typeid(hook)) + " on '" + original.path() +
+                                   "' must return a new, unattached component");
         }
         cloned->owner_ = &copy;
         map.add(*component, *cloned);
