@@ -36,11 +36,9 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     const int64_t totalFrames = options.seconds * LOGIC_FRAME_PER_SECOND;
     const int64_t reportFrames = options.reportEverySeconds.value_or(0) * LOGIC_FRAME_PER_SECOND;
     GreedyPolicy greedy(context);
+    SimReport report;
 
-    if (options.reportEverySeconds) {
-        SimReport::header(out);
-        SimReport::row(out, 0, context);
-    }
+    if (options.reportEverySeconds) report.row(out, SimRow::of(0, context));
     for (int64_t frame = 1; frame <= totalFrames; ++frame) {
         // The player acts between logic frames, once per second of logic time.
         if (options.policy == SimPolicy::Greedy && (frame - 1) % LOGIC_FRAME_PER_SECOND == 0) greedy.act();
@@ -49,12 +47,9 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
         gameplay.onLogicFrame();
         if (clock.clockCount() % autosaveFrames == 0) saveHandler.gameSaveCurrent();
         if (reportFrames > 0 && frame % reportFrames == 0)
-            SimReport::row(out, frame / LOGIC_FRAME_PER_SECOND, context);
+            report.row(out, SimRow::of(frame / LOGIC_FRAME_PER_SECOND, context));
     }
-    if (!options.reportEverySeconds) {
-        SimReport::header(out);
-        SimReport::row(out, options.seconds, context);
-    }
+    if (!options.reportEverySeconds) report.row(out, SimRow::of(options.seconds, context));
     SimReport::unlockedList(out, context);
     return SIM_EXIT_DONE;
 }
