@@ -176,4 +176,30 @@ TEST_F(PanelClicks, TheVolumeSlidersStartAtThePlayersVolumesAndFollowADrag) {
     }
 }
 
+TEST_F(PanelClicks, TheWheelScrollsTheQuestListAndLeavesTheMapZoomAlone) {
+    const std::string list = "Canvas/Quests/QuestListBoard/Panel/ScrollView";
+    clickUi("Canvas/Quests/QuestPanel/ViewButton");
+    steps(2);
+    engine::UiRect& content = component<engine::UiRect>(list + "/Content");
+    const float top = content.anchoredPosition().y;
+    const engine::ScreenRect view = component<engine::UiRect>(list).screenRect();
+    const float zoom = app->scene().mainCamera()->orthographicSize();
+
+    injector->pointerMove({view.x + view.width / 2, view.y + view.height / 2});
+    injector->wheel(-3.0f);
+    step();
+    EXPECT_GT(content.anchoredPosition().y, top) << "towards the user: the list moves up to later quests";
+    injector->wheel(10.0f);
+    step();
+    EXPECT_FLOAT_EQ(content.anchoredPosition().y, top) << "held at the first quest";
+    EXPECT_FLOAT_EQ(app->scene().mainCamera()->orthographicSize(), zoom);
+
+    // With the list closed the wheel zooms the map again.
+    clickUi("Canvas/Quests/QuestListBoard/Panel/CloseButton");
+    steps(2);
+    injector->wheel(1.0f);
+    step();
+    EXPECT_LT(app->scene().mainCamera()->orthographicSize(), zoom);
+}
+
 }  // namespace

@@ -100,6 +100,14 @@ bool UiSystem::hitCanvas(const Canvas& canvas, Vec2 point, SceneObject*& hit) co
     return hit != nullptr;
 }
 
+UiControl* UiSystem::scrollerOn(SceneObject& object) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        auto* control = dynamic_cast<UiControl*>(&object.component(i));
+        if (control != nullptr && control->handlesScroll() && usable(control)) return control;
+    }
+    return nullptr;
+}
+
 UiControl* UiSystem::controlOf(SceneObject* object, bool dragging) {
     for (SceneObject* o = object; o != nullptr; o = o->parent()) {
         for (std::size_t i = 0; i < o->componentCount(); ++i) {
@@ -259,6 +267,18 @@ void UiSystem::onPointerStep() {
             if (clickEligible_ && release.control == pressed && usable(pressed)) {
                 pressed->onUiClick(event());
             }
+        }
+    }
+
+    const float wheel = input->axis(Input::MOUSE_SCROLL_WHEEL_AXIS);
+    if (wheel != 0.0f) {
+        for (SceneObject* o = hit.object; o != nullptr; o = o->parent()) {
+            UiControl* scroller = scrollerOn(*o);
+            if (scroller != nullptr) {
+                scroller->onUiScroll(wheel / Input::SCROLL_WHEEL_AXIS_PER_NOTCH);
+                break;
+            }
+            if (o->getComponent<Canvas>() != nullptr) break;
         }
     }
 

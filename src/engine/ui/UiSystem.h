@@ -70,6 +70,7 @@ private:
 
     bool hitCanvas(const Canvas& canvas, Vec2 point, SceneObject*& hit) const;
     static UiControl* controlOf(SceneObject* object, bool dragging);
+    static UiControl* scrollerOn(SceneObject& object);
 
     Scene& scene_;
     std::vector<Canvas*> canvases_;
