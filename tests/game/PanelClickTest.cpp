@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "DemoGameCore/logic/Identifiers.h"
+#include "Map/CameraController.h"
 #include "Map/MapController.h"
 #include "NewUI/board/BoardManager.h"
 #include "NewUI/quest/QuestManager.h"
+#include "assetgen/AssetCatalog.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -200,6 +204,32 @@ TEST_F(PanelClicks, TheWheelScrollsTheQuestListAndLeavesTheMapZoomAlone) {
     injector->wheel(1.0f);
     step();
     EXPECT_LT(app->scene().mainCamera()->orthographicSize(), zoom);
+}
+
+TEST_F(PanelClicks, TheSeaGoesOnPastTheIslandPictureAtTheWidestZoomAndTheBoardsEdge) {
+    engine::Camera& camera = *app->scene().mainCamera();
+    camera.setOrthographicSize(component<Map::CameraController>("IslandMap").cameraSizeMax);
+    // The farthest the camera is let go: looking at the outermost cell on the right.
+    float farthest = 0.0f;
+    for (const auto& c :
+         game().idleGameplayExport().gameplayContext->constructionManager->getConstructions()) {
+        if (Map::MapController::specialConstructionPrototypeIds().contains(c->prototypeId())) continue;
+        farthest =
+            std::max(farthest, Map::MapController::CalculatePosition(c->position().x, c->position().y).x);
+    }
+    engine::SceneObject& placed = camera.sceneObject();
+    placed.setWorldPosition({farthest, 0.0f, placed.worldPosition().z});
+    step();
+    const engine::PixelImage frame = app->captureFrame();
+    const int sea[] = {(assets::SEA_COLOR >> 16) & 0xff, (assets::SEA_COLOR >> 8) & 0xff,
+                       assets::SEA_COLOR & 0xff};
+    for (const auto& [x, y] : {std::pair(1018, 384), std::pair(1018, 200), std::pair(700, 384)}) {
+        const engine::Rgba8 pixel = frame.at(x, y);
+        EXPECT_NEAR(pixel.r, sea[0], 2) << x << "," << y;
+        EXPECT_NEAR(pixel.g, sea[1], 2) << x << "," << y;
+        EXPECT_NEAR(pixel.b, sea[2], 2) << x << "," << y;
+    }
+    app->saveFramePng(folder / "sea_at_the_edge.png");
 }
 
 }  // namespace
