@@ -15,7 +15,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRect.h"
 #include "game/GameFixture.h"
 #include "gamelib/achievement/AchievementManager.h"
@@ -230,6 +233,32 @@ TEST_F(PanelClicks, TheSeaGoesOnPastTheIslandPictureAtTheWidestZoomAndTheBoardsE
         EXPECT_NEAR(pixel.b, sea[2], 2) << x << "," << y;
     }
     app->saveFramePng(folder / "sea_at_the_edge.png");
+}
+
+TEST_F(GameTest, TheMenuShowsADisabledButtonPlainlyAndTheChosenLanguageAsSelected) {
+    step();
+    const engine::Button& continueButton = component<engine::Button>(UI + "buttonContinueGame");
+    ASSERT_FALSE(continueButton.interactable());
+    EXPECT_EQ(continueButton.look(), engine::SelectableLook::Disabled);
+    const engine::Colour grey = continueButton.targetGraphic()->stateTint();
+    EXPECT_LE(grey.r, 0.5f);
+    EXPECT_LE(grey.a, 0.5f) << "faded, not nearly as bright as an enabled button";
+    EXPECT_LE(continueButton.label()->colour().a, 0.5f) << "and its caption with it";
+
+    auto expectSelected = [&](const std::string& selected, const std::string& other) {
+        const engine::Button& on = component<engine::Button>(UI + selected);
+        const engine::Button& off = component<engine::Button>(UI + other);
+        EXPECT_EQ(on.label()->text().rfind(DemoMenuScreen::SELECTED_MARK, 0), 0u) << on.label()->text();
+        EXPECT_EQ(off.label()->text().find(DemoMenuScreen::SELECTED_MARK), std::string::npos);
+        EXPECT_EQ(on.targetGraphic()->stateTint(), DemoMenuScreen::SELECTED_TINT);
+        EXPECT_EQ(off.targetGraphic()->stateTint().a, 1.0f) << "the other one is an ordinary button";
+        EXPECT_TRUE(off.interactable());
+    };
+    expectSelected("languageEN", "languageCN");
+    clickUi(UI + "languageCN");
+    step();
+    expectSelected("languageCN", "languageEN");
+    app->saveFramePng(folder / "menu_language_selected.png");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "DemoGameCore/DemoIdleGame.h"
 #include "DemoGameCore/logic/RootSaveData.h"
+#include "engine/math/Vec.h"
 #include "enginecorelib/BaseKorvelScreen.h"
 
 class DemoIdleGameContainer;
@@ -34,6 +35,11 @@ public:
     static inline const char* LANGUAGE_LABEL = "languageLabel";
     static inline const char* LANGUAGE_HINT = "languageHint";
     static inline const char* LANGUAGE_BUTTONS[2] = {"languageCN", "languageEN"};
+    // A disabled Continue reads as unavailable: grey and half faded.
+    static constexpr engine::Colour PLAIN_DISABLED_TINT{0.45f, 0.45f, 0.45f, 0.5f};
+    // The selected language: a warm highlight and a mark before its name.
+    static constexpr engine::Colour SELECTED_TINT{1.0f, 0.86f, 0.45f, 1.0f};
+    static inline const std::string SELECTED_MARK = "✓ ";
 
     explicit DemoMenuScreen(DemoIdleGameContainer& container) : container(&container) {}
 
@@ -52,6 +58,7 @@ protected:
 
 private:
     void chooseLanguage(Language chosen);
+    void markLanguage(Language selected);
     void showLanguageChoice();
 
     DemoIdleGameContainer* container;
