@@ -10,6 +10,7 @@ PACKAGES=(
     nlohmann-json3-dev
     libsdl2-dev libsdl2-image-dev
     libsdl2-ttf-dev libsdl2-mixer-dev fonts-wqy-microhei
+    libsdl2-gfx-dev
     xvfb xdotool imagemagick
 )
 

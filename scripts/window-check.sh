@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real game in a real X window under Xvfb, as a player would: New Game, Stage 1, twelve
-# seconds of play, then the system menu's exit button. Checks that the autosave wrote stage 1 and
-# leaves a screenshot. Then the same for the framework demo beside it (New Game, twelve seconds,
-# its save-and-exit button).   window-check.sh <verdalo binary> <output folder>
+# seconds of play, the statistics board opened and closed, then the system menu's exit button.
+# Checks that the autosave wrote stage 1 and leaves screenshots. Then the same for the framework
+# demo beside it (New Game, twelve seconds, its save-and-exit button).   window-check.sh <verdalo binary> <output folder>
 set -euo pipefail
 BIN="$1"
 OUT="$2"
@@ -34,6 +34,9 @@ if ! grep -q '"stageId": "STAGEID_1"' "$SAVE" 2>/dev/null; then
     echo "window-check: no autosave of stage 1 in $SAVE"; cat "$OUT/verdalo.log"; exit 1
 fi
 import -window root "$OUT/play-scene.png"
+click 793 48    # the statistics board
+import -window root "$OUT/statistics-board.png"
+click 512 656   # its close button
 click 976 48    # pause
 click 572 444   # exit (saves, then quits)
 for _ in $(seq 1 50); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done
@@ -57,4 +60,4 @@ click 922 734   # save and exit
 for _ in $(seq 1 50); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$GAME" 2>/dev/null; then echo "window-check: the demo's exit button did not quit"; kill "$GAME"; exit 1; fi
 wait "$GAME"
-echo "window-check: passed (screenshots $OUT/play-scene.png, $OUT/framework-demo.png)"
+echo "window-check: passed (screenshots $OUT/play-scene.png, $OUT/statistics-board.png, $OUT/framework-demo.png)"

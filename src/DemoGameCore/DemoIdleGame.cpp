@@ -7,6 +7,7 @@
 #include "DemoGameCore/logic/DemoSaveHandler.h"
 #include "DemoGameCore/logic/VerdaloAchievementLoader.h"
 #include "adapters/FileSaveTool.h"
+#include "offline/AwayTime.h"
 
 DemoIdleGame::DemoIdleGame(engine::Platform& platform, engine::Resources& resources,
                            const std::filesystem::path& saveFolder,
@@ -16,6 +17,7 @@ DemoIdleGame::DemoIdleGame(engine::Platform& platform, engine::Resources& resour
     saveTool = std::make_unique<FileSaveTool<RootSaveData>>(frontend(), saveFolder.string(),
                                                             RootSaveData::Factory::INSTANCE);
     setSaveHandler(std::make_unique<DemoSaveHandler>(frontend(), *saveTool, *random));
+    saveTimeFile = std::make_unique<SaveTimeFile>(frontend(), saveFolder.string());
     textureManager_ = std::make_unique<DemoTextureManager>(resources);
     audioPlayManager_ = std::make_unique<AudioPlayManager<DemoIdleGame, RootSaveData>>(frontend(), resources);
     childGameConfig_ = config ? std::move(config) : std::make_unique<DemoChildGameConfig>();
@@ -33,4 +35,35 @@ void DemoIdleGame::createStage1() {
         std::make_unique<VerdaloAchievementLoader>(), LOGIC_FRAME_PER_SECOND, *childGameConfig_);
     saveHandler().registerSubHandler(*idleGameplayExport_);
     saveHandler().systemSettingLoadOrStarter();
+}
+
+bool DemoIdleGame::saveGame() {
+    const bool written = saveHandler().gameSaveCurrent();
+    if (written && offline.enabled) saveTimeFile->record(offline.utcNow());
+    return written;
+}
+
+bool DemoIdleGame::saveKeepingSaveTime() {
+    std::optional<SaveTimeRecord> recorded = saveTimeFile->read();
+    const bool matched = recorded && recorded->saveDigest == saveTimeFile->currentSaveDigest();
+    const bool written = saveHandler().gameSaveCurrent();
+    if (written && matched) {
+        saveTimeFile->record(
+            std::chrono::system_clock::time_point(std::chrono::milliseconds(recorded->savedAtUtcMillis)));
+    }
+    return written;
+}
+
+std::unique_ptr<OfflineCatchUp> DemoIdleGame::beginCatchUp() {
+    if (!offline.enabled) return nullptr;
+    const int64_t seconds = AwayTime::secondsAway(saveTimeFile->read(), saveTimeFile->currentSaveDigest(),
+                                                  SaveTimeFile::toUtcMillis(offline.utcNow()), frontend());
+    if (seconds <= 0) return nullptr;
+    if (!statistics_) startStatistics();
+    return std::make_unique<OfflineCatchUp>(idleGameplayExport(), *statistics_, seconds, offline.steadyNow);
+}
+
+void DemoIdleGame::startStatistics() {
+    statistics_.reset();
+    statistics_ = std::make_unique<IslandStatistics>(*idleGameplayExport().gameplayContext);
 }

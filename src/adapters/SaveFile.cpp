@@ -178,6 +178,17 @@ std::string SaveFile::ReadFromFIle(const std::string& name) const {
     return text;
 }
 
+std::optional<std::string> SaveFile::readSideFile(const std::string& name) const {
+    std::error_code error;
+    if (!fs::exists(GetFilePath(name), error)) return std::nullopt;
+    try {
+        return ReadFromFIle(name);
+    } catch (const std::exception& e) {
+        log("error: " + std::string(e.what()));
+        return std::nullopt;
+    }
+}
+
 std::optional<PairRootSaveParts> SaveFile::readCleanly(const std::string& name, std::string& text,
                                                        std::string& reason) const {
     try {

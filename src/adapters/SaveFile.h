@@ -38,6 +38,12 @@ public:
     // The save's parts; on damage the backup's, or nothing. report() tells what happened.
     std::optional<PairRootSaveParts> readParts();
     const SaveReadReport& report() const { return lastReport; }
+    // A small file of its own beside the save, written the same safe way (no backup kept).
+    bool writeSideFile(const std::string& name, const std::string& text) {
+        return WriteToFile(name, text, false);
+    }
+    // The bytes of a file beside the save, or nothing when it is absent or unreadable.
+    std::optional<std::string> readSideFile(const std::string& name) const;
     void logError(const std::string& message) const { log("error: " + message); }
 
 private:

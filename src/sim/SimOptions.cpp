@@ -58,6 +58,12 @@ SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
             if (!value(v) || !parseNumber(v, s) || s <= 0 || s > MAX_SECONDS)
                 return fail("--report-every needs a whole number of seconds from 1 to 100000000");
             o.reportEverySeconds = s;
+        } else if (a == "--csv") {
+            if (!value(v) || v.empty()) return fail("--csv needs a file");
+            o.csvFile = v;
+        } else if (a == "--chart") {
+            if (!value(v) || v.empty()) return fail("--chart needs a PNG file");
+            o.chartFile = v;
         } else {
             return fail("unknown argument: " + a);
         }
@@ -88,9 +94,14 @@ Usage: verdalo-sim [options]
   --save-dir DIR      read and write DIR/save.json as the game does; autosave every 300 logic frames
   --continue          continue the game in DIR/save.json instead of starting a stage
   --report-every S    print a table row every S seconds of logic time, 1 to 100000000
+  --csv FILE          also write the table's rows to FILE as CSV (with --report-every, every
+                      row; without, the last)
+  --chart FILE        draw the amounts of coins, wood and carbon over the whole run into the PNG
+                      file FILE
   --log               print the game's log lines
   --help              this text
 
-Exit codes: 0 done; 2 bad arguments; 3 --continue without a readable save.
+Exit codes: 0 done; 2 bad arguments; 3 --continue without a readable save; 5 the --csv or
+--chart file could not be written.
 )";
 }

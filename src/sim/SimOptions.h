@@ -18,6 +18,10 @@ struct SimOptions {
     std::optional<std::string> saveDir;
     bool continueGame = false;
     std::optional<int64_t> reportEverySeconds;
+    // The report's rows as CSV into this file.
+    std::optional<std::string> csvFile;
+    // The amounts of coins, wood and carbon over the whole run, charted into this PNG file.
+    std::optional<std::string> chartFile;
     bool log = false;
     bool help = false;
 };

@@ -107,3 +107,17 @@ void SimReport::unlockedList(std::ostream& out, const IdleGameplayContext& conte
     for (const std::string& id : context.achievementManager->unlockedAchievementIds) out << ' ' << id;
     out << '\n';
 }
+
+void SimReport::csvHeader(std::ostream& out) {
+    out << "time,coins,wood,carbon,stage";
+    for (std::size_t i = 0; i < SimRow::KIND_COUNT; ++i) out << ',' << COLUMNS[5 + i].title;
+    out << ",achievements_unlocked,achievements_total\n";
+}
+
+void SimReport::csvRow(std::ostream& out, int64_t seconds, const IdleGameplayContext& context) {
+    const SimRow row = SimRow::of(seconds, context);
+    out << row.seconds << ',' << row.coins << ',' << row.wood << ',' << row.carbon << ',' << row.stage;
+    for (const int64_t count : row.kinds) out << ',' << count;
+    const AchievementInfoPackage info = context.achievementManager->getAchievementInfoPackage();
+    out << ',' << info.unLockedSize << ',' << info.total << '\n';
+}

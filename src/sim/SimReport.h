@@ -31,6 +31,9 @@ class SimReport {
 public:
     void row(std::ostream& out, const SimRow& row);
     static void unlockedList(std::ostream& out, const IdleGameplayContext& context);
+    // The same columns as CSV; the achievements as two columns, unlocked and total.
+    static void csvHeader(std::ostream& out);
+    static void csvRow(std::ostream& out, int64_t seconds, const IdleGameplayContext& context);
 
 private:
     std::vector<std::size_t> widths;

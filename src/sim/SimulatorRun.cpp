@@ -1,9 +1,12 @@
 #include "sim/SimulatorRun.h"
 
+#include <fstream>
 #include <memory>
+#include <optional>
 
 #include "gamelib/context/LogicFrameHelper.h"
 #include "sim/GreedyPolicy.h"
+#include "sim/SimChart.h"
 #include "sim/SimGame.h"
 #include "sim/SimReport.h"
 
@@ -38,7 +41,22 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     GreedyPolicy greedy(context);
     SimReport report;
 
-    if (options.reportEverySeconds) report.row(out, SimRow::of(0, context));
+    std::ofstream csv;
+    if (options.csvFile) {
+        csv.open(*options.csvFile, std::ios::binary | std::ios::trunc);
+        if (!csv) {
+            err << "verdalo-sim: cannot write " << *options.csvFile << "\n";
+            return SIM_EXIT_OUTPUT_NOT_WRITTEN;
+        }
+        SimReport::csvHeader(csv);
+    }
+    std::optional<SimChart> chart;
+    if (options.chartFile) chart.emplace(context, totalFrames);
+
+    if (options.reportEverySeconds) {
+        report.row(out, SimRow::of(0, context));
+        if (csv.is_open()) SimReport::csvRow(csv, 0, context);
+    }
     for (int64_t frame = 1; frame <= totalFrames; ++frame) {
         // The player acts between logic frames, once per second of logic time.
         if (options.policy == SimPolicy::Greedy && (frame - 1) % LOGIC_FRAME_PER_SECOND == 0) greedy.act();
@@ -46,10 +64,31 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
         if (!clock.logicFrameCheck(clock.LOGIC_FRAME_LENGTH)) continue;
         gameplay.onLogicFrame();
         if (clock.clockCount() % autosaveFrames == 0) saveHandler.gameSaveCurrent();
-        if (reportFrames > 0 && frame % reportFrames == 0)
+        if (chart) chart->onFrame(frame);
+        if (reportFrames > 0 && frame % reportFrames == 0) {
             report.row(out, SimRow::of(frame / LOGIC_FRAME_PER_SECOND, context));
+            if (csv.is_open()) SimReport::csvRow(csv, frame / LOGIC_FRAME_PER_SECOND, context);
+        }
     }
-    if (!options.reportEverySeconds) report.row(out, SimRow::of(options.seconds, context));
+    if (!options.reportEverySeconds) {
+        report.row(out, SimRow::of(options.seconds, context));
+        if (csv.is_open()) SimReport::csvRow(csv, options.seconds, context);
+    }
+    if (csv.is_open()) {
+        csv.close();
+        if (!csv) {
+            err << "verdalo-sim: cannot write " << *options.csvFile << "\n";
+            return SIM_EXIT_OUTPUT_NOT_WRITTEN;
+        }
+    }
+    if (chart) {
+        try {
+            chart->write(*options.chartFile, options.seconds);
+        } catch (const std::exception& e) {
+            err << "verdalo-sim: chart not written: " << e.what() << "\n";
+            return SIM_EXIT_OUTPUT_NOT_WRITTEN;
+        }
+    }
     SimReport::unlockedList(out, context);
     return SIM_EXIT_DONE;
 }

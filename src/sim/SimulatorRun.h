@@ -8,6 +8,8 @@
 constexpr int SIM_EXIT_DONE = 0;
 constexpr int SIM_EXIT_BAD_ARGUMENTS = 2;
 constexpr int SIM_EXIT_NO_SAVE_TO_CONTINUE = 3;
+// The --csv or --chart file could not be written.
+constexpr int SIM_EXIT_OUTPUT_NOT_WRITTEN = 5;
 
 // Runs one game with the same core, content and save code as the game; returns the exit code.
 int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& err);

@@ -6,9 +6,7 @@
 #include "gamelib/portable/CollectionFeatureExtension.h"
 
 namespace {
-// Every government text holds "政府": the notification board tells the actors apart by it.
-const char* const REWARD_TEXT = "政府进行了一次奖励";
-const char* const PUNISH_TEXT = "政府进行了一次惩罚";
+// Holds "政府" like the other government texts.
 const char* const NOTHING_TEXT = "政府无事发生";
 constexpr int64_t REWARD_COINS = 1000;
 constexpr int64_t MILD_FINE_COINS = 5000;
@@ -25,32 +23,38 @@ void GovernmentProficiencyComponent::tryProficiencyOnce() {
     act();
 }
 
+int64_t GovernmentProficiencyComponent::coinChangeAt(int64_t carbon) {
+    switch (BaseVerdaloConstruction::carbonAmountToCarbonStage(carbon)) {
+        case BaseVerdaloConstruction::CarbonStage::LOW:
+            return REWARD_COINS;
+        case BaseVerdaloConstruction::CarbonStage::MID:
+            return 0;
+        case BaseVerdaloConstruction::CarbonStage::HIGH_1:
+            return -MILD_FINE_COINS;
+        case BaseVerdaloConstruction::CarbonStage::HIGH_2:
+        case BaseVerdaloConstruction::CarbonStage::HIGH_3:
+            return -HARD_FINE_COINS;
+    }
+    return 0;
+}
+
 void GovernmentProficiencyComponent::act() {
     IdleGameplayContext& context = *construction->gameplayContext;
     StorageManager& storage = *context.storageManager;
-    const int64_t carbon = storage.getResourceNumOrZero(ResourceType::CARBON);
-    int64_t fine = 0;
-    switch (BaseVerdaloConstruction::carbonAmountToCarbonStage(carbon)) {
-        case BaseVerdaloConstruction::CarbonStage::LOW:
-            storage.modifyAllResourceNum(
-                ResourceAmountMap{{ResourceType::COIN, REWARD_COINS}, {ResourceType::FLAG_GOV_REWARD, 1}},
-                true);
-            context.eventManager->notifyNotification(REWARD_TEXT);
-            return;
-        case BaseVerdaloConstruction::CarbonStage::MID:
-            context.frontend->log(CollectionFeatureExtension::getClass(*this).getSimpleName(), NOTHING_TEXT);
-            return;
-        case BaseVerdaloConstruction::CarbonStage::HIGH_1:
-            fine = MILD_FINE_COINS;
-            break;
-        case BaseVerdaloConstruction::CarbonStage::HIGH_2:
-        case BaseVerdaloConstruction::CarbonStage::HIGH_3:
-            fine = HARD_FINE_COINS;
-            break;
+    const int64_t change = coinChangeAt(storage.getResourceNumOrZero(ResourceType::CARBON));
+    if (change > 0) {
+        storage.modifyAllResourceNum(
+            ResourceAmountMap{{ResourceType::COIN, change}, {ResourceType::FLAG_GOV_REWARD, 1}}, true);
+        context.eventManager->notifyNotification(REWARD_TEXT);
+        return;
+    }
+    if (change == 0) {
+        context.frontend->log(CollectionFeatureExtension::getClass(*this).getSimpleName(), NOTHING_TEXT);
+        return;
     }
     // One subtraction: the coins go down and the negative flag amount counts the fine up.
     // Coins are not clamped, a fine may leave a debt.
     storage.modifyAllResourceNum(
-        ResourceAmountMap{{ResourceType::COIN, fine}, {ResourceType::FLAG_GOV_PUNISH, -1}}, false);
+        ResourceAmountMap{{ResourceType::COIN, -change}, {ResourceType::FLAG_GOV_PUNISH, -1}}, false);
     context.eventManager->notifyNotification(PUNISH_TEXT);
 }

@@ -14,6 +14,14 @@ public:
 
     void tryProficiencyOnce() override;
 
+    // The notices of an action; every one holds "政府", by which the notification board tells
+    // the actors apart.
+    static constexpr const char* REWARD_TEXT = "政府进行了一次奖励";
+    static constexpr const char* PUNISH_TEXT = "政府进行了一次惩罚";
+    // What an action at this carbon amount does to the coins: a reward (positive), nothing (0)
+    // or a fine (negative).
+    static int64_t coinChangeAt(int64_t carbon);
+
 protected:
     // Seconds between ticks.
     static constexpr int32_t Government_AUTO_PROFICIENCY_SECOND_MAX = 1;

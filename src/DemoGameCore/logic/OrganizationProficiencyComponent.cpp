@@ -9,9 +9,7 @@
 #include "gamelib/portable/RandomSource.h"
 
 namespace {
-// No organization text may hold "政府", or the notification board would show it as the
-// government's.
-const char* const CLOSE_TEXT = "环保组织进行了一次关停:";
+// Like CLOSE_TEXT, without "政府".
 const char* const NOTHING_TEXT = "环保组织无事发生";
 constexpr int64_t CLOSE_ABOVE_CARBON = 100000;
 }  // namespace

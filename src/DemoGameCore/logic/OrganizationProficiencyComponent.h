@@ -20,6 +20,10 @@ public:
 
     void tryProficiencyOnce() override;
 
+    // The notice of a shutdown: this text, then the shut factories' positions. No organization
+    // text may hold "政府", or the notification board would show it as the government's.
+    static constexpr const char* CLOSE_TEXT = "环保组织进行了一次关停:";
+
 protected:
     static constexpr int32_t Organization_AUTO_PROFICIENCY_SECOND_MAX = 1;
     static constexpr int32_t F = 30;

@@ -43,9 +43,16 @@ bool OutputComponent::canOutput() const {
 }
 
 void OutputComponent::doOutput() {
-    StorageManager& storage = *construction->gameplayContext->storageManager;
+    IdleGameplayContext& context = *construction->gameplayContext;
+    StorageManager& storage = *context.storageManager;
     if (outputCostPack) storage.modifyAllResourceNum(outputCostPack->modifiedValues.value(), false);
     if (outputGainPack) storage.modifyAllResourceNum(outputGainPack->modifiedValues.value(), true);
+    if (context.outputListener) {
+        static const ResourcePairs NONE;
+        context.outputListener->onConstructionOutput(
+            *construction, outputCostPack ? outputCostPack->modifiedValues.value() : NONE,
+            outputGainPack ? outputGainPack->modifiedValues.value() : NONE);
+    }
 }
 
 void BaseAutoOutputComponent::onSubLogicFrame() {

@@ -36,4 +36,7 @@ public:
     const std::unique_ptr<BaseConstructionFactory> constructionFactory;
     const std::unique_ptr<ConstructionManager> constructionManager;
     IGameDictionary* const gameDictionary;
+    // Not owned; the host may set it (and clear it before the listener goes). One pointer test
+    // per output when unset.
+    IConstructionOutputListener* outputListener = nullptr;
 };

@@ -4,10 +4,13 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gamelib/portable/OrderedMap.h"
 
 class AbstractAchievement;
+class BaseConstruction;
+struct ResourcePair;
 
 // Net change per resource id in one logic frame; a fresh map every frame, so a listener may
 // keep the pointer.
@@ -47,6 +50,17 @@ public:
     virtual ~INotificationBoardCallerAndCallback() = default;
     virtual void hideNotificationMaskBoard() = 0;
     virtual void showNotificationMaskBoard(const std::string& data) = 0;
+};
+
+// Told of every output a construction really makes (costs paid, gains received), for statistics.
+// Not delivered through the event manager: the context holds at most one, see outputListener.
+class IConstructionOutputListener {
+public:
+    virtual ~IConstructionOutputListener() = default;
+    // Either list may be empty.
+    virtual void onConstructionOutput(const BaseConstruction& construction,
+                                      const std::vector<ResourcePair>& paid,
+                                      const std::vector<ResourcePair>& gained) = 0;
 };
 
 // Not delivered through the event manager: a construction node calls its screen directly.

@@ -1,5 +1,6 @@
 #include "DemoGameCore/ui/scene/MenuScene.h"
 
+#include "DemoGameCore/ui/offline/CatchUpBoard.h"
 #include "DemoGameCore/ui/scene/UiKit.h"
 #include "DemoGameCore/ui/screen/DemoMenuScreen.h"
 #include "DemoGameCore/ui/sub/StageSelectMaskBoardVM.h"
@@ -80,6 +81,7 @@ void buildMenuScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
         screen.child(DemoMenuScreen::POPUP_ROOT, [&](engine::ObjectBuilder& popups) {
             popups.with<engine::UiRect>(engine::UiRect::stretch());
             buildStageBoard(popups, r);
+            CatchUpBoard::build(popups, r);
         });
         screen.with<DemoMenuScreen>(container);
     });

@@ -1,6 +1,8 @@
 #include "DemoGameCore/ui/scene/PlayScene.h"
 
 #include "DemoGameCore/DemoIdleGameContainer.h"
+#include "DemoGameCore/ui/offline/AwayBoard.h"
+#include "DemoGameCore/ui/offline/StatisticsBoard.h"
 #include "DemoGameCore/ui/scene/UiKit.h"
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
 #include "Map/IslandMapArt.h"
@@ -180,6 +182,8 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
         &canvas.require("Notifications").requireComponent<NotificationBoardController>();
     screen.questManager = &canvas.require("Quests").requireComponent<NewUI::QuestManager>();
     screen.tutorialController = &canvas.require("Tutorial").requireComponent<TutorialController>();
+    screen.awayBoard = &canvas.require(AwayBoard::NAME).requireComponent<AwayBoard>();
+    screen.statisticsBoard = &canvas.require(StatisticsBoard::NAME).requireComponent<StatisticsBoard>();
 }
 
 }  // namespace
@@ -207,8 +211,10 @@ void buildPlayScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
         NewUI::buildQuestPanel(canvas, panelArt, language);
         panels::buildTutorial(canvas, panelArt, language);
         panels::buildTeamBoard(canvas, panelArt, language);
+        StatisticsBoard::build(canvas, r);
         buildAudioPanel(canvas, r);
         buildSystemMenu(canvas, r);
+        AwayBoard::build(canvas, r);
     });
     wirePanels(s.scene(), r, *screen);
 }

@@ -1,6 +1,7 @@
 #include "DemoGameCore/ui/screen/DemoMenuScreen.h"
 
 #include "DemoGameCore/DemoIdleGameContainer.h"
+#include "DemoGameCore/ui/offline/CatchUpBoard.h"
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
 #include "DemoGameCore/ui/sub/StageSelectMaskBoardVM.h"
 #include "engine/audio/AudioSource.h"
@@ -20,6 +21,9 @@ const std::string& textAt(const std::vector<std::string>& texts, int index) {
 
 }  // namespace
 
+DemoMenuScreen::DemoMenuScreen(DemoIdleGameContainer& container) : container(&container) {}
+DemoMenuScreen::~DemoMenuScreen() = default;
+
 void DemoMenuScreen::onCreated() {
     engine::SceneObject& self = sceneObject();
     uiRoot = &self.require(UI_ROOT);
@@ -31,6 +35,8 @@ void DemoMenuScreen::onCreated() {
     buttonContinueGame = &uiRoot->require(BUTTON_CONTINUE).requireComponent<DemoTextButton>();
     buttonNewGame = &uiRoot->require(BUTTON_NEW_GAME).requireComponent<DemoTextButton>();
     stageSelectMaskBoardVM = &popupRoot->require(STAGE_BOARD).requireComponent<StageSelectMaskBoardVM>();
+    if (engine::SceneObject* board = popupRoot->find(CatchUpBoard::NAME))
+        catchUpBoard = &board->requireComponent<CatchUpBoard>();
 }
 
 void DemoMenuScreen::postComponentInitialization(DemoIdleGame& theGame) {
@@ -44,10 +50,7 @@ void DemoMenuScreen::postComponentInitialization(DemoIdleGame& theGame) {
     }
     screenBackgroundVM->postTemplateInitialization(game->textureManager());
     stageSelectMaskBoardVM->postTemplateInitialization(*this);
-    buttonContinueGameInputListener = [this] {
-        game->saveHandler().gameplayLoadOrStarter(-1);
-        loadScene(DemoPlayScreen::SCENE_NAME);
-    };
+    buttonContinueGameInputListener = [this] { continueGame(); };
     buttonNewGameInputListener = [this] { showStageSelectBoard(); };
 }
 
@@ -82,6 +85,32 @@ void DemoMenuScreen::hideStageSelectBoard() {
 
 void DemoMenuScreen::startStage(int32_t starterIndex) {
     game->saveHandler().gameplayLoadOrStarter(starterIndex);
+    game->startStatistics();
+    loadScene(DemoPlayScreen::SCENE_NAME);
+}
+
+void DemoMenuScreen::continueGame() {
+    if (catchUp) return;
+    game->saveHandler().gameplayLoadOrStarter(-1);
+    game->startStatistics();
+    catchUp = catchUpBoard ? game->beginCatchUp() : nullptr;
+    if (!catchUp) {
+        loadScene(DemoPlayScreen::SCENE_NAME);
+        return;
+    }
+    // Nothing is saved until the catch-up is done and its board has been seen: closing the
+    // window meanwhile leaves the save and its time as they were.
+    catchUpBoard->show(*game->idleGameplayExport().language,
+                       catchUp->run().total() / DemoIdleGame::LOGIC_FRAME_PER_SECOND);
+}
+
+void DemoMenuScreen::gameObjectDraw(float) {
+    if (!catchUp) return;
+    const bool done = catchUp->runFor(CATCH_UP_SLICE);
+    catchUpBoard->setProgress(catchUp->run().fraction());
+    if (!done) return;
+    game->pendingAwayReport = catchUp->report();
+    catchUp.reset();
     loadScene(DemoPlayScreen::SCENE_NAME);
 }
 
@@ -133,7 +162,7 @@ void DemoMenuScreen::markLanguage(Language selected) {
 void DemoMenuScreen::chooseLanguage(Language chosen) {
     IdleGameplayExport& gameplay = game->idleGameplayExport();
     gameplay.languageForNextStart = chosen;
-    game->saveHandler().gameSaveCurrent();
+    game->saveKeepingSaveTime();
     markLanguage(chosen);
     if (engine::SceneObject* hint = uiRoot->find(LANGUAGE_HINT))
         hint->setActive(chosen != *gameplay.language);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "DemoGameCore/DemoIdleGame.h"
@@ -8,7 +10,9 @@
 #include "engine/math/Vec.h"
 #include "enginecorelib/BaseKorvelScreen.h"
 
+class CatchUpBoard;
 class DemoIdleGameContainer;
+class OfflineCatchUp;
 class DemoTextButton;
 class IdleScreenBackgroundVM;
 class StageSelectMaskBoardVM;
@@ -41,7 +45,12 @@ public:
     static constexpr engine::Colour SELECTED_TINT{1.0f, 0.86f, 0.45f, 1.0f};
     static inline const std::string SELECTED_MARK = "✓ ";
 
-    explicit DemoMenuScreen(DemoIdleGameContainer& container) : container(&container) {}
+    // Frame time given to the catch-up per display frame: the progress bar moves at least ten
+    // times a second.
+    static constexpr std::chrono::milliseconds CATCH_UP_SLICE{40};
+
+    explicit DemoMenuScreen(DemoIdleGameContainer& container);
+    ~DemoMenuScreen() override;
 
     void postComponentInitialization(DemoIdleGame& theGame) override;
     void show() override;
@@ -50,6 +59,12 @@ public:
 
     // Applies the starter game of the index (0 to 2) and loads the play scene.
     void startStage(int32_t starterIndex);
+    // Applies the saved game, catches up the time away from it (offline progress on) and then
+    // loads the play scene.
+    void continueGame();
+    bool isCatchingUp() const { return catchUp != nullptr; }
+
+    void gameObjectDraw(float delta) override;
 
 protected:
     void onCreated() override;
@@ -72,4 +87,6 @@ private:
     DemoTextButton* buttonContinueGame = nullptr;
     DemoTextButton* buttonNewGame = nullptr;
     StageSelectMaskBoardVM* stageSelectMaskBoardVM = nullptr;
+    CatchUpBoard* catchUpBoard = nullptr;
+    std::unique_ptr<OfflineCatchUp> catchUp;
 };

@@ -2,6 +2,8 @@
 
 #include "DemoGameCore/DemoIdleGameContainer.h"
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/ui/offline/AwayBoard.h"
+#include "DemoGameCore/ui/offline/StatisticsBoard.h"
 #include "Map/MapController.h"
 #include "NewUI/board/BoardManager.h"
 #include "NewUI/quest/QuestManager.h"
@@ -38,6 +40,12 @@ void DemoPlayScreen::show() {
     lazyInitLogicContext();
     setAreaAndNotifyChildren(startArea);
     log("show done");
+    if (game->pendingAwayReport && awayBoard) {
+        // The game goes on under the board and saves once the player has seen it.
+        awayBoard->show(*game->pendingAwayReport, *game->idleGameplayExport().language,
+                        [this] { SaveCurrent(true); });
+    }
+    game->pendingAwayReport.reset();
 }
 
 DemoPlayScreen::~DemoPlayScreen() {
@@ -59,6 +67,7 @@ void DemoPlayScreen::lazyInitUiRootContext() {
     if (statusBarController) statusBarController->postTemplateInitialization(*this);
     if (tutorialController) tutorialController->postTemplateInitialization(*this);
     if (notificationBoardController) notificationBoardController->postTemplateInitialization(*this);
+    if (statisticsBoard) statisticsBoard->attach(*game);
 }
 
 void DemoPlayScreen::lazyInitLogicContext() {
@@ -84,12 +93,13 @@ void DemoPlayScreen::setAreaAndNotifyChildren(const std::string& current) {
 void DemoPlayScreen::onLogicFrame() {
     BaseKorvelScreen::onLogicFrame();
     for (ILogicFrameListener* listener : logicFrameListeners) listener->onLogicFrame();
+    if (IslandStatistics* statistics = game->statistics()) statistics->onLogicFrame();
     if (logicFrameHelper->clockCount() % logicFrameHelper->secondToFrameNum(AUTOSAVE_SECONDS) == 0)
         SaveCurrent(true);
 }
 
 void DemoPlayScreen::SaveCurrent(bool isAuto) {
-    game->saveHandler().gameSaveCurrent();
+    game->saveGame();
     if (systemMenuController) systemMenuController->printOnSave(isAuto);
 }
 

@@ -9,6 +9,8 @@
 #include "enginecorelib/BaseKorvelScreen.h"
 #include "gamelib/context/GameplayListeners.h"
 
+class AwayBoard;
+class StatisticsBoard;
 class DemoIdleGameContainer;
 class SystemMenuController;
 class AudioManager;
@@ -62,6 +64,8 @@ public:
     StatusBarController* statusBarController = nullptr;
     TutorialController* tutorialController = nullptr;
     NotificationBoardController* notificationBoardController = nullptr;
+    AwayBoard* awayBoard = nullptr;
+    StatisticsBoard* statisticsBoard = nullptr;
 
 protected:
     void onCreated() override;

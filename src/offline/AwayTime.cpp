@@ -1,0 +1,27 @@
+#include "offline/AwayTime.h"
+
+#include <algorithm>
+
+namespace {
+constexpr const char* LOG_TAG = "OfflineProgress";
+}
+
+int64_t AwayTime::secondsAway(const std::optional<SaveTimeRecord>& recorded,
+                              const std::optional<std::string>& currentSaveDigest, int64_t nowUtcMillis,
+                              IFrontend& frontend) {
+    if (!recorded) {
+        frontend.log(LOG_TAG, "no time away: no save time recorded");
+        return 0;
+    }
+    if (!currentSaveDigest || *currentSaveDigest != recorded->saveDigest) {
+        frontend.log(LOG_TAG, "no time away: the save time belongs to another save");
+        return 0;
+    }
+    if (nowUtcMillis < recorded->savedAtUtcMillis) {
+        frontend.log(LOG_TAG, "no time away: the clock went backwards");
+        return 0;
+    }
+    const int64_t seconds = std::min((nowUtcMillis - recorded->savedAtUtcMillis) / 1000, MAX_AWAY_SECONDS);
+    frontend.log(LOG_TAG, "time away: " + std::to_string(seconds) + " s");
+    return seconds;
+}
