@@ -120,10 +120,8 @@ TEST_F(Stock, AnySixtyFourBitAmountAndChangeFitTheRowWithoutOverlap) {
         SCOPED_TRACE(c.what);
         for (const auto& [resource, wanted] :
              {std::pair(ResourceType::COIN, c.coins), std::pair(ResourceType::WOOD, c.wood)}) {
-            // Two steps, so that no single change overflows on the way.
-            const int64_t now = storage.getResourceNumOrZero(resource);
-            storage.modifyAllResourceNum(ResourceAmountMap{{resource, now}}, false);
-            storage.modifyAllResourceNum(ResourceAmountMap{{resource, wanted}}, true);
+            // Straight into the store, as a loaded save puts it: no change of any size on the way.
+            storage.ownResoueces[resource] = wanted;
         }
         ResourceHistoryMap history;
         history.insertOrAssign(ResourceType::COIN, std::deque<int64_t>{c.coinDelta});
