@@ -2,6 +2,7 @@
 # Installs what is missing, builds every target and runs every test.
 #   scripts/test.sh              normal build in build/test
 #   scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer in build/asan
+#   scripts/test.sh --clang      the same suite built with clang 14 in build/clang
 # Extra arguments after "--" go to ctest (for example -R StorageManager).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,6 +14,11 @@ if [ "${1:-}" = "--sanitize" ]; then
     shift
     BUILD_DIR="$ROOT/build/asan"
     CMAKE_ARGS+=(-DVERDALO_SANITIZE=ON)
+fi
+if [ "${1:-}" = "--clang" ]; then
+    shift
+    BUILD_DIR="$ROOT/build/clang"
+    CMAKE_ARGS+=(-DCMAKE_CXX_COMPILER=clang++-14)
 fi
 if [ "${1:-}" = "--" ]; then shift; fi
 if [ -n "${CI:-}" ]; then

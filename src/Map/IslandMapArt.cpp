@@ -48,6 +48,9 @@ IslandMapArt loadIslandMapArt(engine::Resources& resources, const std::optional<
     art.factories = {factoryAnimation(resources, assets::FACTORY_SMALL),
                      factoryAnimation(resources, assets::FACTORY_MEDIUM),
                      factoryAnimation(resources, assets::FACTORY_BIG)};
+    art.sea = engine::Colour(static_cast<float>((assets::SEA_COLOR >> 16) & 0xff) / 255.0f,
+                             static_cast<float>((assets::SEA_COLOR >> 8) & 0xff) / 255.0f,
+                             static_cast<float>(assets::SEA_COLOR & 0xff) / 255.0f, 1.0f);
     const assets::IslandPicture* only = onlyStageId ? &assets::islandFor(*onlyStageId) : nullptr;
     for (const assets::IslandPicture& island : assets::ISLANDS) {
         if (only != nullptr && &island != only) continue;

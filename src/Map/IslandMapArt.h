@@ -24,6 +24,8 @@ struct IslandMapArt {
     std::array<engine::SpriteAnimationControllerPtr, 3> factories;
     // By stage id.
     OrderedMap<std::string, engine::SpritePtr> islandPictures;
+    // The open sea that the island pictures fade out into: the camera's clear colour.
+    engine::Colour sea = engine::Colour::black();
 };
 
 // Loads the generated art by the asset catalog's paths and layout. Pictures keep their world size at

@@ -34,7 +34,9 @@ void buildIslandMap(engine::ObjectBuilder& root, const IslandMapArt& art) {
     root.add<CameraController>().seaCrossing = CELL_WIDTH;
 
     root.child(name(MapController::CAMERA_PATH), [&](engine::ObjectBuilder& camera) {
-        camera.at(0.0f, 0.0f, -map.cameraDistance).with<engine::Camera>(map.cameraSize);
+        camera.at(0.0f, 0.0f, -map.cameraDistance)
+            .add<engine::Camera>(map.cameraSize)
+            .setBackgroundColour(art.sea);
     });
     root.child(name(MapController::CELL_ROOT_PATH),
                [](engine::ObjectBuilder& cellRoot) { cellRoot.with<SpriteLoader>(); });

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "DemoGameCore/logic/Identifiers.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "gamelib/resource/SaturatingAmount.h"
 #include "gamelib/resource/StorageManager.h"
 
@@ -26,6 +28,36 @@ void StockManager::wire(StorageManager& storage) {
     nodeMap.clear();
     nodeMap.insertOrAssign(ResourceType::COIN, moneyTexts);
     nodeMap.insertOrAssign(ResourceType::WOOD, woodTexts);
+    amountFontSize = moneyText->fontSize();
+    changeFontSize = moneyChangeText->fontSize();
+}
+
+void StockManager::layoutRow(engine::Text& amount, engine::Text& change) {
+    auto* amountRect = amount.sceneObject().getComponent<engine::UiRect>();
+    auto* changeRect = change.sceneObject().getComponent<engine::UiRect>();
+    const engine::SceneObject* row = amount.sceneObject().parent();
+    const auto* rowRect = row != nullptr ? row->getComponent<engine::UiRect>() : nullptr;
+    if (amountRect == nullptr || changeRect == nullptr || rowRect == nullptr) return;
+    const float left = amountRect->anchoredPosition().x;
+    const float room = rowRect->size().x - left;
+    amount.setFontSize(amountFontSize);
+    change.setFontSize(changeFontSize);
+    float gap = change.text().empty() ? 0.0f : CHANGE_GAP;
+    float amountWidth = amount.measureWidth();
+    float changeWidth = change.measureWidth();
+    // Glyph sizes round at small sizes, so a shrunk row is measured again until it fits.
+    for (int attempt = 0; attempt < 4 && amountWidth + gap + changeWidth > room && room > 0.0f; ++attempt) {
+        const float share = room / (amountWidth + gap + changeWidth) * 0.98f;
+        amount.setFontSize(amount.fontSize() * share);
+        change.setFontSize(change.fontSize() * share);
+        gap *= share;
+        amountWidth = amount.measureWidth();
+        changeWidth = change.measureWidth();
+    }
+    const float height = amountRect->sizeDelta().y;
+    amountRect->setSizeDelta({amountWidth, height});
+    changeRect->setAnchoredPosition({left + amountWidth + gap, changeRect->anchoredPosition().y});
+    changeRect->setSizeDelta({changeWidth, changeRect->sizeDelta().y});
 }
 
 void StockManager::onResourceChange(const std::shared_ptr<const ResourceChangeMap>& changeMap,
@@ -45,6 +77,7 @@ void StockManager::updateStock(const std::shared_ptr<const ResourceChangeMap>& /
         }
         const int64_t amount = storageManager->getResourceNumOrZero(resourceId);
         nodeUpdate(*texts[0], *texts[1], delta, amount);
+        layoutRow(*texts[0], *texts[1]);
     }
 }
 

@@ -28,6 +28,8 @@ public:
     static constexpr std::string_view WOOD_CHANGE_TEXT_PATH = "Wood/Change";
     // Logic frames summed for the change: one second at 30 logic frames per second.
     static constexpr std::size_t CHANGE_WINDOW_FRAMES = 30;
+    // Canvas units between an amount and its change, at the scene's font size.
+    static constexpr float CHANGE_GAP = 6.0f;
 
     template <class PlayScreen>
     void postTemplateInitialization(PlayScreen& parent) {
@@ -59,6 +61,9 @@ public:
     std::vector<engine::Text*> woodTexts;
     OrderedMap<std::string, std::vector<engine::Text*>> nodeMap;
     StorageManager* storageManager = nullptr;
+    // The scene's font sizes of the amounts and the changes, taken when wired: a row shrinks from them.
+    float amountFontSize = 0.0f;
+    float changeFontSize = 0.0f;
     // The number display; full digits without settings.
     const PlayerSettings* settings = nullptr;
 
@@ -71,4 +76,7 @@ private:
         return parent.game->idleGameplayExport().gameplayContext->storageManager.get();
     }
     void nodeUpdate(engine::Text& thiz, engine::Text& sub, int64_t delta, int64_t amout) const;
+    // Puts the change right after the amount's drawn width, both shrunk together when the two do not
+    // fit in the row beside the icon.
+    void layoutRow(engine::Text& amount, engine::Text& change);
 };

@@ -4,6 +4,10 @@
 
 namespace {
 
+// The longest run, in seconds of logic time: about three years, and 30 times it (the frame count)
+// stays far inside 64 bits. Every count of seconds an option gives is bounded by it.
+constexpr int64_t MAX_SECONDS = 100'000'000;
+
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -35,7 +39,7 @@ SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
                 return fail("--stage needs 1, 2 or 3");
             }
         } else if (a == "--seconds") {
-            if (!value(v) || !parseNumber(v, o.seconds) || o.seconds < 0 || o.seconds > 100'000'000) {
+            if (!value(v) || !parseNumber(v, o.seconds) || o.seconds < 0 || o.seconds > MAX_SECONDS) {
                 return fail("--seconds needs a whole number of seconds from 0 to 100000000");
             }
         } else if (a == "--policy") {
@@ -51,8 +55,8 @@ SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
             o.saveDir = v;
         } else if (a == "--report-every") {
             int64_t s = 0;
-            if (!value(v) || !parseNumber(v, s) || s <= 0)
-                return fail("--report-every needs a positive number of seconds");
+            if (!value(v) || !parseNumber(v, s) || s <= 0 || s > MAX_SECONDS)
+                return fail("--report-every needs a whole number of seconds from 1 to 100000000");
             o.reportEverySeconds = s;
         } else if (a == "--csv") {
             if (!value(v) || v.empty()) return fail("--csv needs a file");
@@ -73,7 +77,8 @@ std::string simUsage() {
 
 Usage: verdalo-sim [options]
   --stage 1|2|3       start a new game of this stage (default 1)
-  --seconds N         logic time to run, in seconds (default 600; 30 logic frames a second)
+  --seconds N         logic time to run, in seconds, 0 to 100000000 (default 600; 30 logic
+                      frames a second)
   --policy idle|greedy
                       idle: the player does nothing.
                       greedy: once per second of logic time, acting only where a board would
@@ -88,7 +93,7 @@ Usage: verdalo-sim [options]
   --lang en|cn        language of the run (default: the save's, English without one)
   --save-dir DIR      read and write DIR/save.json as the game does; autosave every 300 logic frames
   --continue          continue the game in DIR/save.json instead of starting a stage
-  --report-every S    print a table row every S seconds of logic time
+  --report-every S    print a table row every S seconds of logic time, 1 to 100000000
   --csv FILE          also write the table's rows to FILE as CSV (with --report-every, every
                       row; without, the last)
   --chart FILE        draw the amounts of coins, wood and carbon over the whole run into the PNG

@@ -50,6 +50,7 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     GreedyPolicy greedy(context);
     int64_t saves = 0;
     int64_t failedSaves = 0;
+    SimReport report;
 
     std::ofstream csv;
     if (options.csvFile) {
@@ -64,8 +65,7 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     if (options.chartFile) chart.emplace(context, totalFrames);
 
     if (options.reportEverySeconds) {
-        SimReport::header(out);
-        SimReport::row(out, 0, context);
+        report.row(out, SimRow::of(0, context));
         if (csv.is_open()) SimReport::csvRow(csv, 0, context);
     }
     for (int64_t frame = 1; frame <= totalFrames; ++frame) {
@@ -80,13 +80,12 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
         }
         if (chart) chart->onFrame(frame);
         if (reportFrames > 0 && frame % reportFrames == 0) {
-            SimReport::row(out, frame / LOGIC_FRAME_PER_SECOND, context);
+            report.row(out, SimRow::of(frame / LOGIC_FRAME_PER_SECOND, context));
             if (csv.is_open()) SimReport::csvRow(csv, frame / LOGIC_FRAME_PER_SECOND, context);
         }
     }
     if (!options.reportEverySeconds) {
-        SimReport::header(out);
-        SimReport::row(out, options.seconds, context);
+        report.row(out, SimRow::of(options.seconds, context));
         if (csv.is_open()) SimReport::csvRow(csv, options.seconds, context);
     }
     if (csv.is_open()) {

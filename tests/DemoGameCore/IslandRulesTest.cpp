@@ -114,6 +114,27 @@ TEST(NeighbourRule, ChangePerTickByOwnKindAndNeighbours) {
     }
 }
 
+TEST(NeighbourRule, TwoNeighboursTransformedBeforeOneFrameCountEachOther) {
+    Island island;
+    island.silenceAchievements();
+    island.setAmount(ResourceType::COIN, 1000000000);
+    island.setAmount(ResourceType::WOOD, 1000000000);
+    island.place(Kind::SMALL_FACTORY, GridPosition(2, 4), 100, 5);
+    island.place(Kind::SMALL_FACTORY, GridPosition(3, 4), 100, 5);
+    for (const GridPosition cell : {GridPosition(2, 4), GridPosition(3, 4)}) {
+        ASSERT_TRUE(island.at(cell)->upgradeComponent->canTransfer());
+        island.at(cell)->upgradeComponent->doTransfer();
+    }
+    // Nothing here keeps the small factories alive once they have left.
+    island.frames(1);
+    for (const GridPosition cell : {GridPosition(2, 4), GridPosition(3, 4)}) {
+        const auto& medium = dynamic_cast<const BaseVerdaloConstruction&>(*island.at(cell));
+        ASSERT_EQ(medium.prototypeId(), Kind::MID_FACTORY);
+        // A medium factory gains 4 per tick, and 1 more for the medium factory beside it.
+        EXPECT_EQ(BaseVerdaloConstruction::VERDALO_PROFICIENCY_SPEED_CALCULATOR(medium), 5) << cell.x;
+    }
+}
+
 TEST(NeighbourRule, LakeDriesAndRecoversButNeverBelowZero) {
     Island island;
     island.silenceAchievements();

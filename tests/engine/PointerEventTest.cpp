@@ -6,6 +6,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiRect.h"
 
 namespace {
 
@@ -140,6 +144,97 @@ TEST_F(PointerEvents, TouchPressesClickLikeTheMouse) {
     step();
     EXPECT_THAT(pointerOnly(journal), ElementsAre("B:enter", "B:click"));
     EXPECT_TRUE(app().input().pointerFromTouch());
+}
+
+}  // namespace
+
+namespace {
+
+// A world cell under a UI button that hides its own panel when clicked, as a board's close button does.
+class UiOverWorld : public EngineTest {
+protected:
+    std::vector<std::string> journal;
+    int closes = 0;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene("Main", [this](engine::SceneBuilder& s) {
+            s.object("camera").add<engine::Camera>(3.84f);
+            s.object("cell", [this](engine::ObjectBuilder& o) {
+                o.at(0, 0).with<engine::CircleCollider>(1.5f).with<Recorder>(journal, "cell");
+            });
+            s.object("Canvas", [](engine::ObjectBuilder& canvas) {
+                canvas.with<engine::Canvas>();
+                canvas.child("panel", [](engine::ObjectBuilder& panel) {
+                    panel.with<engine::UiRect>(engine::UiRect::centred({200, 100})).with<engine::Image>();
+                    panel.child("close")
+                        .at(60, 0)
+                        .with<engine::UiRect>(engine::UiRect::centred({40, 40}))
+                        .with<engine::Image>()
+                        .with<engine::Button>();
+                });
+            });
+        });
+        step(0.0);
+        app()
+            .scene()
+            .require("Canvas/panel/close")
+            .requireComponent<engine::Button>()
+            .onClick()
+            .addListener([this] {
+                ++closes;
+                app().scene().require("Canvas/panel").setActive(false);
+            });
+    }
+    void reopen() { app().scene().require("Canvas/panel").setActive(true); }
+    static constexpr Vec2 CLOSE{572, 384};
+};
+
+TEST_F(UiOverWorld, AButtonThatHidesItsPanelNeverClicksTheWorldBehindIt) {
+    struct Case {
+        const char* name;
+        bool acrossFrames;
+        bool touch;
+    };
+    for (const Case& c :
+         {Case{"one frame", false, false}, Case{"held", true, false}, Case{"finger", true, true}}) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        journal.clear();
+        const int before = closes;
+        if (c.touch) {
+            inject().fingerDown(1, CLOSE);
+            step();
+            inject().fingerUp(1, CLOSE);
+        } else if (c.acrossFrames) {
+            inject().mouseDown(CLOSE);
+            step();
+            inject().mouseUp(CLOSE);
+        } else {
+            inject().click(CLOSE);
+        }
+        step();
+        EXPECT_EQ(closes, before + 1);
+        // The release frame still belongs to the UI; the next frame does not.
+        EXPECT_TRUE(app().input().isPointerOverUi());
+        EXPECT_THAT(pointerOnly(journal), ::testing::Not(::testing::Contains("cell:click")));
+        step();
+        EXPECT_FALSE(app().input().isPointerOverUi());
+    }
+    // With the panel gone the same spot clicks the cell.
+    journal.clear();
+    inject().click(CLOSE);
+    step();
+    EXPECT_THAT(pointerOnly(journal), ElementsAre("cell:click"));
+}
+
+TEST_F(UiOverWorld, APressOnTheWorldReleasedOverTheUiClicksNothing) {
+    inject().mouseDown({572, 300});
+    step();
+    inject().mouseUp(CLOSE);
+    step();
+    EXPECT_EQ(closes, 0);
+    EXPECT_THAT(pointerOnly(journal), ::testing::Not(::testing::Contains("cell:click")));
 }
 
 }  // namespace

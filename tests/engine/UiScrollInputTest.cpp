@@ -74,6 +74,28 @@ TEST_F(UiScrollView, DragMovesTheContentAndReportsBeginAndEndOnce) {
     EXPECT_FALSE(component<ScrollView>("view").isDragging());
 }
 
+TEST_F(UiScrollView, TheWheelOverTheViewScrollsItWithinTheClamp) {
+    const struct {
+        Vec2 pointer;
+        float notches;
+        float expectedX;
+    } turns[] = {
+        {{350, 150}, -2.0f, -80.0f},   // towards the user: further along
+        {{150, 150}, -1.0f, -120.0f},  // over an item of the view: still the view's
+        {{700, 150}, -1.0f, -120.0f},  // beside the view: nothing
+        {{350, 150}, 5.0f, 0.0f},      // back past the start: held at the left edge
+        {{350, 150}, -100.0f, -600.0f},
+    };
+    for (const auto& t : turns) {
+        inject().pointerMove(t.pointer);
+        inject().wheel(t.notches);
+        step();
+        EXPECT_FLOAT_EQ(contentX(), t.expectedX) << t.notches << " at " << t.pointer.x;
+    }
+    EXPECT_EQ(itemClicks, 0);
+    EXPECT_TRUE(events.empty()) << "the wheel is no drag";
+}
+
 TEST_F(UiScrollView, ASmallMoveIsAClickNotADrag) {
     inject().mouseDown({150, 150});
     step();
@@ -216,6 +238,9 @@ TEST_F(UiDropdown, ChoosingAnOptionSetsTheValueAndCaption) {
     EXPECT_EQ(dropdown().value(), 2);
     EXPECT_EQ(chosen, (std::vector<int>{2}));
     EXPECT_EQ(component<engine::Text>("language/label").text(), "Français");
+    // The closed list leaves nothing under the pointer, but the release frame still belongs to the UI.
+    EXPECT_TRUE(app().input().isPointerOverUi());
+    step();
     EXPECT_FALSE(app().input().isPointerOverUi());
 }
 

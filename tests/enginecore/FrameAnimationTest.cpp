@@ -95,6 +95,27 @@ TEST(FrameAnimationTest, FinishedOncePastTheLastFrameInEveryMode) {
     }
 }
 
+TEST(FrameAnimationTest, TheFrameNumberIsDividedInSinglePrecision) {
+    // Each of these quotients is one frame lower when the float fields are divided as doubles.
+    float sixtieths = 0.0f;
+    for (int i = 0; i < 42; ++i) sixtieths += 1.0f / 60.0f;
+    const struct {
+        const char* what;
+        float stateTime;
+        int expected;
+    } cases[] = {
+        {"0.7 s", 0.7f, 7},
+        {"42 frames of 1/60 s", sixtieths, 7},
+        {"385.5 s", 385.5f, 3855},
+    };
+    FrameAnimation<int> animation(0.1f, framesOf(10000), PlayMode::LOOP);
+    for (const auto& c : cases) EXPECT_EQ(animation.getKeyFrameIndex(c.stateTime), c.expected) << c.what;
+
+    FrameAnimation<int> sevenFrames(0.1f, framesOf(7));
+    EXPECT_TRUE(sevenFrames.isAnimationFinished(0.7f));
+    EXPECT_EQ(sevenFrames.getKeyFrameIndex(0.69f), 6);
+}
+
 TEST(FrameAnimationTest, DurationsFollowTheFrameCount) {
     FrameAnimation<int> animation(0.5f, framesOf(4));
     EXPECT_FLOAT_EQ(animation.getAnimationDuration(), 2.0f);

@@ -95,6 +95,31 @@ TEST_F(ConstructionManagerTest, PurchaseOnAPlotReplacesItCreatingBeforeRemoving)
     EXPECT_EQ(plot->neighbors().at(TileNeighborDirection::RIGHT_MID).lock(), well);
 }
 
+TEST_F(ConstructionManagerTest, TwoNeighboursReplacedInOneFrameSeeEachOtherNew) {
+    // In either order, the second replacement's look at its own cell during the first removal must
+    // not survive the frame.
+    for (const bool leftFirst : {true, false}) {
+        TestGame fresh;
+        fresh.load(PLOT, {2, 4});
+        fresh.load(PLOT, {3, 4});
+        auto outside = fresh.load(WELL, {4, 4});
+        fresh.give(COIN, 100);
+        for (const GridPosition cell : leftFirst ? std::vector<GridPosition>{{2, 4}, {3, 4}}
+                                                 : std::vector<GridPosition>{{3, 4}, {2, 4}}) {
+            fresh.manager().buyInstanceOfPrototype(MILL, cell);
+        }
+        fresh.frames(1);
+        auto left = fresh.at({2, 4});
+        auto right = fresh.at({3, 4});
+        ASSERT_EQ(left->prototypeId(), MILL);
+        ASSERT_EQ(right->prototypeId(), MILL);
+        EXPECT_EQ(left->neighbors().at(TileNeighborDirection::RIGHT_MID).lock(), right) << leftFirst;
+        EXPECT_EQ(right->neighbors().at(TileNeighborDirection::LEFT_MID).lock(), left) << leftFirst;
+        EXPECT_EQ(right->neighbors().at(TileNeighborDirection::RIGHT_MID).lock(), outside) << leftFirst;
+        EXPECT_EQ(outside->neighbors().at(TileNeighborDirection::LEFT_MID).lock(), right) << leftFirst;
+    }
+}
+
 TEST_F(ConstructionManagerTest, ASecondPurchaseOnACellWaitingForItsFirstIsRefused) {
     game.give(COIN, 1000);
     manager().buyInstanceOfPrototype(MILL, {1, 1});

@@ -1,11 +1,16 @@
 // The coin and wood rows: amounts from the storage, the change over the last 30 logic frames.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <limits>
-
+#include <deque>
+#include <filesystem>
+#include <utility>
 #include "DemoGameCore/logic/Identifiers.h"
 #include "PanelTestFixture.h"
+
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "gamelib/event/EventManager.h"
 #include "gamelib/resource/StorageManager.h"
 #include "panels/PanelScenes.h"
@@ -94,6 +99,56 @@ TEST_F(Stock, FollowsTheStorageReportOfRealLogicFrames) {
     EXPECT_EQ(stock->moneyChangeText->text(), StockManager::changeText(coinSum));
     EXPECT_EQ(stock->woodChangeText->text(), StockManager::changeText(woodSum));
     EXPECT_EQ(StockManager::changeText(INT64_MIN), "(-9223372036854775808)");
+}
+
+TEST_F(Stock, AnySixtyFourBitAmountAndChangeFitTheRowWithoutOverlap) {
+    startStock();
+    StorageManager& storage = *context().storageManager;
+    const engine::ScreenRect panel = component<engine::UiRect>(panels::STOCK_OBJECT).screenRect();
+    const struct {
+        const char* what;
+        int64_t coins, wood, coinDelta, woodDelta;
+        bool shrunk;
+    } cases[] = {
+        {"ordinary", 2000, 50, 12, -7, false},
+        {"a million coins", 1000000, 1000000, 0, 0, false},
+        {"a million coins and their change", 1000000, 1000000, 123456, -123456, true},
+        {"the widest", INT64_MAX, INT64_MIN, INT64_MAX, INT64_MIN, true},
+        {"the widest the other way", INT64_MIN, INT64_MAX, INT64_MIN, INT64_MAX, true},
+        {"back to ordinary", 5, 5, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [resource, wanted] :
+             {std::pair(ResourceType::COIN, c.coins), std::pair(ResourceType::WOOD, c.wood)}) {
+            // Straight into the store, as a loaded save puts it: no change of any size on the way.
+            storage.ownResoueces[resource] = wanted;
+        }
+        ResourceHistoryMap history;
+        history.insertOrAssign(ResourceType::COIN, std::deque<int64_t>{c.coinDelta});
+        history.insertOrAssign(ResourceType::WOOD, std::deque<int64_t>{c.woodDelta});
+        stock->updateStock(nullptr, history);
+        step();
+        ASSERT_EQ(stock->moneyText->text(), std::to_string(c.coins));
+        for (const auto& [amount, change] : {std::pair(stock->moneyText, stock->moneyChangeText),
+                                             std::pair(stock->woodText, stock->woodChangeText)}) {
+            const engine::ScreenRect a = amount->renderedRect();
+            EXPECT_GE(a.x, panel.x);
+            EXPECT_LE(a.x + a.width, panel.x + panel.width);
+            if (!change->text().empty()) {
+                const engine::ScreenRect b = change->renderedRect();
+                EXPECT_GE(b.x, a.x + a.width) << amount->text() << " overlaps " << change->text();
+                EXPECT_LE(b.x + b.width, panel.x + panel.width) << change->text();
+            }
+            EXPECT_EQ(amount->fontSize() < stock->amountFontSize, c.shrunk) << amount->text();
+        }
+        if (c.shrunk)
+            app().saveFramePng(std::filesystem::path(VERDALO_TEST_OUTPUT_DIR) / "panels" /
+                               "stock_widest.png");
+        // Each row keeps to its own part of the panel: coin before wood.
+        EXPECT_LE(stock->moneyChangeText->renderedRect().x + stock->moneyChangeText->renderedRect().width,
+                  stock->woodText->sceneObject().parent()->getComponent<engine::UiRect>()->screenRect().x);
+    }
 }
 
 }  // namespace

@@ -27,11 +27,21 @@ TEST(SimOptions, BadArgumentsNameTheArgument) {
         std::string named;
     };
     const Case cases[] = {
-        {{"--stage", "4"}, "--stage"},      {{"--stage"}, "--stage"},
-        {{"--seconds", "-1"}, "--seconds"}, {{"--seconds", "12x"}, "--seconds"},
-        {{"--policy", "lazy"}, "--policy"}, {{"--seed", "-3"}, "--seed"},
-        {{"--lang", "de"}, "--lang"},       {{"--report-every", "0"}, "--report-every"},
-        {{"--continue"}, "--continue"},     {{"--frobnicate"}, "--frobnicate"},
+        {{"--stage", "4"}, "--stage"},
+        {{"--stage"}, "--stage"},
+        {{"--seconds", "-1"}, "--seconds"},
+        {{"--seconds", "12x"}, "--seconds"},
+        {{"--policy", "lazy"}, "--policy"},
+        {{"--seed", "-3"}, "--seed"},
+        {{"--lang", "de"}, "--lang"},
+        {{"--report-every", "0"}, "--report-every"},
+        {{"--continue"}, "--continue"},
+        {{"--frobnicate"}, "--frobnicate"},
+        // Bounded so that no count of frames can overflow.
+        {{"--seconds", "100000001"}, "--seconds"},
+        {{"--report-every", "100000001"}, "--report-every"},
+        {{"--report-every", "9223372036854775807"}, "--report-every"},
+        {{"--seconds", "9223372036854775808"}, "--seconds"},
     };
     for (const Case& c : cases) {
         SimOptionsResult r = parseSimOptions(c.args);
@@ -39,6 +49,13 @@ TEST(SimOptions, BadArgumentsNameTheArgument) {
         EXPECT_NE(r.error.find(c.named), std::string::npos) << r.error;
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << "one line: " << r.error;
     }
+}
+
+TEST(SimOptions, TheBoundsThemselvesAreAccepted) {
+    SimOptionsResult r = parseSimOptions({"--seconds", "100000000", "--report-every", "100000000"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->seconds, 100000000);
+    EXPECT_EQ(r.options->reportEverySeconds, 100000000);
 }
 
 }  // namespace

@@ -91,7 +91,9 @@ std::map<std::string_view, ImageJob> imageJobs(const TextRenderer& text) {
                                                            {&UI_BUTTON_GRAY, pal::GRAY_UI}};
     for (const auto& [asset, colour] : buttons) {
         jobs[asset->path] =
-            plain([asset, colour] { return ui::button(asset->width, asset->height, colour); });
+            // Structured bindings are captured through names of their own (C++20 leaves capturing
+            // them directly to the compiler; clang 14 refuses it).
+            plain([a = asset, c = colour] { return ui::button(a->width, a->height, c); });
     }
     jobs[UI_ICON_PAUSE.path] = roundIcon(Glyph::PAUSE);
     jobs[UI_ICON_SETTINGS.path] = roundIcon(Glyph::SETTINGS);

@@ -16,7 +16,7 @@ struct BoardTexts {
     std::string_view cutYield;
     std::string_view forestsAround;
     std::string_view factoriesAround;
-    std::string_view dryness;
+    std::string_view waterLeft;
     std::string_view reclamation;
     std::string_view noActions;
 

@@ -16,7 +16,7 @@ void LakeController::findElements() {
 void LakeController::onModelChanged() {
     SurroundingsController::onModelChanged();
     const BoardTexts& texts = BoardTexts::of(parent.language());
-    showCaptions(texts.dryness);
+    showCaptions(texts.waterLeft);
     setText(factoryCaption, texts.factoriesAround);
 }
 

@@ -6,7 +6,7 @@
 
 namespace NewUI {
 
-// The lake's board: the forests and factories around it and its dryness. No buttons.
+// The lake's board: the forests and factories around it and the water it has left. No buttons.
 class LakeController : public SurroundingsController {
 public:
     static constexpr std::string_view FACTORY_COUNT_NAME = "factoryCount";

@@ -121,8 +121,9 @@ public:
     // Text typed this frame (UTF-8), for input fields.
     const std::string& textInput() const { return text_; }
 
-    // Whether the pointer is over a UI element; answered by the hook the UI layer installs (false without
-    // one). The application removes the hook when the scene changes.
+    // Whether the pointer is over a UI element, or the current press belongs to the UI (it began over one;
+    // up to and including the frame of its release); answered by the hook the UI layer installs (false
+    // without one). The application removes the hook when the scene changes.
     bool isPointerOverUi() const { return overUi_ ? overUi_(pointer_) : false; }
     void setPointerOverUiHook(std::function<bool(Vec2 screenPoint)> hook) { overUi_ = std::move(hook); }
 

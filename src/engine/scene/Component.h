@@ -88,7 +88,8 @@ protected:
     virtual void onFixedStep(double stepSeconds) { (void)stepSeconds; }
     virtual void onPointerEnter() {}
     virtual void onPointerExit() {}
-    // The primary pointer button was pressed and released over this object.
+    // The primary pointer button was pressed and released over this object, neither of them over the UI
+    // nor belonging to a press the UI took (Input::isPointerOverUi).
     virtual void onPointerClick() {}
     virtual void onQuit() {}
 

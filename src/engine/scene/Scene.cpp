@@ -86,8 +86,9 @@ void Scene::copyTree(const SceneObject& original, SceneObject& copy, CloneMap& m
     for (const auto& component : original.components_) {
         std::unique_ptr<Component> cloned = component->clone();
         if (cloned == nullptr || cloned->owner_ != nullptr) {
-            throw std::logic_error("The clone hook of " + typeName(typeid(*component)) + " on '" +
-                                   original.path() + "' must return a new, unattached component");
+            const Component& hook = *component;
+            throw std::logic_error("The clone hook of " + typeName(typeid(hook)) + " on '" + original.path() +
+                                   "' must return a new, unattached component");
         }
         cloned->owner_ = &copy;
         map.add(*component, *cloned);
@@ -301,13 +302,15 @@ void Scene::dispatchPointerEvents() {
             sendPointerEvent(*target, &Component::onPointerEnter);
         }
     }
+    // The UI has had the pointer first: a press or release that belongs to it never clicks the world.
+    const bool overUi = input.isPointerOverUi();
     if (input.wasMouseButtonPressed(MouseButton::Left)) {
-        pressed_ = target;
+        pressed_ = overUi ? nullptr : target;
     }
     if (input.wasMouseButtonReleased(MouseButton::Left)) {
         SceneObject* pressed = pressed_;
         pressed_ = nullptr;
-        if (pressed != nullptr && pressed == target && usable(target)) {
+        if (pressed != nullptr && pressed == target && usable(target) && !overUi) {
             sendPointerEvent(*target, &Component::onPointerClick);
         }
     }

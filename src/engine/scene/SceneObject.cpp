@@ -181,7 +181,8 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> component) {
         throw std::invalid_argument("Cannot add an empty component to '" + path() + "'");
     }
     if (component->owner_ != nullptr) {
-        throw std::invalid_argument("Component " + typeName(typeid(*component)) + " already belongs to '" +
+        const Component& attached = *component;
+        throw std::invalid_argument("Component " + typeName(typeid(attached)) + " already belongs to '" +
                                     component->owner_->path() + "'");
     }
     component->owner_ = this;

@@ -47,6 +47,16 @@ void ScrollView::onUiEndDrag(const UiPointerEvent& event) {
     onEndDrag_.invoke(event);
 }
 
+void ScrollView::onUiScroll(float notches) {
+    if (content_ == nullptr || dragging_) {
+        return;
+    }
+    // The wheel moves the content as a drag of that many pixels would: forwards pulls it down (or right).
+    const float pixels = -notches * SCROLL_PIXELS_PER_NOTCH;
+    contentStart_ = content_->anchoredPosition();
+    moveContent(vertical_ ? Vec2{0.0f, pixels} : Vec2{-pixels, 0.0f});
+}
+
 void ScrollView::moveContent(Vec2 pointerMoved) {
     if (content_ == nullptr) {
         return;

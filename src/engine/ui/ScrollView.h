@@ -12,9 +12,13 @@ class UiRect;
 // begin, drag and drag end are events of their own, for code that snaps the content page by page.
 // With clamping on (the default) a drag cannot pull the content's edges inside the viewport; the
 // content is free to be moved by code (a tween) either way. A button inside the view that the player
-// starts dragging is not clicked.
+// starts dragging is not clicked. The mouse wheel over the view scrolls it too (vertically if it scrolls
+// vertically, else sideways), SCROLL_PIXELS_PER_NOTCH a notch, within the same clamping; a wheel
+// turned away from the user brings the top (or the left end) into view.
 class ScrollView : public Clonable<ScrollView, UiControl> {
 public:
+    static constexpr float SCROLL_PIXELS_PER_NOTCH = 40.0f;
+
     ScrollView() = default;
 
     UiRect* content() const { return content_; }
@@ -34,6 +38,7 @@ public:
     UiEvent<const UiPointerEvent&>& onEndDrag() { return onEndDrag_; }
 
     bool handlesDrag() const override { return true; }
+    bool handlesScroll() const override { return horizontal_ || vertical_; }
     bool clipsChildren() const override { return clipping_; }
 
 protected:
@@ -41,6 +46,7 @@ protected:
     void onUiBeginDrag(const UiPointerEvent& event) override;
     void onUiDrag(const UiPointerEvent& event) override;
     void onUiEndDrag(const UiPointerEvent& event) override;
+    void onUiScroll(float notches) override;
 
 private:
     void moveContent(Vec2 pointer);

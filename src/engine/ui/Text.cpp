@@ -119,6 +119,16 @@ void Text::drawUi(RenderContext& context, const UiFrame& frame) const {
                        Colour(1.0f, 1.0f, 1.0f, colour().a * stateTint().a * frame.alpha));
 }
 
+float Text::measureWidth() const {
+    if (text_.empty()) {
+        return 0.0f;
+    }
+    // Measured at four times the size and scaled back: glyph advances round to whole pixels.
+    constexpr float OVERSAMPLE = 4.0f;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * OVERSAMPLE)));
+    return static_cast<float>(resolveFont().measure(pixelSize, text_)) / OVERSAMPLE;
+}
+
 float Text::measurePrefix(std::size_t bytes) const {
     const TextRenderKey& key = rendered_.key();
     if (key.font == nullptr || bytes == 0) {

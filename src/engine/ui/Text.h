@@ -59,6 +59,9 @@ public:
     ScreenRect renderedRect() const { return renderedRect_; }
     // Lines at the last drawing.
     int renderedLineCount() const { return rendered_.lineCount(); }
+    // Width of the whole text on one line at its font size, in canvas units (before any scaling of the
+    // canvas), for laying texts out beside each other; 0 for no text.
+    float measureWidth() const;
     // Width on screen of the text's first `bytes` bytes, at the last drawing's size (for carets).
     float measurePrefix(std::size_t bytes) const;
     // Textures this text has made so far.

@@ -24,8 +24,9 @@ struct UiPointerEvent {
 // enter and exit as the pointer moves over and off; down on a press; begin-drag (with a first drag at
 // once), drag, end-drag while a press moves (to the nearest control above the hit that handles drags; a
 // control that was pressed but does not drag then gets its up and no click); up on the release; click when
-// released over the control that was pressed. A press also moves the keyboard focus to the control if it
-// takes focus.
+// released over the control that was pressed; scroll, for a turn of the mouse wheel, to the nearest control
+// above the hit that handles scrolling. A press also moves the keyboard focus to the control if it takes
+// focus.
 class UiControl : public Component {
 public:
     ScreenRect screenRect() const;
@@ -35,6 +36,8 @@ public:
     // Whether the rectangle catches the pointer (on by default).
     virtual bool catchesPointer() const { return true; }
     virtual bool handlesDrag() const { return false; }
+    // Whether the mouse wheel over it (or over the objects below it) comes to it.
+    virtual bool handlesScroll() const { return false; }
     virtual bool takesFocus() const { return false; }
     // Whether drawing and hits below it are cut to its rectangle (a scroll view's viewport).
     virtual bool clipsChildren() const { return false; }
@@ -75,6 +78,8 @@ protected:
     virtual void onUiBeginDrag(const UiPointerEvent& event) { (void)event; }
     virtual void onUiDrag(const UiPointerEvent& event) { (void)event; }
     virtual void onUiEndDrag(const UiPointerEvent& event) { (void)event; }
+    // The wheel turned this frame while the pointer was over it, in notches (positive away from the user).
+    virtual void onUiScroll(float notches) { (void)notches; }
     virtual void onUiFocus() {}
     virtual void onUiBlur() {}
     // Each display frame while it has the focus, after the pointer: keys and typed text.

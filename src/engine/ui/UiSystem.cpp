@@ -66,7 +66,7 @@ void UiSystem::ControlRef::set(UiControl* control) {
 
 UiSystem::UiSystem(Scene& scene) : scene_(scene) {
     if (Input* input = scene_.services().input) {
-        input->setPointerOverUiHook([this](Vec2 point) { return isOverUi(point); });
+        input->setPointerOverUiHook([this](Vec2 point) { return pressOwned_ || isOverUi(point); });
     }
 }
 
@@ -98,6 +98,14 @@ bool UiSystem::hitCanvas(const Canvas& canvas, Vec2 point, SceneObject*& hit) co
     }
     walkHits(root, frame, point, hit);
     return hit != nullptr;
+}
+
+UiControl* UiSystem::scrollerOn(SceneObject& object) {
+    for (std::size_t i = 0; i < object.componentCount(); ++i) {
+        auto* control = dynamic_cast<UiControl*>(&object.component(i));
+        if (control != nullptr && control->handlesScroll() && usable(control)) return control;
+    }
+    return nullptr;
 }
 
 UiControl* UiSystem::controlOf(SceneObject* object, bool dragging) {
@@ -175,6 +183,10 @@ void UiSystem::onPointerStep() {
     if (input == nullptr) {
         return;
     }
+    if (ownedPressReleased_) {
+        ownedPressReleased_ = false;
+        pressOwned_ = false;
+    }
     const Vec2 pointer = input->pointerPosition();
     const Hit hit = hitTest(pointer);
     UiControl* over = usable(hit.control) ? hit.control : nullptr;
@@ -199,6 +211,7 @@ void UiSystem::onPointerStep() {
     if (input->wasMouseButtonPressed(MouseButton::Left)) {
         pressPosition_ = pointer;
         pressActive_ = true;
+        pressOwned_ = hit.object != nullptr;
         dragging_ = false;
         clickEligible_ = true;
         press_.set(over);
@@ -239,6 +252,7 @@ void UiSystem::onPointerStep() {
 
     if (pressActive_ && input->wasMouseButtonReleased(MouseButton::Left)) {
         pressActive_ = false;
+        ownedPressReleased_ = pressOwned_;
         UiControl* dragger = drag_.get();
         if (dragging_ && usable(dragger)) {
             dragger->onUiEndDrag(event());
@@ -253,6 +267,18 @@ void UiSystem::onPointerStep() {
             if (clickEligible_ && release.control == pressed && usable(pressed)) {
                 pressed->onUiClick(event());
             }
+        }
+    }
+
+    const float wheel = input->axis(Input::MOUSE_SCROLL_WHEEL_AXIS);
+    if (wheel != 0.0f) {
+        for (SceneObject* o = hit.object; o != nullptr; o = o->parent()) {
+            UiControl* scroller = scrollerOn(*o);
+            if (scroller != nullptr) {
+                scroller->onUiScroll(wheel / Input::SCROLL_WHEEL_AXIS_PER_NOTCH);
+                break;
+            }
+            if (o->getComponent<Canvas>() != nullptr) break;
         }
     }
 

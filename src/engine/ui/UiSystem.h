@@ -15,7 +15,9 @@ class UiControl;
 // The UI input of one scene: its canvases, the hit test "which UI element lies under this screen point",
 // the pointer's enter / exit / down / up / click / drag events for the controls, and the keyboard focus.
 // Made by the scene's first canvas; it answers Input::isPointerOverUi for the scene, so that world input
-// (a map, a camera) can ignore the pointer while it is over the UI.
+// (a map, a camera) can ignore the pointer while it is over the UI. A press that began over the UI belongs
+// to the UI up to and including the frame of its release, wherever the pointer is by then: a button that
+// hides its own panel must not let its click fall through to the world behind it.
 //
 // The hit: among the canvases the one of highest sorting order (then the one created last) that has
 // anything under the point; within it the last object in tree order (children after their parent,
@@ -42,6 +44,8 @@ public:
     };
     Hit hitTest(Vec2 screenPoint) const;
     bool isOverUi(Vec2 screenPoint) const { return hitTest(screenPoint).object != nullptr; }
+    // Whether the current press (or the one released this frame) began over a UI element.
+    bool ownsPress() const { return pressOwned_; }
 
     UiControl* focused() const;
     // Moves the keyboard focus (blurring the control that had it); nullptr drops it.
@@ -66,6 +70,7 @@ private:
 
     bool hitCanvas(const Canvas& canvas, Vec2 point, SceneObject*& hit) const;
     static UiControl* controlOf(SceneObject* object, bool dragging);
+    static UiControl* scrollerOn(SceneObject& object);
 
     Scene& scene_;
     std::vector<Canvas*> canvases_;
@@ -77,6 +82,9 @@ private:
     bool pressActive_ = false;
     bool dragging_ = false;
     bool clickEligible_ = false;
+    bool pressOwned_ = false;
+    // The owned press was released in the last pointer step; ownership ends at the next one.
+    bool ownedPressReleased_ = false;
     Vec2 pressPosition_;
 };
 

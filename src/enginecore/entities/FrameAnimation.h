@@ -116,15 +116,17 @@ protected:
     }
 
 private:
-    // The truncated frame number. Negative times, non-positive durations and numbers beyond int are
-    // outside the animation's domain; they are clamped so the index rules never see a negative
-    // number or an out-of-range conversion.
+    // The truncated frame number, divided in single precision like the fields (a double quotient
+    // puts frames such as 0.7 s / 0.1 s one frame early). Negative times, non-positive durations and
+    // numbers beyond int are outside the animation's domain; they are clamped so the index rules never
+    // see a negative number or an out-of-range conversion.
     int frameNumber(float stateTime) const {
         if (!(frameDuration > 0.0f) || !(stateTime > 0.0f)) {
             return 0;
         }
-        const double n = std::trunc(static_cast<double>(stateTime) / static_cast<double>(frameDuration));
-        return n >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(n);
+        const float n = std::trunc(stateTime / frameDuration);
+        // 2^31 as a float: every float at or above it is beyond int.
+        return n >= 2147483648.0f ? INT_MAX : static_cast<int>(n);
     }
 
     RandomSource& random() {

@@ -64,6 +64,9 @@ public:
     }
 
 protected:
+    // The base's one-argument set-up is not for callers of this screen: they use the full one above.
+    using BaseKorvelScreen<T_GAME, T_SAVE>::postComponentInitialization;
+
     void onCreated() override {
         engine::SceneObject& self = this->sceneObject();
         UiRoot = &self.require(UI_ROOT);

@@ -201,6 +201,9 @@ public:
     GameEntityManager& gameEntityManager() override { return *gameEntityManager_; }
 
 protected:
+    // The base's one-argument set-up is not for callers of this screen: they use the full one above.
+    using BaseKorvelScreen<T_GAME, T_SAVE>::postComponentInitialization;
+
     engine::SceneObject* Contrainer() const { return contrainer; }
     engine::SceneObject* PopupRoot() const { return popupRoot; }
     engine::SceneObject* UiRoot() const { return uiRoot; }

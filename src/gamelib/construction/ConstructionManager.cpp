@@ -29,6 +29,17 @@ void ConstructionManager::onSubLogicFrame() {
         removeRunning(*construction);
         TileNodeUtils::updateNeighborsAllStep(*construction, *this);
     }
+    // A removal looks around the cell it leaves and finds the old occupant of a neighbouring cell that
+    // is replaced in this same step, so a new construction next to another replacement still points at
+    // the construction that left. Only the new ones can be stale: everything else was looked at again
+    // after the cell beside it was emptied.
+    if (!removing.empty()) {
+        for (const auto& construction : creating) {
+            const auto* entry = running.findValue(construction->id);
+            if (entry != nullptr && entry->get() == construction.get())
+                TileNodeUtils::updateNeighborsOneStep(*construction, *this);
+        }
+    }
     if (!creating.empty() || !removing.empty()) {
         gameContext->eventManager->notifyConstructionCollectionChange();
     }

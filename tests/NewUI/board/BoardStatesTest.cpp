@@ -44,6 +44,14 @@ protected:
         ASSERT_TRUE(stepUntilRested(BoardManager::boardIdOf(construction->prototypeId())));
     }
     NewUI::FactoryController& factory() { return *boards().factoryController; }
+    // The slider shows 100 minus the lake's proficiency: the water left, as its caption says.
+    void expectWaterLeft(const std::string& caption) {
+        show(place(Id::LAKE, 60, 60, 1, 90));
+        NewUI::LakeController& l = *boards().lakeController;
+        EXPECT_EQ(l.proficiency->value(), 10.0f) << "a lake 90 dried up has 10 left";
+        EXPECT_EQ(textOf(&l.sceneObject().require("proficiencyCaption").requireComponent<engine::Text>()),
+                  caption);
+    }
     static bool shown(const engine::Button* button) { return button->sceneObject().activeSelf(); }
     static bool shown(const engine::Text* text) { return text->sceneObject().activeSelf(); }
 };
@@ -280,6 +288,17 @@ TEST_F(BoardStates, LakeAndDesertCountTheirNeighboursAndShowTheirProgress) {
     NewUI::DesertController& d = *boards().desertController;
     EXPECT_EQ(textOf(d.forestCount), "2");
     EXPECT_EQ(d.proficiency->value(), 30.0f);
+}
+
+TEST_F(BoardStates, TheLakeSliderShowsTheWaterLeftUnderACaptionSayingSo) {
+    start();
+    expectWaterLeft("Water left");
+    screenshot("lake_board_water_left");
+}
+
+TEST_F(BoardStates, TheLakeCaptionSaysWaterLeftInChineseToo) {
+    start(Language::CN);
+    expectWaterLeft("剩余水量");
 }
 
 TEST_F(BoardStates, ChineseRunShowsChineseLabels) {

@@ -65,12 +65,13 @@ void buildAudioPanel(engine::ObjectBuilder& canvas, engine::Resources& r) {
         panel.with<engine::UiRect>(engine::UiRect::stretch());
         panel.child("musicPlayer", [](engine::ObjectBuilder& o) { o.with<engine::AudioSource>(); });
         panel.child("audioPlayer", [](engine::ObjectBuilder& o) { o.with<engine::AudioSource>(); });
-        iconButton(panel, "audioSetBtn", topRight(64, 64, 96, 16), uikit::sprite(r, assets::UI_ICON_SOUND));
         panel.child("maskObject", [&](engine::ObjectBuilder& m) {
             m.inactive()
                 .with<engine::UiRect>(engine::UiRect::stretch())
                 .with<engine::Image>(uikit::sprite(r, assets::UI_MASK), engine::Colour(1, 1, 1, 0.55f));
         });
+        // Above its own mask, so that it closes what it opened.
+        iconButton(panel, "audioSetBtn", topRight(64, 64, 96, 16), uikit::sprite(r, assets::UI_ICON_SOUND));
         panel.child("settingBoard", [&](engine::ObjectBuilder& board) {
             board.inactive();
             uikit::place(board, centred(460, 300));
@@ -90,12 +91,13 @@ void buildAudioPanel(engine::ObjectBuilder& canvas, engine::Resources& r) {
 void buildSystemMenu(engine::ObjectBuilder& canvas, engine::Resources& r) {
     canvas.child(SYSTEM_MENU, [&](engine::ObjectBuilder& menu) {
         menu.with<engine::UiRect>(engine::UiRect::stretch());
-        iconButton(menu, "PauseBtn", topRight(64, 64, 16, 16), uikit::sprite(r, assets::UI_ICON_PAUSE));
         menu.child("ScreenMask", [&](engine::ObjectBuilder& m) {
             m.inactive()
                 .with<engine::UiRect>(engine::UiRect::stretch())
                 .with<engine::Image>(uikit::sprite(r, assets::UI_MASK), engine::Colour(1, 1, 1, 0.55f));
         });
+        // Above the mask: it closes the menu again.
+        iconButton(menu, "PauseBtn", topRight(64, 64, 16, 16), uikit::sprite(r, assets::UI_ICON_PAUSE));
         uikit::image(menu, "TitleImage", centred(420, 135, 0, 250), uikit::sprite(r, assets::UI_TITLE));
         menu.child("ingameMenu", [&](engine::ObjectBuilder& board) {
             uikit::place(board, centred(360, 380, 0, -20));

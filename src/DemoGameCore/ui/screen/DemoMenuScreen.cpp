@@ -68,6 +68,14 @@ void DemoMenuScreen::show() {
     buttonNewGame->button()->setLabel(textAt(texts, 1));
     buttonNewGame->button()->onClick().addListener([this] { buttonNewGameInputListener(); });
     buttonContinueGame->button()->setInteractable(game->saveHandler().hasContinuedGameplaySave());
+    engine::ColourStates continueColours;
+    continueColours.disabled = PLAIN_DISABLED_TINT;
+    buttonContinueGame->button()->setColours(continueColours);
+    // Its caption fades with it: a bright caption on a grey plate still reads as a button to press.
+    if (!buttonContinueGame->button()->interactable() && buttonContinueGame->button()->label() != nullptr) {
+        engine::Text& caption = *buttonContinueGame->button()->label();
+        caption.setColour(caption.colour().withAlpha(PLAIN_DISABLED_TINT.a));
+    }
     if (engine::SceneObject* quit = uiRoot->find(BUTTON_QUIT)) {
         engine::Button& button = *quit->requireComponent<DemoTextButton>().button();
         button.setLabel(textAt(texts, 5));
@@ -195,16 +203,35 @@ void DemoMenuScreen::showLanguageChoice() {
         hint->requireComponent<engine::Text>().setText(textAt(texts, 4));
         hint->setActive(false);
     }
-    const OrderedMap<Language, std::string> names = gameplay.gameDictionary->getLanguageShowNameMap();
     const Language languages[2] = {Language::CN, Language::EN};
     for (int i = 0; i < 2; ++i) {
         engine::SceneObject* object = uiRoot->find(LANGUAGE_BUTTONS[i]);
         if (!object) continue;
         engine::Button& button = *object->requireComponent<DemoTextButton>().button();
-        if (const std::string* name = names.findValue(languages[i])) button.setLabel(*name);
-        button.setInteractable(languages[i] != language());
         const Language chosen = languages[i];
         button.onClick().addListener([this, chosen] { chooseLanguage(chosen); });
+    }
+    markLanguage(language());
+}
+
+// The language chosen shows as selected: highlighted, marked, and not to be chosen again; the
+// other one as an ordinary button.
+void DemoMenuScreen::markLanguage(Language selected) {
+    const OrderedMap<Language, std::string> names =
+        game->idleGameplayExport().gameDictionary->getLanguageShowNameMap();
+    const Language languages[2] = {Language::CN, Language::EN};
+    for (int i = 0; i < 2; ++i) {
+        engine::SceneObject* object = uiRoot->find(LANGUAGE_BUTTONS[i]);
+        if (!object) continue;
+        engine::Button& button = *object->requireComponent<DemoTextButton>().button();
+        const bool isSelected = languages[i] == selected;
+        const std::string* name = names.findValue(languages[i]);
+        const std::string shown = name != nullptr ? *name : std::string();
+        button.setLabel(isSelected ? SELECTED_MARK + shown : shown);
+        engine::ColourStates colours;
+        if (isSelected) colours.disabled = SELECTED_TINT;
+        button.setColours(colours);
+        button.setInteractable(!isSelected);
     }
 }
 
@@ -212,13 +239,9 @@ void DemoMenuScreen::chooseLanguage(Language chosen) {
     IdleGameplayExport& gameplay = game->idleGameplayExport();
     gameplay.languageForNextStart = chosen;
     game->saveKeepingSaveTime();
-    const Language languages[2] = {Language::CN, Language::EN};
-    for (int i = 0; i < 2; ++i) {
-        if (engine::SceneObject* object = uiRoot->find(LANGUAGE_BUTTONS[i])) {
-            object->requireComponent<DemoTextButton>().button()->setInteractable(languages[i] != chosen);
-        }
-    }
-    if (engine::SceneObject* hint = uiRoot->find(LANGUAGE_HINT)) hint->setActive(chosen != language());
+    markLanguage(chosen);
+    if (engine::SceneObject* hint = uiRoot->find(LANGUAGE_HINT))
+        hint->setActive(chosen != language());
     game->frontend().log(CollectionFeatureExtension::getClass(*this).getSimpleName(),
                          "language for the next start: " + std::string(chosen == Language::CN ? "CN" : "EN"));
 }

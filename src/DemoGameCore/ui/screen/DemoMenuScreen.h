@@ -7,6 +7,7 @@
 
 #include "DemoGameCore/DemoIdleGame.h"
 #include "DemoGameCore/logic/RootSaveData.h"
+#include "engine/math/Vec.h"
 #include "enginecorelib/BaseKorvelScreen.h"
 
 class CatchUpBoard;
@@ -54,6 +55,11 @@ public:
     static inline const char* BOARD_OK = "okButton";
     static inline const char* BOARD_START = "startButton";
     static inline const char* BOARD_CANCEL = "cancelButton";
+    // A disabled Continue reads as unavailable: grey and half faded.
+    static constexpr engine::Colour PLAIN_DISABLED_TINT{0.45f, 0.45f, 0.45f, 0.5f};
+    // The selected language: a warm highlight and a mark before its name.
+    static constexpr engine::Colour SELECTED_TINT{1.0f, 0.86f, 0.45f, 1.0f};
+    static inline const std::string SELECTED_MARK = "✓ ";
 
     // Frame time given to the catch-up per display frame: the progress bar moves at least ten
     // times a second.
@@ -86,6 +92,7 @@ protected:
 
 private:
     void chooseLanguage(Language chosen);
+    void markLanguage(Language selected);
     void showLanguageChoice();
     void wireSettings();
     void showSaveNotice();
