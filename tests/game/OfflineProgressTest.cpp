@@ -8,6 +8,7 @@
 #include "DemoGameCore/logic/Identifiers.h"
 #include "DemoGameCore/ui/offline/AwayBoard.h"
 #include "DemoGameCore/ui/offline/CatchUpBoard.h"
+#include "DemoGameCore/ui/offline/OfflineTexts.h"
 #include "adapters/SaveTimeFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -218,3 +219,35 @@ TEST_F(OfflineProgress, WithTheSwitchOffOrATimeOfAnotherSaveTheGameContinuesWher
 }
 
 }  // namespace
+
+// The away board and the statistics board write their amounts in the player's notation.
+TEST(OfflineTexts, AmountsFollowTheNumberDisplay) {
+    AwayReport report;
+    report.seconds = 90;
+    report.resourceChanges = {{ResourceType::COIN, 1234567}, {ResourceType::WOOD, -45600}};
+    report.actors = ActorTally{2, 3000000, 1, 250000, 0};
+    const struct {
+        Language language;
+        NumberNotation notation;
+        std::vector<std::string> wanted;
+    } cases[] = {
+        {Language::EN,
+         NumberNotation::FULL,
+         {"Coins: +1234567", "Wood: -45600", "(+3000000 coins)", "(-250000 coins)"}},
+        {Language::EN,
+         NumberNotation::SHORT,
+         {"Coins: +1.23M", "Wood: -45.6K", "(+3.00M coins)", "(-250K coins)"}},
+        {Language::CN,
+         NumberNotation::SHORT,
+         {"金币: +1.23M", "木材: -45.6K", "(+3.00M 金币)", "(-250K 金币)"}},
+    };
+    for (const auto& c : cases) {
+        const std::string body = offlinetexts::awayBody(c.language, report, c.notation);
+        const std::string actors = offlinetexts::actorsLine(c.language, report.actors, c.notation);
+        for (const std::string& part : c.wanted)
+            EXPECT_NE(body.find(part), std::string::npos) << part << " in " << body;
+        for (std::size_t i = 2; i < c.wanted.size(); ++i)
+            EXPECT_NE(actors.find(c.wanted[i]), std::string::npos) << c.wanted[i] << " in " << actors;
+    }
+    EXPECT_EQ(offlinetexts::amount(999999, NumberNotation::SHORT), "999K");
+}

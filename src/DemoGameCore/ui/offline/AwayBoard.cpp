@@ -25,12 +25,14 @@ void AwayBoard::build(engine::ObjectBuilder& canvas, engine::Resources& r) {
     });
 }
 
-void AwayBoard::show(const AwayReport& report, Language language, std::function<void()> ok) {
+void AwayBoard::show(const AwayReport& report, Language language, NumberNotation notation,
+                     std::function<void()> ok) {
     engine::SceneObject& self = sceneObject();
     onOk = std::move(ok);
     self.setActive(true);
     self.require(TITLE).requireComponent<engine::Text>().setText(offlinetexts::awayTitle(language));
-    self.require(BODY).requireComponent<engine::Text>().setText(offlinetexts::awayBody(language, report));
+    self.require(BODY).requireComponent<engine::Text>().setText(
+        offlinetexts::awayBody(language, report, notation));
     engine::Button& button = self.require(OK_BUTTON).requireComponent<engine::Button>();
     button.setLabel(offlinetexts::ok(language));
     if (!wired) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "gamelib/context/Language.h"
+#include "gamelib/portable/NumberNotation.h"
 
 struct AwayReport;
 namespace engine {
@@ -24,7 +25,8 @@ public:
     static void build(engine::ObjectBuilder& canvas, engine::Resources& resources);
 
     // Shows the report; `onOk` runs once the board is closed by its button.
-    void show(const AwayReport& report, Language language, std::function<void()> onOk);
+    void show(const AwayReport& report, Language language, NumberNotation notation,
+              std::function<void()> onOk);
     bool isShown() const;
 
 private:

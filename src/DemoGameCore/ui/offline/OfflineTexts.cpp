@@ -49,8 +49,8 @@ std::string ok(Language language) {
     return english(language) ? "OK" : "确定";
 }
 
-std::string signedAmount(int64_t amount) {
-    return (amount > 0 ? "+" : "") + offlinetexts::amount(amount);
+std::string signedAmount(int64_t amount, NumberNotation notation) {
+    return (amount > 0 ? "+" : "") + offlinetexts::amount(amount, notation);
 }
 
 std::string resourceName(Language language, const std::string& resourceId) {
@@ -60,19 +60,20 @@ std::string resourceName(Language language, const std::string& resourceId) {
     return resourceId;
 }
 
-std::string awayBody(Language language, const AwayReport& report) {
+std::string awayBody(Language language, const AwayReport& report, NumberNotation notation) {
     const bool en = english(language);
     std::string body = (en ? "Time away: " : "离开时间: ") + duration(language, report.seconds) + "\n";
     for (const auto& [resource, change] : report.resourceChanges)
-        body += resourceName(language, resource) + ": " + signedAmount(change) + "\n";
+        body += resourceName(language, resource) + ": " + signedAmount(change, notation) + "\n";
     const ActorTally& a = report.actors;
-    body +=
-        en ? "Government rewards: " + std::to_string(a.rewards) + " (" + signedAmount(a.rewardCoins) +
-                 " coins)\n"
-           : "政府奖励: " + std::to_string(a.rewards) + " 次 (" + signedAmount(a.rewardCoins) + " 金币)\n";
-    body +=
-        en ? "Government fines: " + std::to_string(a.fines) + " (" + signedAmount(-a.fineCoins) + " coins)\n"
-           : "政府罚款: " + std::to_string(a.fines) + " 次 (" + signedAmount(-a.fineCoins) + " 金币)\n";
+    body += en ? "Government rewards: " + std::to_string(a.rewards) + " (" +
+                     signedAmount(a.rewardCoins, notation) + " coins)\n"
+               : "政府奖励: " + std::to_string(a.rewards) + " 次 (" + signedAmount(a.rewardCoins, notation) +
+                     " 金币)\n";
+    body += en ? "Government fines: " + std::to_string(a.fines) + " (" +
+                     signedAmount(-a.fineCoins, notation) + " coins)\n"
+               : "政府罚款: " + std::to_string(a.fines) + " 次 (" + signedAmount(-a.fineCoins, notation) +
+                     " 金币)\n";
     body += en ? "Factories shut by the organization: " + std::to_string(a.shutdowns) + "\n"
                : "环保组织关停工厂: " + std::to_string(a.shutdowns) + " 次\n";
     body +=
@@ -84,8 +85,8 @@ std::string awayBody(Language language, const AwayReport& report) {
     return body;
 }
 
-std::string amount(int64_t value) {
-    return std::to_string(value);
+std::string amount(int64_t value, NumberNotation notation) {
+    return formatAmount(value, notation);
 }
 
 std::string statisticsButton(Language language) {
@@ -129,16 +130,17 @@ std::string producesNothing(Language language) {
     return english(language) ? "produced nothing" : "无产出";
 }
 
-std::string actorsLine(Language language, const ActorTally& a) {
+std::string actorsLine(Language language, const ActorTally& a, NumberNotation notation) {
     if (english(language)) {
         return "This run: government rewards " + std::to_string(a.rewards) + " (" +
-               signedAmount(a.rewardCoins) + " coins), fines " + std::to_string(a.fines) + " (" +
-               signedAmount(-a.fineCoins) + " coins); factories shut by the organization " +
+               signedAmount(a.rewardCoins, notation) + " coins), fines " + std::to_string(a.fines) + " (" +
+               signedAmount(-a.fineCoins, notation) + " coins); factories shut by the organization " +
                std::to_string(a.shutdowns);
     }
-    return "本次游戏: 政府奖励 " + std::to_string(a.rewards) + " 次 (" + signedAmount(a.rewardCoins) +
-           " 金币), 罚款 " + std::to_string(a.fines) + " 次 (" + signedAmount(-a.fineCoins) +
-           " 金币); 环保组织关停工厂 " + std::to_string(a.shutdowns) + " 次";
+    return "本次游戏: 政府奖励 " + std::to_string(a.rewards) + " 次 (" +
+           signedAmount(a.rewardCoins, notation) + " 金币), 罚款 " + std::to_string(a.fines) + " 次 (" +
+           signedAmount(-a.fineCoins, notation) + " 金币); 环保组织关停工厂 " + std::to_string(a.shutdowns) +
+           " 次";
 }
 
 }  // namespace offlinetexts

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gamelib/context/Language.h"
+#include "gamelib/portable/NumberNotation.h"
 
 struct ActorTally;
 struct AwayReport;
@@ -17,15 +18,15 @@ std::string duration(Language language, int64_t seconds);
 std::string catchingUp(Language language, int64_t seconds);
 std::string awayTitle(Language language);
 // One line per item of the report.
-std::string awayBody(Language language, const AwayReport& report);
+std::string awayBody(Language language, const AwayReport& report, NumberNotation notation);
 std::string ok(Language language);
-// A signed whole number: "+1200", "-35", "0".
-std::string signedAmount(int64_t amount);
+// A signed whole amount in the player's notation: "+1200" (or "+1.20K"), "-35", "0".
+std::string signedAmount(int64_t amount, NumberNotation notation);
 // The shown name of a resource id.
 std::string resourceName(Language language, const std::string& resourceId);
 
-// A whole amount as shown on the boards.
-std::string amount(int64_t value);
+// A whole amount as shown on the boards, in the player's notation.
+std::string amount(int64_t value, NumberNotation notation);
 
 // The statistics board.
 std::string statisticsButton(Language language);
@@ -38,6 +39,6 @@ std::string changePerSecondTitle(Language language, const std::string& resourceN
                                  const std::string& average);
 std::string kindsHeading(Language language, int64_t seconds);
 std::string producesNothing(Language language);
-std::string actorsLine(Language language, const ActorTally& tally);
+std::string actorsLine(Language language, const ActorTally& tally, NumberNotation notation);
 
 }  // namespace offlinetexts

@@ -125,6 +125,7 @@ void StatisticsBoard::refresh() {
     engine::SceneObject& self = sceneObject();
     const IdleGameplayExport& gameplay = game->idleGameplayExport();
     const Language language = gameplay.language.value_or(Language::EN);
+    const NumberNotation notation = game->playerSettings().current().numberNotation;
     setText(self, "board/panel/title", offlinetexts::statisticsTitle(language));
     const IslandStatistics* statistics = game->statistics();
     if (!statistics) return;
@@ -140,8 +141,8 @@ void StatisticsBoard::refresh() {
             lines.setSeries(
                 {engine::ChartSeries{std::vector<double>(values.begin(), values.end()), LINE_COLOURS[i]}});
             setText(chart, "title", title);
-            setText(chart, "high", offlinetexts::amount(static_cast<int64_t>(lines.range().high)));
-            setText(chart, "low", offlinetexts::amount(static_cast<int64_t>(lines.range().low)));
+            setText(chart, "high", offlinetexts::amount(static_cast<int64_t>(lines.range().high), notation));
+            setText(chart, "low", offlinetexts::amount(static_cast<int64_t>(lines.range().low), notation));
             setText(chart, "start", start);
             setText(chart, "end", end);
         };
@@ -190,5 +191,5 @@ void StatisticsBoard::refresh() {
     }
     kinds += others;
     setText(self, KINDS_TEXT, kinds);
-    setText(self, ACTORS_TEXT, offlinetexts::actorsLine(language, statistics->tally()));
+    setText(self, ACTORS_TEXT, offlinetexts::actorsLine(language, statistics->tally(), notation));
 }

@@ -43,7 +43,7 @@ void DemoPlayScreen::show() {
     if (game->pendingAwayReport && awayBoard) {
         // The game goes on under the board and saves once the player has seen it.
         awayBoard->show(*game->pendingAwayReport, *game->idleGameplayExport().language,
-                        [this] { SaveCurrent(true); });
+                        game->playerSettings().current().numberNotation, [this] { SaveCurrent(true); });
     }
     game->pendingAwayReport.reset();
 }
