@@ -113,11 +113,15 @@ SettingsFile::ReadResult SettingsFile::read() {
     bool clean = root.is_object();
     if (clean) {
         PlayerSettings& s = result.settings;
-        clean =
-            readVolume(root, MUSIC_VOLUME, s.musicVolume) & readVolume(root, EFFECT_VOLUME, s.effectVolume) &
-            readFlag(root, INVERT_CAMERA_X, s.invertCameraX) &
-            readFlag(root, INVERT_CAMERA_Y, s.invertCameraY) & readNotation(root, s.numberNotation) &
-            readFlag(root, FULLSCREEN, s.fullscreen) & readFlag(root, OFFLINE_PROGRESS, s.offlineProgress);
+        // Every member is read, so what reads cleanly is kept even when another one is damaged.
+        const bool read[] = {readVolume(root, MUSIC_VOLUME, s.musicVolume),
+                             readVolume(root, EFFECT_VOLUME, s.effectVolume),
+                             readFlag(root, INVERT_CAMERA_X, s.invertCameraX),
+                             readFlag(root, INVERT_CAMERA_Y, s.invertCameraY),
+                             readNotation(root, s.numberNotation),
+                             readFlag(root, FULLSCREEN, s.fullscreen),
+                             readFlag(root, OFFLINE_PROGRESS, s.offlineProgress)};
+        for (const bool one : read) clean = clean && one;
         json unknown = root;
         for (const char* key : KNOWN) unknown.erase(key);
         unknownMembers = unknown.dump();
