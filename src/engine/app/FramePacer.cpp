@@ -3,6 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 
 std::int64_t FramePacer::nextDeadline(std::int64_t now, std::int64_t period) {
@@ -16,7 +20,14 @@ std::int64_t FramePacer::nextDeadline(std::int64_t now, std::int64_t period) {
 }
 
 void sleepUntil(std::int64_t deadline) {
+#ifdef __EMSCRIPTEN__
+    // In the browser a thread sleep spins on the page's only thread; the loop hands the time back
+    // to the browser instead (the build is asyncified), at least once a frame.
+    const std::int64_t wait = deadline - steadyNowNanoseconds();
+    emscripten_sleep(wait > 0 ? static_cast<unsigned>(wait / 1'000'000) : 0);
+#else
     std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(deadline)));
+#endif
 }
 
 std::int64_t steadyNowNanoseconds() {
