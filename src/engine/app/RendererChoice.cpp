@@ -8,6 +8,11 @@ namespace engine {
 
 RendererFacts findRendererFacts() {
     RendererFacts facts;
+#ifdef __EMSCRIPTEN__
+    // In the browser the accelerated renderer is WebGL, and the browser picks the GPU behind it.
+    facts.gpuDevice = true;
+    return facts;
+#endif
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
         const std::string name = entry.path().filename().string();
