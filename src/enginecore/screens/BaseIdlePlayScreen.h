@@ -146,7 +146,7 @@ public:
     }
     std::size_t waitingAchievementCount() const { return waitingAchievements.size(); }
 
-    void setAreaAndNotifyChildren(const std::string& current) {
+    void setAreaAndNotifyChildren(const std::string& current) override {
         const std::optional<std::string> last =
             area_.empty() ? std::nullopt : std::optional<std::string>(area_);
         area_ = current;
