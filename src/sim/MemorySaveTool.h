@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "gamelib/save/ISaveTool.h"
 
@@ -12,6 +13,10 @@ public:
     bool hasRootSave() override { return saved.has_value(); }
     bool writeRootSaveData(const Root& rootSaveData) override {
         saved = rootSaveData;
+        return true;
+    }
+    bool writeNewRootSaveData(Root&& rootSaveData) override {
+        saved = std::move(rootSaveData);
         return true;
     }
     std::optional<Root> readRootSaveData() override { return saved; }

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "gamelib/TestGame.h"
 #include "gamelib/construction/BaseConstructionFactory.h"
+#include "gamelib/construction/OutputComponent.h"
 #include "gamelib/construction/UpgradeComponent.h"
 #include "gamelib/resource/BuffManager.h"
 
@@ -171,6 +173,80 @@ TEST_F(ConstructionManagerTest, QueriesFollowTheWalkAndReturnNewLists) {
     ConstructionList all = manager().getConstructions();
     all.clear();
     EXPECT_EQ(manager().getConstructions().size(), 4u);
+}
+
+// Writes "<kind> step" into a journal on each output step.
+class StepJournal : public OutputComponent {
+public:
+    StepJournal(BaseConstruction& construction, Lines& journal)
+        : OutputComponent(construction), journal(&journal) {}
+    void onSubLogicFrame() override { journal->push_back(construction->prototypeId() + " step"); }
+    int64_t calculateModifiedOutputGain(int64_t baseValue, int32_t, int32_t) override { return baseValue; }
+    int64_t calculateModifiedOutputCost(int64_t baseValue, int32_t, int32_t) override { return baseValue; }
+
+private:
+    Lines* journal;
+};
+
+TEST_F(ConstructionManagerTest, KindsWithoutOutputOrChangingProficiencyHaveNoFrameStep) {
+    const struct {
+        std::string kind;
+        bool steps;
+    } cases[] = {{PLOT, false}, {ROCK, false}, {MILL, true}, {WELL, true}, {SAPLING, true}, {TREE, true}};
+    int x = 0;
+    for (const auto& c : cases) {
+        auto construction = game.load(c.kind, {x++, 5});
+        EXPECT_EQ(construction->hasFrameStep(), c.steps) << c.kind;
+    }
+}
+
+// The walk follows the running map's order through removals and additions, and a construction
+// whose step does nothing is passed by.
+TEST_F(ConstructionManagerTest, FrameWalkFollowsTheRunningMapAfterEveryChange) {
+    Lines steps;
+    auto journalled = [&](const std::string& kind, const GridPosition& at) {
+        auto construction = game.load(kind, at);
+        construction->outputComponent = std::make_unique<StepJournal>(*construction, steps);
+        return construction;
+    };
+    auto mill = journalled(MILL, {0, 0});
+    game.load(PLOT, {1, 0});
+    journalled(WELL, {2, 0});
+    game.frames(1);
+    EXPECT_EQ(steps, (Lines{MILL + " step", WELL + " step"}));
+
+    steps.clear();
+    manager().addToRemoveQueue(mill);
+    game.frames(1);
+    EXPECT_EQ(steps, (Lines{WELL + " step"}));
+
+    steps.clear();
+    journalled(WORKSHOP, {3, 0});  // takes the mill's place in the walk
+    game.frames(1);
+    EXPECT_EQ(steps, (Lines{WORKSHOP + " step", WELL + " step"}));
+    EXPECT_EQ(game.kindsInWalkOrder(), (Lines{WORKSHOP, PLOT, WELL}));
+}
+
+TEST_F(ConstructionManagerTest, CountingAKindAtALevelCountsThoseAtItOrHigher) {
+    for (int32_t level : {1, 3, 3, 5}) {
+        game.load(ConstructionSaveData::builder()
+                      .prototypeId(MILL)
+                      .level(level)
+                      .workingLevel(1)
+                      .position({level, static_cast<int32_t>(manager().runningConstructionModelMap.size())})
+                      .build());
+    }
+    game.load(WELL, {9, 9});
+    const struct {
+        std::string kind;
+        int32_t level;
+        int32_t count;
+    } cases[] = {{MILL, 0, 4}, {MILL, 1, 4}, {MILL, 2, 3}, {MILL, 3, 3},
+                 {MILL, 4, 1}, {MILL, 6, 0}, {WELL, 1, 1}, {TOWER, 1, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(manager().countConstructionsOfPrototypeAtLevel(c.kind, c.level), c.count)
+            << c.kind << " at level " << c.level;
+    }
 }
 
 TEST_F(ConstructionManagerTest, GetConstructionOfAnIdThatIsNotRunningRaises) {

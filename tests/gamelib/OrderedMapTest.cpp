@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,40 @@ TEST(OrderedMap, EraseOfMissingKeyChangesNothingAndMoveLeavesEmptyMap) {
     EXPECT_TRUE(map.empty());  // NOLINT(bugprone-use-after-move): moved-from maps are reusable
     map.insertOrAssign("c", 3);
     EXPECT_EQ(keysOf(map), (Keys{"c"}));
+}
+
+// What was made from a map (a list of its values, say) is current exactly while the count stands.
+TEST(OrderedMap, ChangeCountGrowsWithEveryAddReplaceRemovalOrClearAndOnlyThen) {
+    OrderedMap<std::string, int> map;
+    map.reserve(20);
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        bool changes;
+    };
+    const Step steps[] = {
+        {"add", [&] { map.insertOrAssign("a", 1); }, true},
+        {"replace", [&] { map.insertOrAssign("a", 2); }, true},
+        {"add by operator[]", [&] { map["b"]; }, true},
+        {"operator[] of a present key", [&] { map["b"]; }, false},
+        {"tryEmplace of a present key", [&] { map.tryEmplace("a", 9); }, false},
+        {"look-ups", [&] { (void)map.contains("a"), (void)map.findValue("b"), (void)map.find("zz"); }, false},
+        {"erase of a missing key", [&] { map.erase("zz"); }, false},
+        {"erase", [&] { map.erase("a"); }, true},
+        {"clear", [&] { map.clear(); }, true},
+        {"assignment",
+         [&] {
+             map = OrderedMap<std::string, int>{{"c", 3}};
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        const std::uint64_t before = map.changeCount();
+        step.run();
+        EXPECT_EQ(map.changeCount() != before, step.changes) << step.what;
+    }
+    EXPECT_EQ(keysOf(map), (Keys{"c"}));
+    EXPECT_EQ(map.at("c"), 3);
 }
 
 TEST(OrderedSet, KeepsOrderAndRefillsFreedPlaces) {

@@ -14,13 +14,9 @@ OwnConstructionAchievement::OwnConstructionAchievement(std::string id, std::stri
 bool OwnConstructionAchievement::checkUnloack() {
     const ConstructionManager& manager = *gameplayContext->constructionManager;
     for (const auto& [prototypeId, requirement] : requireds) {
-        const int32_t level = requirement.second;
-        // Walks only the constructions of the kind; the one-word capture keeps std::function
-        // from allocating on this per-frame path.
-        const int32_t count = manager.countConstructionsOfPrototype(
-            prototypeId,
-            [level](const BaseConstruction& construction) { return construction.saveData.level >= level; });
-        if (count < requirement.first) return false;
+        // Walks only the constructions of the kind.
+        if (manager.countConstructionsOfPrototypeAtLevel(prototypeId, requirement.second) < requirement.first)
+            return false;
     }
     return true;
 }

@@ -42,6 +42,10 @@ void BaseConstruction::onSubLogicFrame() {
     proficiencyComponent->onSubLogicFrame();
 }
 
+bool BaseConstruction::hasFrameStep() const {
+    return outputComponent->hasFrameStep() || proficiencyComponent->hasFrameStep();
+}
+
 void BaseConstruction::log(const std::string& message) const {
     gameplayContext->frontend->log(name, message);
 }

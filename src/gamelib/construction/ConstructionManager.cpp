@@ -47,10 +47,16 @@ void ConstructionManager::onSubLogicFrame() {
         gameContext->eventManager->unregisterListener(construction.get());
 
     // Nothing enters or leaves the map during this walk (requests wait in the queues), and the map
-    // owns each construction throughout: no copy of the pointer is needed to keep one alive.
-    for (auto& entry : running) {
-        entry.second->onSubLogicFrame();
+    // owns each construction throughout: plain pointers in walking order are enough. Constructions
+    // whose step does nothing are left out; the others keep their order.
+    if (steppingMadeAt != running.changeCount()) {
+        stepping.clear();
+        for (const auto& entry : running) {
+            if (entry.second->hasFrameStep()) stepping.push_back(entry.second.get());
+        }
+        steppingMadeAt = running.changeCount();
     }
+    for (BaseConstruction* construction : stepping) construction->onSubLogicFrame();
 }
 
 void ConstructionManager::addRunning(const std::shared_ptr<BaseConstruction>& construction) {
@@ -136,6 +142,17 @@ int32_t ConstructionManager::countConstructionsOfPrototype(
     int32_t count = 0;
     for (const BaseConstruction* construction : kind->second) {
         if (predicate(*construction)) ++count;
+    }
+    return count;
+}
+
+int32_t ConstructionManager::countConstructionsOfPrototypeAtLevel(const std::string& prototypeId,
+                                                                  int32_t minLevel) const {
+    auto kind = runningByPrototype.find(prototypeId);
+    if (kind == runningByPrototype.end()) return 0;
+    int32_t count = 0;
+    for (const BaseConstruction* construction : kind->second) {
+        if (construction->saveData.level >= minLevel) ++count;
     }
     return count;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -42,6 +43,9 @@ public:
     int32_t countConstructionsOfPrototype(
         const std::string& prototypeId,
         const std::function<bool(const BaseConstruction&)>& predicate = nullptr) const;
+    // The running constructions of one kind standing at minLevel or higher: the achievements' test,
+    // made each logic frame, without a call per construction.
+    int32_t countConstructionsOfPrototypeAtLevel(const std::string& prototypeId, int32_t minLevel) const;
 
     void addToRemoveQueue(std::shared_ptr<BaseConstruction> construction);
     // A construction already condemned must not be replaced a second time: two replacements
@@ -74,6 +78,10 @@ private:
     // The running constructions grouped by kind, so per-frame checks of one kind do not compare
     // every construction's id. The running map keeps them alive.
     std::unordered_map<std::string, std::vector<BaseConstruction*>> runningByPrototype;
+    // The running constructions that have a frame step, in walking order: the frame walk. Made anew
+    // before a walk when the running map changed since (it changes only between walks).
+    std::vector<BaseConstruction*> stepping;
+    std::optional<std::uint64_t> steppingMadeAt;
     ConstructionList removeQueue;
     ConstructionList createQueue;
     AreaPrototypeIdMap areaControlableConstructionVMPrototypeIds;

@@ -15,6 +15,8 @@ public:
     virtual ~OutputComponent() = default;
 
     virtual void onSubLogicFrame() = 0;
+    // False when onSubLogicFrame never does anything, so the frame walk may pass it by.
+    virtual bool hasFrameStep() const { return true; }
     // `level` always receives the working level.
     virtual int64_t calculateModifiedOutputGain(int64_t baseValue, int32_t level, int32_t proficiency) = 0;
     virtual int64_t calculateModifiedOutputCost(int64_t baseValue, int32_t level, int32_t proficiency) = 0;
@@ -52,6 +54,7 @@ class EmptyOutputComponent : public OutputComponent {
 public:
     explicit EmptyOutputComponent(BaseConstruction& construction) : OutputComponent(construction) {}
     void onSubLogicFrame() override {}
+    bool hasFrameStep() const override { return false; }
     int64_t calculateModifiedOutputGain(int64_t baseValue, int32_t, int32_t) override { return baseValue; }
     int64_t calculateModifiedOutputCost(int64_t baseValue, int32_t, int32_t) override { return baseValue; }
 };

@@ -14,6 +14,8 @@ public:
     virtual ~ProficiencyComponent() = default;
 
     virtual void onSubLogicFrame() = 0;
+    // False when onSubLogicFrame never does anything, so the frame walk may pass it by.
+    virtual bool hasFrameStep() const { return true; }
     virtual void afterUpgrade() = 0;
 
     std::string getProficiencyDescroption() const;
@@ -67,5 +69,6 @@ class ConstProficiencyComponent : public ProficiencyComponent {
 public:
     explicit ConstProficiencyComponent(BaseConstruction& construction) : ProficiencyComponent(construction) {}
     void onSubLogicFrame() override {}
+    bool hasFrameStep() const override { return false; }
     void afterUpgrade() override {}
 };

@@ -122,9 +122,11 @@ void IdleGameplayExport::applyGameplaySaveData(const GameplaySaveData& gameplayS
 
 void IdleGameplayExport::currentSituationToGameplaySaveData(GameplaySaveData& gameplaySaveData) {
     gameplaySaveData.stageId = stageId;
+    const auto& running = gameplayContext->constructionManager->runningConstructionModelMap;
     OrderedMap<std::string, ConstructionSaveData> constructions;
-    for (const auto& [id, construction] : gameplayContext->constructionManager->runningConstructionModelMap) {
-        constructions.insertOrAssign(id, construction->saveData);
+    constructions.reserve(running.size());
+    for (const auto& [id, construction] : running) {
+        constructions.tryEmplace(id, construction->saveData);
     }
     gameplaySaveData.constructionSaveDataMap = std::move(constructions);
     gameplaySaveData.unlockedResourceTypes = gameplayContext->storageManager->unlockedResourceTypes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -81,6 +82,7 @@ public:
             freePlaces_ = std::move(o.freePlaces_);
             index_ = std::move(o.index_);
             size_ = std::exchange(o.size_, 0);
+            ++changes_;
             o.clear();
         }
         return *this;
@@ -96,6 +98,14 @@ public:
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
+    // Room for `count` entries without growing (free places are not counted).
+    void reserve(std::size_t count) {
+        slots_.reserve(count);
+        if (count > kLinearLimit) index_.reserve(count);
+    }
+    // Grows whenever an entry is added, replaced or removed (or the map cleared or assigned), so a
+    // holder of something made from the map can tell whether it is still current.
+    std::uint64_t changeCount() const { return changes_; }
 
     bool contains(const K& key) const { return findSlot(key).has_value(); }
 
@@ -137,6 +147,7 @@ public:
                             std::forward_as_tuple(std::forward<Args>(args)...));
         indexAdd(key, pos);
         ++size_;
+        ++changes_;
         return {iterator(&slots_, pos), true};
     }
 
@@ -144,6 +155,7 @@ public:
     std::pair<iterator, bool> insertOrAssign(const K& key, M&& value) {
         if (auto s = findSlot(key)) {
             slots_[*s]->second = std::forward<M>(value);
+            ++changes_;
             return {iterator(&slots_, *s), false};
         }
         return tryEmplace(key, std::forward<M>(value));
@@ -156,6 +168,7 @@ public:
         slots_[*s].reset();
         freePlaces_.push_back(*s);
         --size_;
+        ++changes_;
         return true;
     }
 
@@ -164,6 +177,7 @@ public:
         freePlaces_.clear();
         index_.clear();
         size_ = 0;
+        ++changes_;
     }
 
     bool operator==(const OrderedMap& o) const {
@@ -213,6 +227,7 @@ private:
     std::vector<std::size_t> freePlaces_;
     std::unordered_map<K, std::size_t, Hash> index_;
     std::size_t size_ = 0;
+    std::uint64_t changes_ = 0;
 };
 
 // A set with the same walking order and place reuse as OrderedMap.

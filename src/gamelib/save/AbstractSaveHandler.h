@@ -45,7 +45,7 @@ public:
     // Writes the current situation; false when the write failed and the old save was kept.
     bool gameSaveCurrent() {
         log("saveCurrent called");
-        return saveTool->writeRootSaveData(currentSituationToRootSaveData());
+        return saveTool->writeNewRootSaveData(currentSituationToRootSaveData());
     }
     // Keeps the save as it is now in a file of its own beside it; that file's name, or nothing.
     std::optional<std::string> keepCopyOfSave(SaveCopyKind kind) { return saveTool->keepCopyOfSave(kind); }
