@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "EngineTestFixture.h"
 #include "RecordingComponent.h"
 #include "engine/physics/Collider.h"
@@ -10,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
@@ -137,6 +140,58 @@ TEST_F(PointerEvents, InactiveOrDestroyedObjectsTakeNoPointerEvents) {
     EXPECT_THAT(pointerOnly(journal), ElementsAre("B:enter"));
 }
 
+// The pointer stands still; the scene moves under it.
+TEST_F(PointerEvents, AStillPointerFollowsObjectsThatMoveAppearOrGoUnderIt) {
+    inject().pointerMove(screenOf({2, 3}));
+    step();
+    engine::SceneObject& cellB = app().scene().require("cellB");
+    cellB.setLocalPosition({2, 3, 0});
+    step();
+    EXPECT_THAT(pointerOnly(journal), ElementsAre("B:enter"));
+    cellB.setLocalPosition({2, 0, 0});
+    step();
+    EXPECT_THAT(pointerOnly(journal), ElementsAre("B:enter", "B:exit"));
+    journal.clear();
+
+    inject().pointerMove(screenOf({0, -0.4f}));  // where the card lies over cell A
+    step();
+    engine::SceneObject& card = app().scene().require("card");
+    card.setActive(false);
+    step();
+    card.setActive(true);
+    step();
+    cardRenderer->setSortingOrder(-1);
+    step();
+    EXPECT_THAT(pointerOnly(journal),
+                ElementsAre("card:enter", "A:enter", "A:exit", "card:enter", "card:exit", "A:enter"));
+}
+
+TEST_F(PointerEvents, AStillPointerOverAnUnchangedSceneIsNotTestedAgain) {
+    const engine::Scene& scene = app().scene();
+    inject().pointerMove(screenOf({2, 0}));
+    step();
+    step();
+    const std::uint64_t tests = scene.worldHitTestCount();
+    steps(30);
+    EXPECT_EQ(scene.worldHitTestCount(), tests) << "frames and fixed steps alone test nothing";
+
+    // A press and release where the pointer stands use the last answer, and still click.
+    inject().click(screenOf({2, 0}));
+    step();
+    EXPECT_EQ(scene.worldHitTestCount(), tests);
+    EXPECT_THAT(pointerOnly(journal), ElementsAre("B:enter", "B:click"));
+
+    inject().pointerMove(screenOf({2.1f, 0}));
+    step();
+    step();
+    EXPECT_EQ(scene.worldHitTestCount(), tests + 1) << "a move tests once";
+
+    app().scene().require("cellA").setLocalPosition({0, 1, 0});
+    step();
+    step();
+    EXPECT_EQ(scene.worldHitTestCount(), tests + 2) << "a change elsewhere in the scene tests once";
+}
+
 TEST_F(PointerEvents, TouchPressesClickLikeTheMouse) {
     inject().fingerDown(1, screenOf({2, 0}));
     step();
@@ -226,6 +281,30 @@ TEST_F(UiOverWorld, AButtonThatHidesItsPanelNeverClicksTheWorldBehindIt) {
     inject().click(CLOSE);
     step();
     EXPECT_THAT(pointerOnly(journal), ElementsAre("cell:click"));
+}
+
+TEST_F(UiOverWorld, TheUiUnderAStillPointerIsTestedAgainOnlyWhenTheSceneChanged) {
+    auto& ui = app().scene().extension<engine::UiSystem>();
+    const auto* button = &app().scene().require("Canvas/panel/close").requireComponent<engine::Button>();
+    inject().pointerMove(CLOSE);
+    step();
+    step();
+    EXPECT_EQ(ui.hovered(), button);
+    const std::uint64_t tests = ui.hitTestCount();
+    steps(20);
+    EXPECT_TRUE(app().input().isPointerOverUi());
+    EXPECT_EQ(ui.hitTestCount(), tests) << "neither the pointer step nor isPointerOverUi tests again";
+
+    app().scene().require("Canvas/panel").setActive(false);
+    step();
+    EXPECT_EQ(ui.hovered(), nullptr);
+    EXPECT_FALSE(app().input().isPointerOverUi());
+    reopen();
+    step();
+    EXPECT_EQ(ui.hovered(), button);
+    app().scene().require("Canvas/panel").requireComponent<engine::UiRect>().setAnchoredPosition({300, 0});
+    step();
+    EXPECT_EQ(ui.hovered(), nullptr) << "the panel slid away from under the pointer";
 }
 
 TEST_F(UiOverWorld, APressOnTheWorldReleasedOverTheUiClicksNothing) {

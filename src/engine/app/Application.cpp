@@ -299,6 +299,10 @@ void Application::handleWindowEvent(int windowEvent) {
         case SDL_WINDOWEVENT_EXPOSED:
             hidden_ = false;
             redrawNeeded_ = true;
+            // Nothing was drawn or hit-tested while hidden: test the pointer again now.
+            if (scene_ != nullptr) {
+                scene_->notePointerSceneChange();
+            }
             break;
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -332,6 +336,9 @@ void Application::presentIfChanged() {
     if (!redrawNeeded_ && sameDrawing(drawList_, shownList_)) {
         return;
     }
+    // What is drawn changed: whatever changed may also stand under the pointer now (the scene counts
+    // the changes of what it hit-tests, and this catches any it does not see).
+    scene_->notePointerSceneChange();
     play();
     SDL_RenderPresent(renderer_);
     ++presented_;

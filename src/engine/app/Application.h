@@ -34,7 +34,8 @@ class SoftwareSpriteCache;
 //  2. input events (quit, F11 toggles fullscreen, keys, mouse, touches);
 //  3. pending onFirstFrame callbacks;
 //  4. every fixed step due: onFixedStep callbacks, then fixed-step routines;
-//  5. pointer enter / exit / click callbacks (not while the window is hidden);
+//  5. pointer enter / exit / click callbacks (not while the window is hidden); what lies under the
+//     pointer is tested again only when the pointer moved or the scene changed (Scene::pointerSceneRevision);
 //  6. onFirstFrame callbacks that became due during 4 and 5;
 //  7. onFrame callbacks, then display-frame routines;
 //  8. end of frame: deferred destroys, then a requested scene switch (the old scene's objects are

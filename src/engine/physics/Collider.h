@@ -14,7 +14,10 @@ namespace engine {
 class Collider : public Component, public PointerHitArea {
 public:
     Vec2 offset() const { return offset_; }
-    void setOffset(Vec2 offset) { offset_ = offset; }
+    void setOffset(Vec2 offset) {
+        offset_ = offset;
+        notePointerSceneChange();
+    }
     int layer() const;
 
     bool overlapsPoint(Vec2 worldPoint) const;
@@ -43,7 +46,10 @@ class CircleCollider : public Clonable<CircleCollider, Collider> {
 public:
     explicit CircleCollider(float radius = 0.5f) : radius_(radius) {}
     float radius() const { return radius_; }
-    void setRadius(float radius) { radius_ = radius; }
+    void setRadius(float radius) {
+        radius_ = radius;
+        notePointerSceneChange();
+    }
 
 protected:
     bool containsLocal(Vec2 point) const override { return point.lengthSquared() <= radius_ * radius_; }
@@ -57,7 +63,10 @@ class BoxCollider : public Clonable<BoxCollider, Collider> {
 public:
     explicit BoxCollider(Vec2 size = {1.0f, 1.0f}) : size_(size) {}
     Vec2 size() const { return size_; }
-    void setSize(Vec2 size) { size_ = size; }
+    void setSize(Vec2 size) {
+        size_ = size;
+        notePointerSceneChange();
+    }
 
 protected:
     bool containsLocal(Vec2 point) const override;
@@ -72,7 +81,10 @@ class PolygonCollider : public Clonable<PolygonCollider, Collider> {
 public:
     explicit PolygonCollider(std::vector<Vec2> points = {}) : points_(std::move(points)) {}
     const std::vector<Vec2>& points() const { return points_; }
-    void setPoints(std::vector<Vec2> points) { points_ = std::move(points); }
+    void setPoints(std::vector<Vec2> points) {
+        points_ = std::move(points);
+        notePointerSceneChange();
+    }
 
     // Corners of a regular polygon around (0, 0); the first corner at startDegrees from the x axis.
     static std::vector<Vec2> regularPolygon(int corners, float radius, float startDegrees);

@@ -16,6 +16,7 @@ void Camera::setOrthographicSize(float size) {
         throw std::invalid_argument("Camera size must be above 0, not " + std::to_string(size));
     }
     orthographicSize_ = size;
+    notePointerSceneChange();
 }
 
 float Camera::pixelsPerUnit() const {

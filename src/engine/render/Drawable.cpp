@@ -9,6 +9,8 @@ void Drawable::setSortingOrder(int order) {
         return;
     }
     sortingOrder_ = order;
+    // The sorting order is also a sprite's pointer priority.
+    notePointerSceneChange();
     if (isCreated()) {
         scene().markDrawOrderDirty();
     }

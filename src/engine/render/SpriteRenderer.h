@@ -13,7 +13,12 @@ public:
     explicit SpriteRenderer(SpritePtr sprite) : sprite_(std::move(sprite)) {}
 
     const SpritePtr& sprite() const { return sprite_; }
-    void setSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    // Its rectangle is the sprite's: a pointer target's hit area changes with it.
+    void setSprite(SpritePtr sprite) {
+        if (sprite == sprite_) return;
+        sprite_ = std::move(sprite);
+        notePointerSceneChange();
+    }
     Colour colour() const { return colour_; }
     void setColour(Colour colour) { colour_ = colour; }
     bool flipX() const { return flipX_; }
@@ -22,7 +27,11 @@ public:
     void setFlipY(bool flip) { flipY_ = flip; }
     // When set, the sprite's rectangle catches the pointer for its object's pointer callbacks.
     bool isPointerTarget() const { return pointerTarget_; }
-    void setPointerTarget(bool target) { pointerTarget_ = target; }
+    void setPointerTarget(bool target) {
+        if (target == pointerTarget_) return;
+        pointerTarget_ = target;
+        notePointerSceneChange();
+    }
 
     // World rectangle covered by the sprite; false without a sprite.
     bool worldBounds(Vec2& min, Vec2& max) const;

@@ -22,6 +22,20 @@ Scene& Component::scene() const {
     return owner_->scene();
 }
 
+void Component::setEnabled(bool enabled) {
+    if (enabled == enabled_) {
+        return;
+    }
+    enabled_ = enabled;
+    notePointerSceneChange();
+}
+
+void Component::notePointerSceneChange() const {
+    if (owner_ != nullptr) {
+        owner_->scene().notePointerSceneChange();
+    }
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ != nullptr && owner_->activeInHierarchy();
 }

@@ -43,7 +43,7 @@ public:
     Scene& scene() const;
 
     bool isEnabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void setEnabled(bool enabled);
     // Enabled and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool isCreated() const { return created_; }
@@ -92,6 +92,9 @@ protected:
     // nor belonging to a press the UI took (Input::isPointerOverUi).
     virtual void onPointerClick() {}
     virtual void onQuit() {}
+
+    // For setters of what the pointer hit tests read (sizes, flags): see Scene::pointerSceneRevision.
+    void notePointerSceneChange() const;
 
 private:
     friend class SceneObject;

@@ -170,6 +170,7 @@ void Scene::runCreation(SceneObject& object) {
 }
 
 void Scene::registerCreated(Component& component) {
+    notePointerSceneChange();
     live_.push_back(&component);
     pendingFirstFrame_.push_back(&component);
     if (auto* drawable = dynamic_cast<Drawable*>(&component)) {
@@ -267,6 +268,17 @@ SceneObject* Scene::hitTestPointer() const {
     return best != nullptr ? best->component->owner_ : nullptr;
 }
 
+SceneObject* Scene::pointerHit() {
+    const Vec2 pointer = services_.input != nullptr ? services_.input->pointerPosition() : Vec2{};
+    if (worldHitRevision_ != pointerSceneRevision_ || pointer != worldHitPointer_) {
+        worldHit_ = hitTestPointer();
+        ++worldHitTests_;
+        worldHitRevision_ = pointerSceneRevision_;
+        worldHitPointer_ = pointer;
+    }
+    return worldHit_;
+}
+
 void Scene::sendPointerEvent(SceneObject& object, void (Component::*callback)()) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Component& c = *object.components_[i];
@@ -291,7 +303,7 @@ void Scene::dispatchPointerEvents() {
     if (pressed_ != nullptr && !usable(pressed_)) {
         pressed_ = nullptr;
     }
-    SceneObject* target = hitTestPointer();
+    SceneObject* target = pointerHit();
     if (target != hovered_) {
         SceneObject* previous = hovered_;
         hovered_ = target;
@@ -323,6 +335,7 @@ void Scene::endOfFrame() {
     }
     destroyBatch_.clear();
     std::swap(destroyBatch_, destroyQueue_);
+    notePointerSceneChange();
 
     // Only the topmost queued objects are removed; their descendants (queued or not) go with them.
     auto carriedByAncestor = [](const SceneObject* o) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -63,6 +64,16 @@ public:
     // Object currently under the pointer (pointer events), or nullptr.
     SceneObject* pointerTarget() const { return hovered_; }
 
+    // Grows with every change that can change what lies under a pointer that stands still: objects
+    // made, moved, scaled, activated, re-parented or destroyed, components made or switched on or off,
+    // hit areas, UI rectangles and pointer flags, the camera's size, and (from the Application) every
+    // frame whose drawing differs from the one before. The pointer hit tests run again only when it
+    // or the pointer's position changed since they last ran.
+    std::uint64_t pointerSceneRevision() const { return pointerSceneRevision_; }
+    void notePointerSceneChange() { ++pointerSceneRevision_; }
+    // How many world hit tests (what object lies under the pointer) have run in this scene.
+    std::uint64_t worldHitTestCount() const { return worldHitTests_; }
+
     bool isBuilding() const { return building_; }
 
     // The scene's one extension of type T (a SceneExtension constructible from Scene&), made on first use.
@@ -101,6 +112,8 @@ private:
     void requestDestroy(SceneObject& object);
     void markDrawOrderDirty() { drawOrderDirty_ = true; }
     SceneObject* hitTestPointer() const;
+    // hitTestPointer's answer, tested again only when the pointer moved or the scene changed.
+    SceneObject* pointerHit();
     void sendPointerEvent(SceneObject& object, void (Component::*callback)());
 
     std::string name_;
@@ -130,6 +143,13 @@ private:
 
     SceneObject* hovered_ = nullptr;
     SceneObject* pressed_ = nullptr;
+
+    std::uint64_t pointerSceneRevision_ = 0;
+    std::uint64_t worldHitTests_ = 0;
+    // The last world hit test: where the pointer was, at which revision, and what it found.
+    std::optional<std::uint64_t> worldHitRevision_;
+    Vec2 worldHitPointer_;
+    SceneObject* worldHit_ = nullptr;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneExtension>>> extensions_;
 };

@@ -79,6 +79,7 @@ void SceneObject::setActive(bool active) {
     }
     const bool wasActive = activeInHierarchy_;
     activeSelf_ = active;
+    scene_->notePointerSceneChange();
     refreshActiveInHierarchy();
     if (wasActive == activeInHierarchy_) {
         return;
@@ -95,7 +96,26 @@ void SceneObject::setLayer(int layer) {
         throw std::invalid_argument("Layer " + std::to_string(layer) + " of '" + path() +
                                     "' is outside 0 to 31");
     }
-    layer_ = layer;
+    if (layer != layer_) {
+        layer_ = layer;
+        scene_->notePointerSceneChange();
+    }
+}
+
+void SceneObject::setLocalPosition(Vec3 position) {
+    if (position == localPosition_) {
+        return;
+    }
+    localPosition_ = position;
+    scene_->notePointerSceneChange();
+}
+
+void SceneObject::setLocalScale(Vec2 scale) {
+    if (scale == localScale_) {
+        return;
+    }
+    localScale_ = scale;
+    scene_->notePointerSceneChange();
 }
 
 Vec3 SceneObject::worldPosition() const {
@@ -109,6 +129,7 @@ Vec3 SceneObject::worldPosition() const {
 }
 
 void SceneObject::setWorldPosition(Vec3 position) {
+    scene_->notePointerSceneChange();
     if (parent_ == nullptr) {
         localPosition_ = position;
         return;
@@ -163,6 +184,7 @@ void SceneObject::setParent(SceneObject* newParent, bool keepWorldPosition) {
     siblings.erase(it);
     parent_ = target;
     target->children_.push_back(std::move(self));
+    scene_->notePointerSceneChange();
     if (keepWorldPosition) {
         setWorldPosition(world);
     }

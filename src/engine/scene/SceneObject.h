@@ -54,12 +54,12 @@ public:
     void setLayer(int layer);
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 position) { localPosition_ = position; }
+    void setLocalPosition(Vec3 position);
     // x and y follow the parents' scales; z adds up unscaled.
     Vec3 worldPosition() const;
     void setWorldPosition(Vec3 position);
     Vec2 localScale() const { return localScale_; }
-    void setLocalScale(Vec2 scale) { localScale_ = scale; }
+    void setLocalScale(Vec2 scale);
     Vec2 worldScale() const;
 
     // Moves this object under another parent of the same scene (nullptr: the top of the scene).

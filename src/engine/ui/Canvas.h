@@ -27,9 +27,15 @@ public:
     ~Canvas() override;
 
     Vec2 referenceSize() const { return referenceSize_; }
-    void setReferenceSize(Vec2 size) { referenceSize_ = size; }
+    void setReferenceSize(Vec2 size) {
+        referenceSize_ = size;
+        notePointerSceneChange();
+    }
     float matchWidthOrHeight() const { return match_; }
-    void setMatchWidthOrHeight(float match) { match_ = match; }
+    void setMatchWidthOrHeight(float match) {
+        match_ = match;
+        notePointerSceneChange();
+    }
 
     // Logical screen pixels per canvas unit.
     float scaleFactor() const;

@@ -20,7 +20,11 @@ public:
     void setInteractable(bool interactable) { interactable_ = interactable; }
     // Off: the pointer passes through everything here, to what lies below (or to the world).
     bool blocksPointer() const { return blocksPointer_; }
-    void setBlocksPointer(bool blocks) { blocksPointer_ = blocks; }
+    void setBlocksPointer(bool blocks) {
+        if (blocks == blocksPointer_) return;
+        blocksPointer_ = blocks;
+        notePointerSceneChange();
+    }
 
 private:
     float alpha_ = 1.0f;

@@ -30,7 +30,10 @@ public:
     bool clamped() const { return clamped_; }
     void setClamped(bool clamped) { clamped_ = clamped; }
     bool clipping() const { return clipping_; }
-    void setClipping(bool clipping) { clipping_ = clipping; }
+    void setClipping(bool clipping) {
+        clipping_ = clipping;
+        notePointerSceneChange();
+    }
     bool isDragging() const { return dragging_; }
 
     UiEvent<const UiPointerEvent&>& onBeginDrag() { return onBeginDrag_; }

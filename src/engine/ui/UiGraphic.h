@@ -17,7 +17,11 @@ public:
     // When set, the graphic's rectangle catches the pointer (the hit goes to the nearest control on its
     // object or above it) and counts as "pointer over UI".
     bool isPointerTarget() const { return pointerTarget_; }
-    void setPointerTarget(bool target) { pointerTarget_ = target; }
+    void setPointerTarget(bool target) {
+        if (target == pointerTarget_) return;
+        pointerTarget_ = target;
+        notePointerSceneChange();
+    }
 
     // A look a control lays over the colour (its hover, pressed and disabled tints). Render state only:
     // set while a frame is prepared for drawing.

@@ -15,7 +15,7 @@ void UiRect::setAnchoredPosition(Vec2 position) {
 }
 
 void UiRect::setInsets(float left, float bottom, float right, float top) {
-    sizeDelta_ = {-(left + right), -(bottom + top)};
+    change(sizeDelta_, {-(left + right), -(bottom + top)});
     setAnchoredPosition({left + sizeDelta_.x * pivot_.x, bottom + sizeDelta_.y * pivot_.y});
 }
 

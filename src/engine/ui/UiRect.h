@@ -36,11 +36,15 @@ public:
     Vec2 anchorMax() const { return anchorMax_; }
     Vec2 pivot() const { return pivot_; }
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void setAnchorMin(Vec2 anchor) { anchorMin_ = anchor; }
-    void setAnchorMax(Vec2 anchor) { anchorMax_ = anchor; }
-    void setAnchors(Vec2 anchor) { anchorMin_ = anchorMax_ = anchor; }
-    void setPivot(Vec2 pivot) { pivot_ = pivot; }
-    void setSizeDelta(Vec2 size) { sizeDelta_ = size; }
+    // Each of these changes what the pointer hits (see Scene::pointerSceneRevision).
+    void setAnchorMin(Vec2 anchor) { change(anchorMin_, anchor); }
+    void setAnchorMax(Vec2 anchor) { change(anchorMax_, anchor); }
+    void setAnchors(Vec2 anchor) {
+        change(anchorMin_, anchor);
+        change(anchorMax_, anchor);
+    }
+    void setPivot(Vec2 pivot) { change(pivot_, pivot); }
+    void setSizeDelta(Vec2 size) { change(sizeDelta_, size); }
 
     // The object's local position x, y.
     Vec2 anchoredPosition() const;
@@ -59,6 +63,12 @@ public:
     ScreenRect layout(const ScreenRect& parent, Vec2 unit, Vec2 anchoredPosition, Vec2 scale) const;
 
 private:
+    void change(Vec2& field, Vec2 value) {
+        if (field == value) return;
+        field = value;
+        notePointerSceneChange();
+    }
+
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};

@@ -79,11 +79,13 @@ UiSystem::~UiSystem() {
 void UiSystem::addCanvas(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) {
         canvases_.push_back(&canvas);
+        scene_.notePointerSceneChange();
     }
 }
 
 void UiSystem::removeCanvas(Canvas& canvas) {
     std::erase(canvases_, &canvas);
+    scene_.notePointerSceneChange();
 }
 
 bool UiSystem::hitCanvas(const Canvas& canvas, Vec2 point, SceneObject*& hit) const {
@@ -147,6 +149,16 @@ UiSystem::Hit UiSystem::hitTest(Vec2 screenPoint) const {
     return {best, controlOf(best, false)};
 }
 
+UiSystem::Hit UiSystem::pointerHit(Vec2 screenPoint) {
+    if (hitRevision_ != scene_.pointerSceneRevision() || screenPoint != hitPoint_) {
+        hit_ = hitTest(screenPoint);
+        ++hitTests_;
+        hitRevision_ = scene_.pointerSceneRevision();
+        hitPoint_ = screenPoint;
+    }
+    return hit_;
+}
+
 UiControl* UiSystem::focused() const {
     return focused_.get();
 }
@@ -158,6 +170,7 @@ UiControl* UiSystem::openPopup() const {
 
 void UiSystem::setOpenPopup(UiControl* control) {
     popup_.set(control);
+    scene_.notePointerSceneChange();
 }
 
 UiControl* UiSystem::hovered() const {
@@ -188,7 +201,7 @@ void UiSystem::onPointerStep() {
         pressOwned_ = false;
     }
     const Vec2 pointer = input->pointerPosition();
-    const Hit hit = hitTest(pointer);
+    const Hit hit = pointerHit(pointer);
     UiControl* over = usable(hit.control) ? hit.control : nullptr;
     auto event = [&] { return UiPointerEvent{pointer, input->pointerDelta(), pressPosition_}; };
 

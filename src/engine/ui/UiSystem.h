@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Vec.h"
@@ -43,7 +45,12 @@ public:
         UiControl* control = nullptr;
     };
     Hit hitTest(Vec2 screenPoint) const;
-    bool isOverUi(Vec2 screenPoint) const { return hitTest(screenPoint).object != nullptr; }
+    // hitTest's answer, tested again only when the point or the scene changed since the last test
+    // (see Scene::pointerSceneRevision): the pointer's events and isOverUi ask every frame.
+    Hit pointerHit(Vec2 screenPoint);
+    bool isOverUi(Vec2 screenPoint) { return pointerHit(screenPoint).object != nullptr; }
+    // How many hit tests pointerHit has run.
+    std::uint64_t hitTestCount() const { return hitTests_; }
     // Whether the current press (or the one released this frame) began over a UI element.
     bool ownsPress() const { return pressOwned_; }
 
@@ -86,6 +93,11 @@ private:
     // The owned press was released in the last pointer step; ownership ends at the next one.
     bool ownedPressReleased_ = false;
     Vec2 pressPosition_;
+    std::uint64_t hitTests_ = 0;
+    // The last hit test of pointerHit: where, at which revision of the scene, and what it found.
+    std::optional<std::uint64_t> hitRevision_;
+    Vec2 hitPoint_;
+    Hit hit_;
 };
 
 }  // namespace engine
