@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,38 @@ TEST_F(StorageTest, EachFrameGetsAFreshChangeMapThatListenersMayKeep) {
     EXPECT_NE(listener.changeMaps[0], listener.changeMaps[1]);
     EXPECT_EQ(keysOf(*listener.changeMaps[0]), (std::vector<std::string>{COIN}));
     EXPECT_EQ(keysOf(*listener.changeMaps[1]), (std::vector<std::string>{WOOD}));
+}
+
+// Reads each frame's change map during the notice and keeps nothing of it.
+class ChangeReader : public IOneFrameResourceChangeListener {
+public:
+    void onResourceChange(const std::shared_ptr<const ResourceChangeMap>& changeMap,
+                          const ResourceHistoryMap&) override {
+        std::vector<std::string> entries;
+        for (const auto& [type, change] : *changeMap) entries.push_back(type + " " + std::to_string(change));
+        frames.push_back(entries);
+    }
+    std::vector<std::vector<std::string>> frames;
+};
+
+// The storage may hand the same map out again once nobody holds the last one: each notice must
+// still hold exactly its own frame's changes.
+TEST(StorageManager, ListenersThatKeepNoMapStillReadEachFrameOnItsOwn) {
+    TestGame game;
+    ChangeReader reader;
+    game.context().eventManager->registerListener(&reader);
+    game.give(COIN, 1);
+    game.frames(1);
+    game.frames(1);
+    game.give(WOOD, 2);
+    game.give(COIN, 3);
+    game.frames(1);
+    game.give(COIN, -3);
+    game.frames(1);
+    using Entries = std::vector<std::string>;
+    EXPECT_EQ(reader.frames,
+              (std::vector<Entries>{{COIN + " 1"}, {}, {WOOD + " 2", COIN + " 3"}, {COIN + " -3"}}));
+    game.context().eventManager->unregisterListener(&reader);
 }
 
 TEST_F(StorageTest, HistoryGrowsOneEntryPerFrameFromTheFirstChangeAndKeepsTheLatestHundred) {

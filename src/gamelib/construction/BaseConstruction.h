@@ -29,11 +29,10 @@ public:
     void lazyInitDescription(IdleGameplayContext& gameContext, Language language);
     void updateModifiedValues();
     // Output step, then proficiency step.
-    virtual void onSubLogicFrame();
+    void onSubLogicFrame();
     // Whether onSubLogicFrame can do anything: false when both components have no frame step (bare
-    // land, rubbish), and the manager's frame walk then passes the construction by. A subclass whose
-    // onSubLogicFrame does more answers true.
-    virtual bool hasFrameStep() const;
+    // land, rubbish), and the manager's frame walk then passes the construction by.
+    bool hasFrameStep() const;
 
     const std::string& prototypeId() const { return saveData.prototypeId; }
     GridPosition position() const override;

@@ -1,5 +1,7 @@
 #include "gamelib/resource/StorageManager.h"
 
+#include <utility>
+
 #include "gamelib/context/IdleGameplayContext.h"
 #include "gamelib/resource/SaturatingAmount.h"
 
@@ -37,15 +39,21 @@ bool StorageManager::isEnough(const ResourcePairs& pairs) const {
 }
 
 void StorageManager::onSubLogicFrame() {
-    // Moving leaves the accumulator empty for the next frame.
-    auto changeMap = std::make_shared<ResourceChangeMap>(std::move(oneFrameDeltaResoueces));
+    // The notice takes this frame's changes and the accumulator starts the next frame empty. The last
+    // notice's map is used again when no listener kept it, so that a frame makes no new map.
+    if (changeNotice == nullptr || changeNotice.use_count() != 1) {
+        changeNotice = std::make_shared<ResourceChangeMap>();
+    }
+    std::swap(*changeNotice, oneFrameDeltaResoueces);
+    oneFrameDeltaResoueces.clear();
+    const ResourceChangeMap& changeMap = *changeNotice;
 
-    for (const auto& entry : *changeMap) deltaHistoryMap.tryEmplace(entry.first);
+    for (const auto& entry : changeMap) deltaHistoryMap.tryEmplace(entry.first);
     for (auto& [type, history] : deltaHistoryMap) {
-        const int64_t* change = changeMap->findValue(type);
+        const int64_t* change = changeMap.findValue(type);
         history.push_back(change ? *change : 0);
         while (history.size() > static_cast<std::size_t>(HISTORY_SIZE)) history.pop_front();
     }
 
-    gameContext->eventManager->notifyOneFrameResourceChange(changeMap, deltaHistoryMap);
+    gameContext->eventManager->notifyOneFrameResourceChange(changeNotice, deltaHistoryMap);
 }

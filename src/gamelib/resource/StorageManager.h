@@ -41,4 +41,6 @@ private:
     IdleGameplayContext* gameContext;
     ResourceAmountMap oneFrameDeltaResoueces;
     ResourceHistoryMap deltaHistoryMap;
+    // The map of the last one-frame notice; a listener that wants it later keeps its shared_ptr.
+    std::shared_ptr<ResourceChangeMap> changeNotice;
 };
