@@ -17,6 +17,7 @@
 #include "engine/app/Application.h"
 #include "engine/resource/Resources.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/UiSystem.h"
 #include "frameworkdemo/FrameworkDemoConfig.h"
 #include "frameworkdemo/FrameworkDemoMenuScreen.h"
 #include "frameworkdemo/FrameworkDemoPlayScreen.h"
@@ -106,12 +107,19 @@ void playSceneFrames(benchmark::State& state, bool frameworkDemo, bool draw, boo
     game.app->loadScene(frameworkDemo ? FrameworkDemoPlayScreen::SCENE_NAME : DemoPlayScreen::SCENE_NAME);
     for (int i = 0; i < 120; ++i) game.frame();
     const std::int64_t presented = game.app->presentedFrameCount();
+    const engine::Scene& scene = game.app->scene();
+    const auto* ui = scene.findExtension<engine::UiSystem>();
+    const std::uint64_t hitTests = scene.worldHitTestCount() + (ui != nullptr ? ui->hitTestCount() : 0);
     for (auto _ : state) {
         if (draw) game.app->requestRedraw();
         game.frame();
     }
-    state.counters["presented_per_frame"] = static_cast<double>(game.app->presentedFrameCount() - presented) /
-                                            static_cast<double>(state.iterations());
+    const auto perFrame = [&](double count) { return count / static_cast<double>(state.iterations()); };
+    state.counters["presented_per_frame"] =
+        perFrame(static_cast<double>(game.app->presentedFrameCount() - presented));
+    // World and UI hit tests together: they run only after the pointer moved or the scene changed.
+    state.counters["hit_tests_per_frame"] = perFrame(
+        static_cast<double>(scene.worldHitTestCount() + (ui != nullptr ? ui->hitTestCount() : 0) - hitTests));
 }
 
 void BM_PlaySceneDisplayFrame(benchmark::State& state) {

@@ -190,6 +190,17 @@ TEST_F(PointerEvents, AStillPointerOverAnUnchangedSceneIsNotTestedAgain) {
     step();
     step();
     EXPECT_EQ(scene.worldHitTestCount(), tests + 2) << "a change elsewhere in the scene tests once";
+
+    engine::SceneObject& cellB = app().scene().require("cellB");
+    cellB.setActive(false);
+    cellB.setActive(true);
+    step();
+    EXPECT_EQ(scene.worldHitTestCount(), tests + 2) << "switched off and on again before the test";
+    cellB.setActive(false);
+    step();
+    EXPECT_EQ(scene.worldHitTestCount(), tests + 3);
+    EXPECT_THAT(pointerOnly(journal), ElementsAre("B:enter", "B:click")) << "B left without an exit";
+    EXPECT_EQ(scene.pointerTarget(), nullptr);
 }
 
 TEST_F(PointerEvents, TouchPressesClickLikeTheMouse) {

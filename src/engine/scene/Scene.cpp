@@ -268,12 +268,33 @@ SceneObject* Scene::hitTestPointer() const {
     return best != nullptr ? best->component->owner_ : nullptr;
 }
 
+void Scene::noteActivation(SceneObject& object, bool wasActive) {
+    for (const auto& [listed, state] : activations_) {
+        if (listed == &object) {
+            return;
+        }
+    }
+    activations_.emplace_back(&object, wasActive);
+}
+
+std::uint64_t Scene::pointerSceneRevision() const {
+    for (const auto& [object, wasActive] : activations_) {
+        if (object->activeSelf() != wasActive) {
+            ++pointerSceneRevision_;
+            break;
+        }
+    }
+    activations_.clear();
+    return pointerSceneRevision_;
+}
+
 SceneObject* Scene::pointerHit() {
     const Vec2 pointer = services_.input != nullptr ? services_.input->pointerPosition() : Vec2{};
-    if (worldHitRevision_ != pointerSceneRevision_ || pointer != worldHitPointer_) {
+    const std::uint64_t revision = pointerSceneRevision();
+    if (worldHitRevision_ != revision || pointer != worldHitPointer_) {
         worldHit_ = hitTestPointer();
         ++worldHitTests_;
-        worldHitRevision_ = pointerSceneRevision_;
+        worldHitRevision_ = revision;
         worldHitPointer_ = pointer;
     }
     return worldHit_;
@@ -335,6 +356,8 @@ void Scene::endOfFrame() {
     }
     destroyBatch_.clear();
     std::swap(destroyBatch_, destroyQueue_);
+    // Listed objects may be freed below; the destruction is a change in any case.
+    activations_.clear();
     notePointerSceneChange();
 
     // Only the topmost queued objects are removed; their descendants (queued or not) go with them.

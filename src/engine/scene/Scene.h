@@ -67,9 +67,10 @@ public:
     // Grows with every change that can change what lies under a pointer that stands still: objects
     // made, moved, scaled, activated, re-parented or destroyed, components made or switched on or off,
     // hit areas, UI rectangles and pointer flags, the camera's size, and (from the Application) every
-    // frame whose drawing differs from the one before. The pointer hit tests run again only when it
-    // or the pointer's position changed since they last ran.
-    std::uint64_t pointerSceneRevision() const { return pointerSceneRevision_; }
+    // frame whose drawing differs from the one before. An object switched off and on again between two
+    // readings counts as no change. The pointer hit tests run again only when it or the pointer's
+    // position changed since they last ran.
+    std::uint64_t pointerSceneRevision() const;
     void notePointerSceneChange() { ++pointerSceneRevision_; }
     // How many world hit tests (what object lies under the pointer) have run in this scene.
     std::uint64_t worldHitTestCount() const { return worldHitTests_; }
@@ -144,7 +145,11 @@ private:
     SceneObject* hovered_ = nullptr;
     SceneObject* pressed_ = nullptr;
 
-    std::uint64_t pointerSceneRevision_ = 0;
+    // Objects switched on or off since the revision was last read, with their state then: one switched
+    // back within the frame (a panel refreshing itself) changes nothing under the pointer.
+    void noteActivation(SceneObject& object, bool wasActive);
+    mutable std::vector<std::pair<SceneObject*, bool>> activations_;
+    mutable std::uint64_t pointerSceneRevision_ = 0;
     std::uint64_t worldHitTests_ = 0;
     // The last world hit test: where the pointer was, at which revision, and what it found.
     std::optional<std::uint64_t> worldHitRevision_;

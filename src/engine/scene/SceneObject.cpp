@@ -78,8 +78,8 @@ void SceneObject::setActive(bool active) {
         return;
     }
     const bool wasActive = activeInHierarchy_;
+    scene_->noteActivation(*this, activeSelf_);
     activeSelf_ = active;
-    scene_->notePointerSceneChange();
     refreshActiveInHierarchy();
     if (wasActive == activeInHierarchy_) {
         return;

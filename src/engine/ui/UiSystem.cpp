@@ -150,10 +150,11 @@ UiSystem::Hit UiSystem::hitTest(Vec2 screenPoint) const {
 }
 
 UiSystem::Hit UiSystem::pointerHit(Vec2 screenPoint) {
-    if (hitRevision_ != scene_.pointerSceneRevision() || screenPoint != hitPoint_) {
+    const std::uint64_t revision = scene_.pointerSceneRevision();
+    if (hitRevision_ != revision || screenPoint != hitPoint_) {
         hit_ = hitTest(screenPoint);
         ++hitTests_;
-        hitRevision_ = scene_.pointerSceneRevision();
+        hitRevision_ = revision;
         hitPoint_ = screenPoint;
     }
     return hit_;
