@@ -49,3 +49,10 @@ void StorageManager::onSubLogicFrame() {
 
     gameContext->eventManager->notifyOneFrameResourceChange(changeMap, deltaHistoryMap);
 }
+
+void StorageManager::clear() {
+    ownResoueces.clear();
+    unlockedResourceTypes.clear();
+    oneFrameDeltaResoueces.clear();
+    deltaHistoryMap.clear();
+}
