@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game in a real X window under Xvfb, as a player would: New Game, Stage 1, twelve
-# seconds of play, the statistics board opened and closed, then the system menu's exit button.
+# seconds of play, the statistics board opened and closed, back to the main menu and Continue, then
+# the system menu's exit button.
 # Checks that the autosave wrote stage 1 and leaves screenshots. Then the same for the framework
 # demo beside it (New Game, twelve seconds, its save-and-exit button).   window-check.sh <verdalo binary> <output folder>
 set -euo pipefail
@@ -37,6 +38,13 @@ import -window root "$OUT/play-scene.png"
 click 793 48    # the statistics board
 import -window root "$OUT/statistics-board.png"
 click 512 656   # its close button
+click 976 48    # pause
+import -window root "$OUT/system-menu.png"
+click 622 313   # back to the main menu (saves first)
+grep -q 'back to the menu' "$OUT/verdalo.log" || { echo "window-check: the main-menu button did not go back"; exit 1; }
+import -window root "$OUT/menu-after-back.png"
+click 512 384   # Continue: the same island again
+[ "$(grep -c 'DemoPlayScreen\] show done' "$OUT/verdalo.log")" -ge 2 ] || { echo "window-check: Continue after going back did not play"; exit 1; }
 click 976 48    # pause
 click 572 444   # exit (saves, then quits)
 for _ in $(seq 1 50); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done
