@@ -121,9 +121,14 @@ TEST_F(BackToMenu, ContinueGoesOnWithTheSameIslandAndANewGameLeavesNothingOfIt) 
     ASSERT_TRUE(component<engine::Button>(UI + "buttonContinueGame").interactable());
     // No panel of the play scene is left in the event manager's lists.
     const std::size_t listenersInMenu = context().eventManager->listenerCount();
+    ASSERT_NE(game().statistics(), nullptr);
+    const int64_t framesSampled = game().statistics()->frames();
+    ASSERT_GT(framesSampled, 0);
 
     clickUi(UI + "buttonContinueGame");
     EXPECT_EQ(islandOf(gameplay()), left);
+    // The same island's statistics go on.
+    EXPECT_EQ(game().statistics()->frames(), framesSampled);
     step();
     ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
     EXPECT_EQ(gameplay().stageId, StageId::STAGE_1);
@@ -144,6 +149,7 @@ TEST_F(BackToMenu, ContinueGoesOnWithTheSameIslandAndANewGameLeavesNothingOfIt) 
     ASSERT_TRUE(object(NEW_GAME_BOARD).activeSelf());
     clickUi(NEW_GAME_BOARD + "/board/startButton");
     EXPECT_EQ(islandOf(gameplay()), starterIsland(2));
+    EXPECT_EQ(game().statistics()->frames(), 0);
     EXPECT_EQ(
         context().constructionManager->countConstructionsOfPrototype(ConstructionPrototypeId::SMALL_FACTORY),
         0);

@@ -169,7 +169,7 @@ void DemoMenuScreen::startStageNow(int32_t starterIndex) {
 void DemoMenuScreen::continueGame() {
     if (catchUp) return;
     game->saveHandler().gameplayLoadOrStarter(-1);
-    game->startStatistics();
+    game->continueStatistics();
     catchUp = catchUpBoard ? game->beginCatchUp() : nullptr;
     if (!catchUp) {
         loadScene(DemoPlayScreen::SCENE_NAME);
@@ -240,8 +240,7 @@ void DemoMenuScreen::chooseLanguage(Language chosen) {
     gameplay.languageForNextStart = chosen;
     game->saveKeepingSaveTime();
     markLanguage(chosen);
-    if (engine::SceneObject* hint = uiRoot->find(LANGUAGE_HINT))
-        hint->setActive(chosen != language());
+    if (engine::SceneObject* hint = uiRoot->find(LANGUAGE_HINT)) hint->setActive(chosen != language());
     game->frontend().log(CollectionFeatureExtension::getClass(*this).getSimpleName(),
                          "language for the next start: " + std::string(chosen == Language::CN ? "CN" : "EN"));
 }

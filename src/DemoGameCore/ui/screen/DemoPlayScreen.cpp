@@ -108,6 +108,7 @@ bool DemoPlayScreen::SaveCurrent(bool isAuto) {
 void DemoPlayScreen::backToMenu() {
     if (!SaveCurrent(false)) return;
     log("back to the menu");
+    game->keepStatisticsForContinue();
     loadScene(DemoMenuScreen::SCENE_NAME);
 }
 
