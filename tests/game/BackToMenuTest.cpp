@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DemoGameCore/logic/Identifiers.h"
+#include "Map/MapController.h"
 #include "engine/ui/Text.h"
 #include "game/GameFixture.h"
 #include "panels/SystemMenuController.h"
@@ -119,7 +120,9 @@ TEST_F(BackToMenu, ContinueGoesOnWithTheSameIslandAndANewGameLeavesNothingOfIt) 
     const Island left = islandOf(gameplay());
     EXPECT_NE(readSave().find(ConstructionPrototypeId::SMALL_FACTORY), std::string::npos);
     ASSERT_TRUE(component<engine::Button>(UI + "buttonContinueGame").interactable());
-    // No panel of the play scene is left in the event manager's lists.
+    // The lists do not grow from one visit of the play scene to the next. (A panel left in them
+    // after its scene went is read after being freed once the game runs again: the sanitizer run
+    // reports it.)
     const std::size_t listenersInMenu = context().eventManager->listenerCount();
     ASSERT_NE(game().statistics(), nullptr);
     const int64_t framesSampled = game().statistics()->frames();
@@ -155,6 +158,17 @@ TEST_F(BackToMenu, ContinueGoesOnWithTheSameIslandAndANewGameLeavesNothingOfIt) 
         0);
     step();
     ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+    // The map shows the cells of the new island and no other (the government and the organization
+    // have none).
+    Map::MapController& map = component<Map::MapController>("IslandMap");
+    std::size_t cells = 0;
+    for (const ConstructionSaveData& construction : starterIsland(2).constructions) {
+        if (Map::MapController::specialConstructionPrototypeIds().contains(construction.prototypeId))
+            continue;
+        ++cells;
+        EXPECT_NE(map.cellAt(*construction.position), nullptr) << construction.position->toShowText();
+    }
+    EXPECT_EQ(map.cellCount(), cells);
     const std::string copy = fileStarting(saveFolder(), "save.json.replaced-");
     ASSERT_FALSE(copy.empty());
     std::ifstream in(saveFolder() / copy, std::ios::binary);
