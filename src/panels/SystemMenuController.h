@@ -15,9 +15,10 @@ class Text;
 }  // namespace engine
 
 // The in-game menu (pause, continue, settings, back to the main menu, save, exit) and the save
-// notice shown after every save. The menu does not stop the game: the logic clock runs on while it is shown.
-// A save that failed says so in red, in the run's language; the exit button then stays in the game until it
-// is pressed a second time within EXIT_AGAIN_SECONDS.
+// notice shown after every save. The menu does not stop the game: the logic clock runs on while it
+// is shown. A save that failed says so in red, in the run's language; the exit button then stays in
+// the game until it is pressed a second time within EXIT_AGAIN_SECONDS, and the main-menu button
+// stays in the game.
 class SystemMenuController : public engine::Clonable<SystemMenuController> {
 public:
     static constexpr double SAVE_NOTICE_FADE_SECONDS = 1.2;

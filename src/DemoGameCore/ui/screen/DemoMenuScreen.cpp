@@ -240,7 +240,8 @@ void DemoMenuScreen::chooseLanguage(Language chosen) {
     gameplay.languageForNextStart = chosen;
     game->saveKeepingSaveTime();
     markLanguage(chosen);
-    if (engine::SceneObject* hint = uiRoot->find(LANGUAGE_HINT)) hint->setActive(chosen != language());
+    if (engine::SceneObject* hint = uiRoot->find(LANGUAGE_HINT))
+        hint->setActive(chosen != language());
     game->frontend().log(CollectionFeatureExtension::getClass(*this).getSimpleName(),
                          "language for the next start: " + std::string(chosen == Language::CN ? "CN" : "EN"));
 }
