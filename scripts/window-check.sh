@@ -73,11 +73,11 @@ xdotool windowmove "$WINDOW" 0 0
 sleep 1
 import -window root "$OUT/bee-garden-menu.png"
 click 512 444   # New Game
-click 730 160   # the flower bed's x field
-xdotool key --window "$WINDOW" BackSpace type --window "$WINDOW" 1; sleep 0.5
-click 912 160   # build
+click 748 160   # the flower bed's x field
+xdotool key BackSpace type 1; sleep 0.5
+click 932 160   # build
 sleep 2
-xdotool mousemove --window "$WINDOW" 200 143; sleep 0.7   # the guide info of the first bed
+xdotool mousemove --window "$WINDOW" 100 143; sleep 0.7   # the guide info of the first bed
 import -window root "$OUT/bee-garden-play.png"
 click 922 734   # save and exit
 for _ in $(seq 1 50); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done

@@ -103,11 +103,11 @@ void buildBeeGardenPlayScene(engine::SceneBuilder& s, BeeGardenContainer& contai
             });
             ui.child(BeeGardenPlayScreen::CONSTRUCTION_BOARD, [&](ObjectBuilder& board) {
                 buildConstructionControlBoard(board, art);
-                board.at(-230, -10);
+                board.at(-315, -10);
             });
             ui.child(BeeGardenPlayScreen::PROTOTYPE_BOARD, [&](ObjectBuilder& board) {
                 buildConstructionPrototypeControlBoard(board, art);
-                board.at(330, 110);
+                board.at(350, 110);
             });
             ui.child(BeeGardenPlayScreen::AREA_BOARD, [&](ObjectBuilder& board) {
                 buildGameAreaControlBoard(board, art);
@@ -120,7 +120,7 @@ void buildBeeGardenPlayScene(engine::SceneBuilder& s, BeeGardenContainer& contai
             popups.with<UiRect>(UiRect::stretch());
             popups.child(BeeGardenPlayScreen::POPUP_INFO_BOARD, [&](ObjectBuilder& board) {
                 buildPopupInfoBoard(board, art);
-                board.at(300, -120);
+                board.at(40, -30);
             });
             scenekit::mask(popups, BeeGardenPlayScreen::MODAL_SHADE, r);
             popups.child(BeeGardenPlayScreen::ACHIEVEMENT_BOARD,
