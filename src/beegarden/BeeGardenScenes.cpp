@@ -21,7 +21,7 @@ using scenekit::centred;
 namespace {
 
 const engine::Colour INK = scenekit::colourOf(0x4a2c0a);
-const engine::Colour TITLE = scenekit::colourOf(0xfff4c2);
+const engine::Colour TITLE = scenekit::colourOf(0x7a430a);
 constexpr unsigned SKY = 0x9fd6f0;
 
 struct Look {

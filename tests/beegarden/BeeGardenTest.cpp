@@ -262,7 +262,7 @@ TEST_F(BeeGarden, SaveRestartAndContinueGiveTheSameGarden) {
 }
 
 TEST_F(BeeGarden, BothLanguagesRenderTheirTextsOnMenuAndPlayScreen) {
-    const engine::Rgba8 title{0xff, 0xf4, 0xc2, 0xff};
+    const engine::Rgba8 title{0x7a, 0x43, 0x0a, 0xff};
     EXPECT_GT(pixelsOf(MENU_UI + "title", title), 100);
     app->captureFrame().savePng(folder / "menu-en.png");
 
