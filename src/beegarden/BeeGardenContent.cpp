@@ -57,7 +57,7 @@ std::shared_ptr<const DescriptionPackage> descriptionFor(Language language) {
             .button("Collect")
             .output("Uses", "Makes")
             .upgrade("Upgrade cost", "(top level)", DescriptionPackageFactory::ONLY_LEVEL_IMP)
-            .destroy("Remove", std::nullopt, std::nullopt)
+            .destroy("Remove", "Refund", std::nullopt)
             .proficiency(DescriptionPackageFactory::ANY_EMPTY_PROFICIENCY_IMP)
             .build());
     static const auto chinese = std::make_shared<const DescriptionPackage>(
@@ -65,7 +65,7 @@ std::shared_ptr<const DescriptionPackage> descriptionFor(Language language) {
             .button("收获")
             .output("消耗", "产出")
             .upgrade("升级费用", "(已满级)", DescriptionPackageFactory::CN_ONLY_LEVEL_IMP)
-            .destroy("移除", std::nullopt, std::nullopt)
+            .destroy("移除", "退还", std::nullopt)
             .proficiency(DescriptionPackageFactory::ANY_EMPTY_PROFICIENCY_IMP)
             .build());
     return language == Language::EN ? english : chinese;
@@ -93,7 +93,8 @@ public:
         c->upgradeComponent->upgradeCostPack = ResourcePack(numbers->upgrade);
         c->existenceComponent = std::make_unique<ExistenceComponent>(*c);
         c->existenceComponent->destoryCostPack = ResourcePack();
-        c->existenceComponent->destoryGainPack = ResourcePack();
+        // Removing gives the building cost back, so a garden can always be built again.
+        c->existenceComponent->destoryGainPack = ResourcePack(numbers->buy);
         c->existenceComponent->allowAnyProficiencyDestory = true;
         return c;
     }

@@ -11,7 +11,7 @@
 
 // The bee garden's content, free of any display: flower beds make honey, hives make honey and wax,
 // candle workshops turn wax into much honey. Every kind starts at level 1 with full proficiency
-// (nothing here grows by itself), works at its level and can be removed for free.
+// (nothing here grows by itself), works at its level and can be removed for its building cost back.
 
 class BeeGardenConstructionsLoader : public IBuiltinConstructionsLoader {
 public:

@@ -181,7 +181,7 @@ TEST_F(BeeGarden, StartsToItsMenuAndANewGameOpensThePlayScreenWithItsBoards) {
     EXPECT_EQ(amount(garden::HONEY), before + 2);
 }
 
-TEST_F(BeeGarden, BuyingAndUpgradingThroughTheBoardsPaysForThem) {
+TEST_F(BeeGarden, BuyingUpgradingAndRemovingThroughTheBoardsPayAndRefund) {
     newGame();
     const int64_t honey = amount(garden::HONEY);
     buy(0, 1, 0);
@@ -197,16 +197,25 @@ TEST_F(BeeGarden, BuyingAndUpgradingThroughTheBoardsPaysForThem) {
 
     // Level 2 costs 15 honey times two; two beds make it in ten seconds.
     logicFrames(300);
-    ConstructionControlNodeVM& first = *shownNodes()[0];
     ASSERT_GE(amount(garden::HONEY), 30);
     const int64_t saved = amount(garden::HONEY);
-    click(first.sceneObject().require("upgradeButton"));
-    EXPECT_EQ(first.getModel()->saveData.level, 2);
+    // An upgrade changes the collection, so the board makes its nodes anew: keep the bed, not the node.
+    const std::shared_ptr<const BaseConstruction> bed =
+        core().constructionManager->getConstructions().front();
+    click(shownNodes()[0]->sceneObject().require("upgradeButton"));
+    EXPECT_EQ(bed->saveData.level, 2);
     EXPECT_EQ(amount(garden::HONEY), saved - 30);
     // Level 2 makes twice as much.
     const int64_t after = amount(garden::HONEY);
     logicFrames(30);
     EXPECT_EQ(amount(garden::HONEY), after + 3);
+
+    // Removing gives the building cost back.
+    const int64_t kept = amount(garden::HONEY);
+    click(shownNodes()[1]->sceneObject().require("destoryButton"));
+    EXPECT_EQ(amount(garden::HONEY), kept + 10);
+    logicFrames(1);
+    EXPECT_EQ(shownNodes().size(), 1u);
 }
 
 TEST_F(BeeGarden, TheFirstHiveUnlocksItsAchievementWhichShowsAndPaysItsAward) {
