@@ -6,7 +6,7 @@
 #include "DemoGameCore/logic/DemoGameDictionary.h"
 #include "DemoGameCore/logic/DemoSaveHandler.h"
 #include "DemoGameCore/logic/VerdaloAchievementLoader.h"
-#include "adapters/FileSaveTool.h"
+#include "gamelib/save/file/FileSaveTool.h"
 #include "adapters/SettingsFile.h"
 #include "engine/platform/Platform.h"
 #include "offline/AwayTime.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "adapters/FileSaveTool.h"
-#include "adapters/SaveRecordJson.h"
+#include "gamelib/save/file/FileSaveTool.h"
+#include "gamelib/save/file/SaveRecordJson.h"
 #include "gamelib/construction/BaseConstruction.h"
 #include "save/FakeGame.h"
 
