@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "adapters/SaveRecordJson.h"
+#include "gamelib/save/file/SaveRecordJson.h"
 
 namespace {
 
