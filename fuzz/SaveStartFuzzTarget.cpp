@@ -15,7 +15,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "adapters/SaveRecordJson.h"
+#include "gamelib/save/file/SaveRecordJson.h"
 #include "gamelib/construction/AbstractConstructionPrototype.h"
 #include "gamelib/construction/BaseConstructionFactory.h"
 #include "sim/SimGame.h"

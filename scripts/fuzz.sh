@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
-# Builds the save start fuzz target with clang (libFuzzer, ASan, UBSan) in build/fuzz and runs it.
-#   scripts/fuzz.sh [SECONDS] [JOBS]   default 120 s on one process; any finding fails the run
+# Builds a save fuzz target with clang (libFuzzer, ASan, UBSan) in build/fuzz and runs it.
+#   scripts/fuzz.sh [SECONDS] [JOBS] [TARGET]   default 120 s on one process; any finding fails
+# TARGET is "start" (a whole start from the file, the default) or "decode" (the save text decoder
+# alone, much faster per input). Each keeps its corpus in build/fuzz/corpus-<TARGET>.
 # Extra libFuzzer options can be passed in FUZZ_ARGS. Findings are written to build/fuzz/findings.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/scripts/install-deps.sh"
 SECONDS_TO_RUN="${1:-120}"
 JOBS="${2:-1}"
+TARGET="${3:-start}"
+case "$TARGET" in start | decode) ;; *) echo "fuzz.sh: unknown target $TARGET (start or decode)"; exit 2 ;; esac
 BUILD_DIR="$ROOT/build/fuzz"
 CC=clang-14 CXX=clang++-14 cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVERDALO_FUZZ=ON -DVERDALO_BUILD_TESTS=OFF -DVERDALO_BUILD_BENCH=OFF >/dev/null
-cmake --build "$BUILD_DIR" --parallel --target save_start_fuzz save_start_fuzz_seeds
-CORPUS="$BUILD_DIR/corpus"
+cmake --build "$BUILD_DIR" --parallel --target "save_${TARGET}_fuzz" save_start_fuzz_seeds
+CORPUS="$BUILD_DIR/corpus-$TARGET"
 mkdir -p "$CORPUS" "$BUILD_DIR/findings"
 FORK=()
 if [ "$JOBS" -gt 1 ]; then FORK=(-fork="$JOBS"); fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # shellcheck disable=SC2086
-"$BUILD_DIR/fuzz/save_start_fuzz" "${FORK[@]}" -max_total_time="$SECONDS_TO_RUN" \
+"$BUILD_DIR/fuzz/save_${TARGET}_fuzz" "${FORK[@]}" -max_total_time="$SECONDS_TO_RUN" \
     -dict="$ROOT/fuzz/save.dict" -artifact_prefix="$BUILD_DIR/findings/" -print_final_stats=1 \
     ${FUZZ_ARGS:-} "$CORPUS" "$BUILD_DIR/fuzz/seeds"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plays the real game in a real X window under Xvfb, as a player would: New Game, Stage 1, twelve
-# seconds of play, the statistics board opened and closed, then the system menu's exit button.
+# seconds of play, the statistics board opened and closed, back to the main menu and Continue, then
+# the system menu's exit button.
 # Checks that the autosave wrote stage 1 and leaves screenshots. Then the same for the framework
-# demo beside it (New Game, twelve seconds, its save-and-exit button).   window-check.sh <verdalo binary> <output folder>
+# demo beside it (New Game, twelve seconds, its save-and-exit button), and the bee garden (New Game, a
+# purchase, save and exit).   window-check.sh <verdalo binary> <output folder>
 set -euo pipefail
 BIN="$1"
 OUT="$2"
@@ -38,6 +40,13 @@ click 793 48    # the statistics board
 import -window root "$OUT/statistics-board.png"
 click 512 656   # its close button
 click 976 48    # pause
+import -window root "$OUT/system-menu.png"
+click 622 313   # back to the main menu (saves first)
+grep -q 'back to the menu' "$OUT/verdalo.log" || { echo "window-check: the main-menu button did not go back"; exit 1; }
+import -window root "$OUT/menu-after-back.png"
+click 512 384   # Continue: the same island again
+[ "$(grep -c 'DemoPlayScreen\] show done' "$OUT/verdalo.log")" -ge 2 ] || { echo "window-check: Continue after going back did not play"; exit 1; }
+click 976 48    # pause
 click 572 444   # exit (saves, then quits)
 for _ in $(seq 1 50); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$GAME" 2>/dev/null; then echo "window-check: the exit button did not quit"; kill "$GAME"; exit 1; fi
@@ -62,4 +71,29 @@ click 922 734   # save and exit
 for _ in $(seq 1 50); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$GAME" 2>/dev/null; then echo "window-check: the demo's exit button did not quit"; kill "$GAME"; exit 1; fi
 wait "$GAME"
+# The bee garden, the second game on the framework: its menu, New Game, a flower bed bought on cell
+# (1, 0) through the kind board (x field emptied and typed), then its save-and-exit button.
+GARDEN="$(dirname "$BIN")/bee-garden"
+"$GARDEN" >"$OUT/bee-garden.log" 2>&1 &
+GAME=$!
+WINDOW="$(timeout 20 xdotool search --sync --name 'Bee Garden' | head -1)"
+xdotool windowmove "$WINDOW" 0 0
+sleep 1
+import -window root "$OUT/bee-garden-menu.png"
+click 512 444   # New Game
+click 748 160   # the flower bed's x field
+xdotool key BackSpace type 1; sleep 0.5
+click 932 160   # build
+sleep 2
+xdotool mousemove --window "$WINDOW" 100 143; sleep 0.7   # the guide info of the first bed
+import -window root "$OUT/bee-garden-play.png"
+click 922 734   # save and exit
+for _ in $(seq 1 50); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$GAME" 2>/dev/null; then echo "window-check: the bee garden's exit button did not quit"; kill "$GAME"; exit 1; fi
+wait "$GAME"
+SAVE="$DATA/Verdalo/BeeGarden/save.json"
+if [ "$(grep -c '"prototypeId": "ENUM_CSTR@FLOWER_BED"' "$SAVE" 2>/dev/null)" != 2 ]; then
+    echo "window-check: the bee garden's save in $SAVE holds no bought flower bed"; cat "$OUT/bee-garden.log"; exit 1
+fi
+echo "window-check: bee garden played (screenshots $OUT/bee-garden-menu.png, $OUT/bee-garden-play.png)"
 echo "window-check: passed (screenshots $OUT/play-scene.png, $OUT/statistics-board.png, $OUT/framework-demo.png)"

@@ -6,7 +6,7 @@
 #include "DemoGameCore/logic/DemoGameDictionary.h"
 #include "DemoGameCore/logic/DemoSaveHandler.h"
 #include "DemoGameCore/logic/VerdaloAchievementLoader.h"
-#include "adapters/FileSaveTool.h"
+#include "gamelib/save/file/FileSaveTool.h"
 #include "adapters/SettingsFile.h"
 #include "engine/platform/Platform.h"
 #include "offline/AwayTime.h"
@@ -79,7 +79,16 @@ std::unique_ptr<OfflineCatchUp> DemoIdleGame::beginCatchUp() {
     return std::make_unique<OfflineCatchUp>(idleGameplayExport(), *statistics_, seconds, offline.steadyNow);
 }
 
+void DemoIdleGame::continueStatistics() {
+    if (statisticsKeptForContinue && statistics_) {
+        statisticsKeptForContinue = false;
+        return;
+    }
+    startStatistics();
+}
+
 void DemoIdleGame::startStatistics() {
+    statisticsKeptForContinue = false;
     statistics_.reset();
     statistics_ = std::make_unique<IslandStatistics>(*idleGameplayExport().gameplayContext);
 }

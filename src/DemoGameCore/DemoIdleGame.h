@@ -66,6 +66,11 @@ public:
 
     // A new run of the game starts its statistics empty.
     void startStatistics();
+    // The play screen left for the menu once its game was written: that island's statistics are
+    // kept for a Continue, which goes on with the same island.
+    void keepStatisticsForContinue() { statisticsKeptForContinue = statistics_ != nullptr; }
+    // Continue: the kept statistics go on; otherwise they start empty as in a new run.
+    void continueStatistics();
     // None before a game was started.
     IslandStatistics* statistics() const { return statistics_.get(); }
     // What the last catch-up did, until the play screen has shown it.
@@ -85,4 +90,5 @@ private:
     std::unique_ptr<SaveTimeFile> saveTimeFile;
     OfflineOptions offline;
     std::unique_ptr<IslandStatistics> statistics_;
+    bool statisticsKeptForContinue = false;
 };

@@ -1,32 +1,10 @@
 #pragma once
 
-#include <filesystem>
-#include <functional>
-#include <memory>
-
 #include "DemoGameCore/DemoIdleGame.h"
+#include "enginecore/IdleGameContainer.h"
 
-// Holds the one island game of a run and builds it on first use. The program owns the
-// container and hands it to the screens it creates, so every screen of a run reaches the same
-// game and each test can run its own.
-class DemoIdleGameContainer {
+// Holds the one island game of a run and builds it on first use (see IdleGameContainer).
+class DemoIdleGameContainer : public IdleGameContainer<DemoIdleGame> {
 public:
-    using GameFactory = std::function<std::unique_ptr<DemoIdleGame>()>;
-
-    explicit DemoIdleGameContainer(GameFactory factory) : factory(std::move(factory)) {}
-
-    // The game, constructed and then created (stages 1 to 3) on the first call. It is stored
-    // before the stages run, so a fetch made meanwhile returns the same, partly built game.
-    DemoIdleGame& Game() {
-        if (!game) {
-            game = factory();
-            game->create();
-        }
-        return *game;
-    }
-    bool hasGame() const { return game != nullptr; }
-
-private:
-    GameFactory factory;
-    std::unique_ptr<DemoIdleGame> game;
+    using IdleGameContainer::IdleGameContainer;
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "adapters/SaveFile.h"
+#include "gamelib/save/file/SaveFile.h"
 #include "gamelib/context/IFrontend.h"
 
 // When the save on disk was written, and which save that was.

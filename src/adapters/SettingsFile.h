@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "adapters/SaveFile.h"
+#include "gamelib/save/file/SaveFile.h"
 #include "gamelib/context/IFrontend.h"
 #include "gamelib/save/PlayerSettings.h"
 

@@ -1,20 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "DemoGameCore/DemoIdleGame.h"
 #include "DemoGameCore/logic/RootSaveData.h"
-#include "enginecore/screens/LanguageSwitchBoardVM.h"
+#include "enginecore/screens/NextStartLanguageBoardVM.h"
 
-// The demo's language board: lists the languages by their display names; a choice is kept for the
-// next start (written to the save's settings at once) and the restart hint says so. The running
-// game keeps its language.
-class FrameworkDemoLanguageBoard : public LanguageSwitchBoardVM<DemoIdleGame, RootSaveData> {
-public:
-    void postTemplateInitialization(BaseKorvelScreen<DemoIdleGame, RootSaveData>& theParent) override;
-
-private:
-    void choose(int index);
-
-    std::vector<Language> listed;
-};
+// The demo's language board: the framework's ready one, keeping a choice for the next start.
+using FrameworkDemoLanguageBoard = NextStartLanguageBoardVM<DemoIdleGame, RootSaveData>;

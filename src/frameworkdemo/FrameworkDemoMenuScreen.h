@@ -5,9 +5,9 @@
 #include "DemoGameCore/DemoIdleGame.h"
 #include "DemoGameCore/logic/RootSaveData.h"
 #include "enginecore/screens/BaseIdleMenuScreen.h"
+#include "frameworkdemo/FrameworkDemoLanguageBoard.h"
 
 class DemoIdleGameContainer;
-class FrameworkDemoLanguageBoard;
 
 // The framework demo's entry screen: Continue (shown only with a saved game), New Game (stage 1)
 // and the language board.

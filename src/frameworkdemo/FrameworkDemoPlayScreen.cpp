@@ -17,7 +17,6 @@ void FrameworkDemoPlayScreen::onCreated() {
     engine::SceneObject& self = sceneObject();
     screenBackgroundVM = &self.require(SCREEN_BACKGROUND).requireComponent<IdleScreenBackgroundVM>();
     entityFactory = &self.requireComponent<FrameworkDemoEntityFactory>();
-    modalShade = &PopupRoot()->require(MODAL_SHADE);
     storageInfoBoard = &UiRoot()->require(STORAGE_BOARD).requireComponent<StorageInfoBoardVM>();
     constructionBoard =
         &UiRoot()->require(CONSTRUCTION_BOARD).requireComponent<FixedConstructionControlBoardVM>();
@@ -35,7 +34,6 @@ void FrameworkDemoPlayScreen::lazyInitBackUiAndPopupUiContent() {
                                               &sceneObject().require(ENTITY_CONTAINER));
     gameImageDrawer.lazyInit(this, entityFactory);
     registerBoard(gameImageDrawer);
-    refreshModalShade();
 }
 
 void FrameworkDemoPlayScreen::lazyInitUiRootContext() {
@@ -49,31 +47,6 @@ void FrameworkDemoPlayScreen::lazyInitUiRootContext() {
 
 void FrameworkDemoPlayScreen::gameObjectDraw(float) {
     if (gameEntityManagerOrNull() != nullptr) gameImageDrawer.allEntitiesMoveForFrameAndDraw();
-}
-
-void FrameworkDemoPlayScreen::showAchievementMaskBoard(const AbstractAchievement& prototype) {
-    BaseIdlePlayScreen::showAchievementMaskBoard(prototype);
-    refreshModalShade();
-}
-
-void FrameworkDemoPlayScreen::hideAchievementMaskBoard() {
-    BaseIdlePlayScreen::hideAchievementMaskBoard();
-    refreshModalShade();
-}
-
-void FrameworkDemoPlayScreen::showNotificationMaskBoard(const std::string& data) {
-    BaseIdlePlayScreen::showNotificationMaskBoard(data);
-    refreshModalShade();
-}
-
-void FrameworkDemoPlayScreen::hideNotificationMaskBoard() {
-    BaseIdlePlayScreen::hideNotificationMaskBoard();
-    refreshModalShade();
-}
-
-void FrameworkDemoPlayScreen::refreshModalShade() {
-    modalShade->setActive(achievementMaskBoard->sceneObject().activeSelf() ||
-                          notificationMaskBoard->sceneObject().activeSelf());
 }
 
 void FrameworkDemoPlayScreen::saveAndExit() {

@@ -27,7 +27,6 @@ public:
     // Children of the screen's object besides the base's own.
     static inline const char* SCREEN_BACKGROUND = "ScreenBackgroundVM";
     static inline const char* ENTITY_CONTAINER = "_entityContainer";
-    static inline const char* MODAL_SHADE = "modalShade";
     // Children of "_uiRoot".
     static inline const char* STORAGE_BOARD = "StorageInfoBoardVM";
     static inline const char* CONSTRUCTION_BOARD = "ConstructionControlBoardVM";
@@ -40,26 +39,18 @@ public:
 
     void gameObjectDraw(float delta) override;
 
-    void showAchievementMaskBoard(const AbstractAchievement& prototype) override;
-    void hideAchievementMaskBoard() override;
-    void showNotificationMaskBoard(const std::string& data) override;
-    void hideNotificationMaskBoard() override;
-
 protected:
     void onCreated() override;
     void lazyInitBackUiAndPopupUiContent() override;
     void lazyInitUiRootContext() override;
 
 private:
-    // The shade under the modal boards takes the pointer while either board is up.
-    void refreshModalShade();
     // Closing the window saves nothing; this button saves first.
     void saveAndExit();
 
     DemoIdleGameContainer* container;
     IdleScreenBackgroundVM* screenBackgroundVM = nullptr;
     FrameworkDemoEntityFactory* entityFactory = nullptr;
-    engine::SceneObject* modalShade = nullptr;
     StorageInfoBoardVM* storageInfoBoard = nullptr;
     FixedConstructionControlBoardVM* constructionBoard = nullptr;
     FixedConstructionPrototypeControlBoardVM* prototypeBoard = nullptr;

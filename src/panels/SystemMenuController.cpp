@@ -50,7 +50,11 @@ void SystemMenuController::onFirstFrame() {
         });
     }
     if (ExitGameBtn) ExitGameBtn->onClick().addListener([this] { exitPressed(); });
-    // The main-menu button has no action: nothing leads back from the play scene.
+    if (BackMenuBtn) {
+        BackMenuBtn->onClick().addListener([this] {
+            if (backToMenu) backToMenu();
+        });
+    }
 }
 
 std::string SystemMenuController::autoSaveFailedText(Language language) {

@@ -14,10 +14,11 @@ class SceneObject;
 class Text;
 }  // namespace engine
 
-// The in-game menu (pause, continue, settings, save, exit) and the save notice shown after every
-// save. The menu does not stop the game: the logic clock runs on while it is shown. A save that
-// failed says so in red, in the run's language; the exit button then stays in the game until it is
-// pressed a second time within EXIT_AGAIN_SECONDS.
+// The in-game menu (pause, continue, settings, back to the main menu, save, exit) and the save
+// notice shown after every save. The menu does not stop the game: the logic clock runs on while it
+// is shown. A save that failed says so in red, in the run's language; the exit button then stays in
+// the game until it is pressed a second time within EXIT_AGAIN_SECONDS, and the main-menu button
+// stays in the game.
 class SystemMenuController : public engine::Clonable<SystemMenuController> {
 public:
     static constexpr double SAVE_NOTICE_FADE_SECONDS = 1.2;
@@ -38,6 +39,7 @@ public:
     template <class Screen>
     void postTemplateInitialization(Screen& playScreen) {
         saveCurrent = [&playScreen](bool isAuto) { return playScreen.SaveCurrent(isAuto); };
+        backToMenu = [&playScreen] { playScreen.backToMenu(); };
         runLanguage = [&playScreen] { return playScreen.language(); };
     }
 
@@ -75,6 +77,7 @@ private:
     Language language() const { return runLanguage ? runLanguage() : Language::EN; }
 
     std::function<bool(bool)> saveCurrent;
+    std::function<void()> backToMenu;
     std::function<Language()> runLanguage;
     engine::Colour noticeColour;
     bool noticeColourKnown = false;

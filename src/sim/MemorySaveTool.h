@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 
 #include "gamelib/save/ISaveTool.h"
 
@@ -13,10 +12,6 @@ public:
     bool hasRootSave() override { return saved.has_value(); }
     bool writeRootSaveData(const Root& rootSaveData) override {
         saved = rootSaveData;
-        return true;
-    }
-    bool writeNewRootSaveData(Root&& rootSaveData) override {
-        saved = std::move(rootSaveData);
         return true;
     }
     std::optional<Root> readRootSaveData() override { return saved; }

@@ -2,7 +2,7 @@
 
 #include "DemoGameCore/logic/DemoBuiltinConstructionsLoader.h"
 #include "DemoGameCore/logic/VerdaloAchievementLoader.h"
-#include "adapters/FileSaveTool.h"
+#include "gamelib/save/file/FileSaveTool.h"
 #include "sim/MemorySaveTool.h"
 
 SimGame::SimGame(uint64_t seed, std::ostream& out, std::ostream& err, bool printLog,

@@ -251,3 +251,28 @@ TEST(OfflineTexts, AmountsFollowTheNumberDisplay) {
     }
     EXPECT_EQ(offlinetexts::amount(999999, NumberNotation::SHORT), "999K");
 }
+
+TEST_F(OfflineProgress, TimeOnTheMenuAfterGoingBackIsCaughtUpWhenTheSameIslandContinues) {
+    enableOffline(0);
+    clickUi(UI + "buttonContinueGame");
+    step();
+    ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+    ASSERT_FALSE(object("Canvas/" + std::string(AwayBoard::NAME)).activeSelf()) << "no time away";
+    steps(30);
+    nowMillis += 60'000;
+    clickUi("Canvas/SystemMenu/PauseBtn");
+    clickUi("Canvas/SystemMenu/ingameMenu/BackMenuBtn");
+    step();
+    ASSERT_EQ(app->scene().name(), DemoMenuScreen::SCENE_NAME);
+
+    nowMillis += 300'000;
+    clickUi(UI + "buttonContinueGame");
+    EXPECT_EQ(textOf(*this, MENU + "_popupRoot/" + CatchUpBoard::NAME + "/" + CatchUpBoard::TEXT),
+              "Catching up 5m 00s…");
+    catchUp();
+    ASSERT_TRUE(game().pendingAwayReport);
+    EXPECT_EQ(game().pendingAwayReport->seconds, 300);
+    step();
+    ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+    EXPECT_TRUE(object("Canvas/" + std::string(AwayBoard::NAME)).activeSelf());
+}

@@ -211,7 +211,7 @@ TEST_F(ConstructionManagerTest, FrameWalkFollowsTheRunningMapAfterEveryChange) {
     };
     auto mill = journalled(MILL, {0, 0});
     game.load(PLOT, {1, 0});
-    journalled(WELL, {2, 0});
+    auto well = journalled(WELL, {2, 0});
     game.frames(1);
     EXPECT_EQ(steps, (Lines{MILL + " step", WELL + " step"}));
 
@@ -221,10 +221,15 @@ TEST_F(ConstructionManagerTest, FrameWalkFollowsTheRunningMapAfterEveryChange) {
     EXPECT_EQ(steps, (Lines{WELL + " step"}));
 
     steps.clear();
-    journalled(WORKSHOP, {3, 0});  // takes the mill's place in the walk
+    auto workshop = journalled(WORKSHOP, {3, 0});  // takes the mill's place in the walk
     game.frames(1);
     EXPECT_EQ(steps, (Lines{WORKSHOP + " step", WELL + " step"}));
     EXPECT_EQ(game.kindsInWalkOrder(), (Lines{WORKSHOP, PLOT, WELL}));
+
+    steps.clear();
+    manager().clear();
+    game.frames(1);
+    EXPECT_TRUE(steps.empty()) << "a cleared game leaves nothing to walk, though the test still holds two";
 }
 
 TEST_F(ConstructionManagerTest, CountingAKindAtALevelCountsThoseAtItOrHigher) {

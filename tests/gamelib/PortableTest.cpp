@@ -60,7 +60,8 @@ TEST(NumberFormat, PadsTheIntegerPartAndPadsOrCutsTheDecimals) {
     };
     const Case cases[] = {
         {3, 2, 5.5, "005.50"}, {3, 2, 12.345, "012.34"}, {1, 0, 2.75, "2"},     {2, 1, 123.0, "123.0"},
-        {1, 3, 0.5, "0.500"},  {4, 0, 42.0, "0042"},     {1, 2, 0.999, "0.99"},
+        {1, 3, 0.5, "0.500"},  {4, 0, 42.0, "0042"},     {1, 2, 0.999, "0.99"}, {4, 1, -3.5, "-003.5"},
+        {3, 0, -42.0, "-42"},  {2, 0, -7.0, "-7"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NumberFormat::getFormat(c.integerBit, c.decimalBit).format(c.value), c.text)

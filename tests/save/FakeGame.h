@@ -123,6 +123,7 @@ public:
     void lazyInitOnGameCreate() override { ++initCalls; }
     bool hasRootSave() override { return stored.has_value(); }
     bool writeRootSaveData(const FakeRoot& root) override {
+        if (failWrites) return false;
         stored = root;
         ++writes;
         return true;
@@ -137,6 +138,8 @@ public:
     int initCalls = 0;
     int reads = 0;
     int writes = 0;
+    // Every write fails and keeps the stored record, as a full disk would.
+    bool failWrites = false;
 };
 
 // A record of a construction at (x, y).

@@ -10,8 +10,8 @@
 #include <set>
 #include <string>
 
-#include "adapters/FileSaveTool.h"
-#include "adapters/SaveRecordJson.h"
+#include "gamelib/save/file/FileSaveTool.h"
+#include "gamelib/save/file/SaveRecordJson.h"
 #include "save/FakeGame.h"
 
 namespace {

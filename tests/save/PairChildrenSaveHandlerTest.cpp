@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "adapters/FileSaveTool.h"
-#include "adapters/SaveRecordJson.h"
+#include "gamelib/save/file/FileSaveTool.h"
+#include "gamelib/save/file/SaveRecordJson.h"
 #include "gamelib/construction/BaseConstruction.h"
 #include "save/FakeGame.h"
 
@@ -315,6 +315,27 @@ TEST_F(HandlerOnFileTest, SavedGameReadInANewRunAndSavedAgainKeepsEveryValue) {
     a.constructionSaveDataMap.clear();
     b.constructionSaveDataMap.clear();
     EXPECT_EQ(b, a);
+}
+
+TEST_F(HandlerTest, ContinueLaterInTheSameRunGoesOnWithTheGameLastWritten) {
+    startUp();
+    ASSERT_FALSE(handler.hasContinuedGameplaySave());
+    handler.gameplayLoadOrStarter(1);
+    StorageManager& storage = *game.context().storageManager;
+    storage.modifyAllResourceNum(ResourceAmountMap{{COIN, 3}}, true);
+    ASSERT_TRUE(handler.gameSaveCurrent());
+    EXPECT_TRUE(handler.hasContinuedGameplaySave());
+
+    // A write that fails leaves the game to continue as it was last written.
+    storage.modifyAllResourceNum(ResourceAmountMap{{COIN, 100}}, true);
+    tool.failWrites = true;
+    EXPECT_FALSE(handler.gameSaveCurrent());
+    handler.gameplayLoadOrStarter(0);
+    handler.gameplayLoadOrStarter(-1);
+    EXPECT_EQ(game.gameplay().stageId, STAGE_B);
+    EXPECT_EQ(game.constructionsInRunningOrder(), std::vector<std::string>{LAND + "@(5,5)"});
+    EXPECT_EQ(storage.getResourceNumOrZero(COIN), 10);
+    EXPECT_EQ(tool.reads, 0) << "nothing read back from the file";
 }
 
 TEST_F(HandlerTest, SaveWithoutSystemPartGetsTheStarterSettings) {

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "adapters/SaveRecordJson.h"
+#include "gamelib/save/file/SaveRecordJson.h"
 #include "save/FakeGame.h"
 
 namespace {

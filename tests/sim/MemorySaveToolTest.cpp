@@ -14,8 +14,8 @@ RootSaveData recordWithCoins(int64_t coins) {
     return RootSaveData(gameplay, SystemSettingSaveData(Language::EN));
 }
 
-// Both ways of writing keep the latest record as it was written, through the tool's interface.
-TEST(MemorySaveTool, KeepsTheLatestRecordWrittenEitherWay) {
+// The latest record written is read back as it was, through the tool's interface.
+TEST(MemorySaveTool, KeepsTheLatestRecordWritten) {
     MemorySaveTool<RootSaveData> memory;
     ISaveTool<RootSaveData>& tool = memory;
     EXPECT_FALSE(tool.hasRootSave());
@@ -25,7 +25,7 @@ TEST(MemorySaveTool, KeepsTheLatestRecordWrittenEitherWay) {
     ASSERT_TRUE(tool.writeRootSaveData(first));
     EXPECT_EQ(tool.readRootSaveData(), first);
 
-    ASSERT_TRUE(tool.writeNewRootSaveData(recordWithCoins(7)));
+    ASSERT_TRUE(tool.writeRootSaveData(recordWithCoins(7)));
     EXPECT_TRUE(tool.hasRootSave());
     EXPECT_EQ(tool.readRootSaveData(), recordWithCoins(7));
     EXPECT_EQ(tool.readRootSaveData(), recordWithCoins(7)) << "reading leaves the record in place";

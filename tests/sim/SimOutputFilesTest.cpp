@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "SimRunner.h"
 #include "engine/resource/PixelImage.h"
 #include "sim/SimChart.h"
 #include "sim/SimGame.h"
@@ -13,21 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct SimRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-SimRun simulate(const std::vector<std::string>& args) {
-    SimOptionsResult parsed = parseSimOptions(args);
-    EXPECT_TRUE(parsed.options) << parsed.error;
-    std::ostringstream out;
-    std::ostringstream err;
-    int code = runSimulation(*parsed.options, out, err);
-    return {code, out.str(), err.str()};
-}
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;

@@ -6,26 +6,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "SimRunner.h"
 #include "sim/SimOptions.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct SimRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-SimRun simulate(const std::vector<std::string>& args) {
-    SimOptionsResult parsed = parseSimOptions(args);
-    EXPECT_TRUE(parsed.options) << parsed.error;
-    std::ostringstream out;
-    std::ostringstream err;
-    int code = runSimulation(*parsed.options, out, err);
-    return {code, out.str(), err.str()};
-}
 
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

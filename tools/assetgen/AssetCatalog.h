@@ -255,6 +255,7 @@ inline constexpr ImageAsset UI_ICON_CUT = detail::picture("game/ui/icon_cut.png"
 inline constexpr ImageAsset UI_ICON_CLEAN = detail::picture("game/ui/icon_clean.png", 80, 80);
 inline constexpr ImageAsset UI_ICON_TEAM = detail::picture("game/ui/icon_team.png", 80, 80);
 inline constexpr ImageAsset UI_ICON_QUEST = detail::picture("game/ui/icon_quest.png", 80, 80);
+inline constexpr ImageAsset UI_ICON_MENU = detail::picture("game/ui/icon_menu.png", 80, 80);
 
 // Carbon bar: a trough and one fill per carbon stage 0 (green), 1 (amber), 2 (red), with their icons.
 inline constexpr ImageAsset UI_CARBON_BAR_BACK =
@@ -436,6 +437,7 @@ inline constexpr std::array ALL_IMAGES = {
     UI_ICON_CLEAN,
     UI_ICON_TEAM,
     UI_ICON_QUEST,
+    UI_ICON_MENU,
     UI_CARBON_BAR_BACK,
     UI_CARBON_BARS[0],
     UI_CARBON_BARS[1],

@@ -111,6 +111,7 @@ std::map<std::string_view, ImageJob> imageJobs(const TextRenderer& text) {
     jobs[UI_ICON_CLEAN.path] = roundIcon(Glyph::CLEAN);
     jobs[UI_ICON_TEAM.path] = roundIcon(Glyph::TEAM);
     jobs[UI_ICON_QUEST.path] = roundIcon(Glyph::QUEST);
+    jobs[UI_ICON_MENU.path] = roundIcon(Glyph::HOME);
 
     jobs[UI_CARBON_BAR_BACK.path] =
         plain([] { return ui::barTrough(UI_CARBON_BAR_BACK.width, UI_CARBON_BAR_BACK.height); });

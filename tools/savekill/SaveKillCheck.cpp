@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "DemoGameCore/logic/RootSaveData.h"
-#include "adapters/FileSaveTool.h"
+#include "gamelib/save/file/FileSaveTool.h"
 #include "gamelib/context/IFrontend.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <exception>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
@@ -80,6 +82,9 @@ void ConstructionPrototypeControlNodeVM::postTemplateInitialization(const BoardC
     storeContext(host);
     clickEffectButton->onClick().addListener([this] { buy(); });
     background->setSprite(context().textures().defaultBoardNinePatchTexture);
+    // The game's own word for buying, in the run's language.
+    const std::vector<std::string> texts = context().gameDictionary().getPlayScreenTexts(context().language);
+    if (!texts.empty()) clickEffectButton->setLabel(texts.front());
 }
 
 void ConstructionPrototypeControlNodeVM::buy() {

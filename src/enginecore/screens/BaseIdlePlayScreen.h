@@ -33,6 +33,7 @@
 //
 // Scene layout it expects under its own object: "_popupRoot" (with "PopupInfoBoardVM",
 // "AchievementMaskBoard" and "NotificationMaskBoard"), "_uiRoot", "_templates" and "_audioSource".
+// An optional "modalShade" under "_popupRoot" is shown exactly while either mask board is up.
 template <class T_GAME, class T_SAVE>
 class BaseIdlePlayScreen : public BaseKorvelScreen<T_GAME, T_SAVE>,
                            public IAchievementUnlockCallback,
@@ -49,6 +50,7 @@ public:
     static inline const char* POPUP_INFO_BOARD = "PopupInfoBoardVM";
     static inline const char* ACHIEVEMENT_BOARD = "AchievementMaskBoard";
     static inline const char* NOTIFICATION_BOARD = "NotificationMaskBoard";
+    static inline const char* MODAL_SHADE = "modalShade";
 
     // The screen stays registered only while it exists, however its scene ends.
     ~BaseIdlePlayScreen() override {
@@ -90,6 +92,7 @@ public:
         log("hideNotificationMaskBoard called");
         if (notificationMaskBoard) notificationMaskBoard->sceneObject().setActive(false);
         setLogicFramePause(false);
+        refreshModalShade();
     }
     void showNotificationMaskBoard(const std::string& data) override {
         log("showNotificationMaskBoard called");
@@ -98,6 +101,7 @@ public:
             notificationMaskBoard->setData(data);
         }
         setLogicFramePause(true);
+        refreshModalShade();
     }
     void showAndUpdateGuideInfo(const BaseConstruction& model) override {
         popupInfoBoardVM->sceneObject().setActive(true);
@@ -132,6 +136,7 @@ public:
         }
         achievementMaskBoard->sceneObject().setActive(false);
         setLogicFramePause(false);
+        refreshModalShade();
     }
     // An unlock while the board is up waits for it to be closed.
     void showAchievementMaskBoard(const AbstractAchievement& prototype) override {
@@ -143,6 +148,7 @@ public:
             achievementMaskBoard->setAchievementPrototype(prototype);
         }
         setLogicFramePause(true);
+        refreshModalShade();
     }
     std::size_t waitingAchievementCount() const { return waitingAchievements.size(); }
 
@@ -221,6 +227,7 @@ protected:
             &popupRoot->require(ACHIEVEMENT_BOARD).template requireComponent<AchievementMaskBoard>();
         notificationMaskBoard =
             &popupRoot->require(NOTIFICATION_BOARD).template requireComponent<NotificationMaskBoard>();
+        modalShade = popupRoot->find(MODAL_SHADE);
     }
 
     virtual void lazyInitLogicContext() {
@@ -268,6 +275,12 @@ private:
         popupInfoBoardVM->sceneObject().setActive(false);
         achievementMaskBoard->sceneObject().setActive(false);
         notificationMaskBoard->sceneObject().setActive(false);
+        refreshModalShade();
+    }
+    void refreshModalShade() {
+        if (modalShade == nullptr) return;
+        modalShade->setActive(achievementMaskBoard->sceneObject().activeSelf() ||
+                              notificationMaskBoard->sceneObject().activeSelf());
     }
     void unregisterBoards() {
         if (this->game != nullptr) {
@@ -287,6 +300,7 @@ private:
     engine::SceneObject* popupRoot = nullptr;
     engine::SceneObject* uiRoot = nullptr;
     engine::SceneObject* templates = nullptr;
+    engine::SceneObject* modalShade = nullptr;
     std::string area_;
     std::string startArea;
     BoardContext context_;

@@ -214,3 +214,14 @@ void ConstructionManager::buyInstanceOfPrototype(const std::string& prototypeId,
     }
     addToCreateQueue(prototypeId, position);
 }
+
+void ConstructionManager::clear() {
+    EventManager& events = *gameContext->eventManager;
+    for (const auto& [id, construction] : running) events.unregisterListener(construction.get());
+    for (const auto& construction : createQueue) events.unregisterListener(construction.get());
+    for (const auto& construction : removeQueue) events.unregisterListener(construction.get());
+    running.clear();
+    runningByPrototype.clear();
+    createQueue.clear();
+    removeQueue.clear();
+}

@@ -55,6 +55,9 @@ public:
     void addToCreateQueue(const std::string& prototypeId, const GridPosition& position);
     // Bypasses the queues and raises no collection notice; the record replaces the new one.
     void loadInstance(const ConstructionSaveData& saveData);
+    // Another game takes over: every running and queued construction leaves at once, without a
+    // collection notice, and stops hearing the event manager.
+    void clear();
 
     bool canBuyInstanceOfPrototype(const std::string& prototypeId, const GridPosition& position);
     void buyInstanceOfPrototype(const std::string& prototypeId, const GridPosition& position);

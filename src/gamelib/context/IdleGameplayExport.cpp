@@ -106,7 +106,16 @@ void IdleGameplayExport::repairGameplaySaveData(GameplaySaveData& gameplaySaveDa
     gameplaySaveData.constructionSaveDataMap = std::move(usable);
 }
 
+void IdleGameplayExport::clearRunningGame() {
+    stageId.reset();
+    gameplayContext->constructionManager->clear();
+    gameplayContext->storageManager->clear();
+    gameplayContext->buffManager->buffAmounts.clear();
+    gameplayContext->achievementManager->setUnlockedAchievementIds({});
+}
+
 void IdleGameplayExport::applyGameplaySaveData(const GameplaySaveData& gameplaySaveData) {
+    clearRunningGame();
     stageId = gameplaySaveData.stageId;
     ConstructionManager& manager = *gameplayContext->constructionManager;
     // A saved game was checked at start-up; this keeps any other record to the same rules.

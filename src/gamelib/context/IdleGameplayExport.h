@@ -42,9 +42,14 @@ public:
     // Saved coordinates beyond this are no island's: they are left out on loading.
     static constexpr int64_t MAX_SAVED_COORDINATE = 1000000;
 
-    // Rebuilds the saved constructions (each with a new id) and takes over the store's amounts
-    // and the unlocked achievements. Records are held to repairGameplaySaveData's rules first.
+    // Clears the running game first (clearRunningGame), then rebuilds the saved constructions
+    // (each with a new id) and takes over the store's amounts and the unlocked achievements.
+    // Records are held to repairGameplaySaveData's rules first.
     void applyGameplaySaveData(const GameplaySaveData& gameplaySaveData) override;
+    // Leaves nothing of the game that ran: no construction (running or queued), no amount, change
+    // or unlocked kind in the store, no buff, no unlocked achievement, no stage. The language and
+    // the listeners of the host stay; a screen's listeners leave the lists when the screen goes.
+    void clearRunningGame();
     // Leaves out records without a kind, of an unknown kind, without a position or beyond
     // MAX_SAVED_COORDINATE, and every record after the first on one cell; clamps level, working
     // level and proficiency into the kind's ranges. One log line and one repair line each.

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// Fixed-width number text: at least integerBit characters before the point (zero padded,
-// a minus sign counts), exactly decimalBit digits after it (padded or cut, never rounded).
+// Fixed-width number text: at least integerBit characters before the point (zero padded after a
+// minus sign, which counts), exactly decimalBit digits after it (padded or cut, never rounded).
 class NumberFormat {
 public:
     static NumberFormat getFormat(int32_t integerBit, int32_t decimalBit) {

@@ -57,3 +57,10 @@ void StorageManager::onSubLogicFrame() {
 
     gameContext->eventManager->notifyOneFrameResourceChange(changeNotice, deltaHistoryMap);
 }
+
+void StorageManager::clear() {
+    ownResoueces.clear();
+    unlockedResourceTypes.clear();
+    oneFrameDeltaResoueces.clear();
+    deltaHistoryMap.clear();
+}

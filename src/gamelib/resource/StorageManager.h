@@ -31,6 +31,8 @@ public:
     void onSubLogicFrame();
 
     const ResourceHistoryMap& deltaHistory() const { return deltaHistoryMap; }
+    // Another game takes over: no amount, no unlocked kind, no change of this frame or before.
+    void clear();
 
     ResourceAmountMap ownResoueces;
     OrderedSet<std::string> unlockedResourceTypes;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "gamelib/context/IFrontend.h"
@@ -45,12 +46,18 @@ public:
     // Writes the current situation; false when the write failed and the old save was kept.
     bool gameSaveCurrent() {
         log("saveCurrent called");
-        return saveTool->writeNewRootSaveData(currentSituationToRootSaveData());
+        Root written = currentSituationToRootSaveData();
+        if (!saveTool->writeRootSaveData(written)) return false;
+        onRootSaveWritten(std::move(written));
+        return true;
     }
     // Keeps the save as it is now in a file of its own beside it; that file's name, or nothing.
     std::optional<std::string> keepCopyOfSave(SaveCopyKind kind) { return saveTool->keepCopyOfSave(kind); }
 
 protected:
+    // The record just written is what the file holds from now on.
+    virtual void onRootSaveWritten(Root written) { (void)written; }
+
     void log(const std::string& message) const {
         frontend->log(CollectionFeatureExtension::getClass(*this).getSimpleName(), message);
     }

@@ -19,9 +19,6 @@ public:
     virtual bool hasRootSave() = 0;
     // False when nothing was written; the previous save then stays as it was.
     virtual bool writeRootSaveData(const Root& rootSaveData) = 0;
-    // The same for a record made only to be saved: a tool that keeps records as they are may take it
-    // over instead of copying it. Otherwise it is written through writeRootSaveData.
-    virtual bool writeNewRootSaveData(Root&& rootSaveData) { return writeRootSaveData(rootSaveData); }
     // Empty when no usable record was found; lastReadReport() says why.
     virtual std::optional<Root> readRootSaveData() = 0;
     // About the latest readRootSaveData() call.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamelib/portable/CollectionFeatureExtension.h"
@@ -137,6 +138,13 @@ protected:
         if (repairs.empty()) return;
         this->log(std::to_string(repairs.size()) + " entries of the save could not be used as written");
         readReport.repairedCopy = this->saveTool->keepCopyOfSave(SaveCopyKind::Repaired);
+    }
+
+    // Continue goes on with the game last written in this run, not with the one found at
+    // start-up: a game left for the menu is continued as it was saved.
+    void onRootSaveWritten(Root written) override {
+        _hasContinuedGameplaySave = rootSaveExtension->getGameplaySave(written).has_value();
+        fileRootSaveDataCache = std::move(written);
     }
 
     Root currentSituationToRootSaveData() override {

@@ -61,7 +61,8 @@ public:
 
 struct Case {
     const char* name;
-    // Sets the game up and returns the construction whose board is shown.
+    // Sets the game up (on plenty of coins and wood) and returns the construction whose board is
+    // shown.
     std::function<std::shared_ptr<BaseConstruction>(DisabledReasons&)> arrange;
     int boardId;
     std::string_view button;
@@ -80,6 +81,20 @@ void plenty(DisabledReasons& t) {
     t.setResource(Res::WOOD, PLENTY);
 }
 
+// Set-ups shared by several cases: a construction of `kind` placed as given, or one placed and
+// already marked for demolition.
+std::function<std::shared_ptr<BaseConstruction>(DisabledReasons&)> placed(std::string kind, int32_t level,
+                                                                          int32_t proficiency) {
+    return [=](DisabledReasons& t) { return t.place(kind, level, proficiency); };
+}
+std::function<std::shared_ptr<BaseConstruction>(DisabledReasons&)> demolishing(std::string kind) {
+    return [=](DisabledReasons& t) {
+        auto c = t.place(kind, 1, 100);
+        c->existenceComponent->doDestory(Id::DIRT);
+        return c;
+    };
+}
+
 std::string filled(std::string text, int64_t n) {
     const auto at = text.find("{n}");
     if (at != std::string::npos) text.replace(at, 3, std::to_string(n));
@@ -90,10 +105,7 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
     using F = NewUI::FactoryController;
     const Case cases[] = {
         {"factory below full efficiency",
-         [](DisabledReasons& t) {
-             plenty(t);
-             return t.place(Id::SMALL_FACTORY, 1, 50);
-         },
+         placed(Id::SMALL_FACTORY, 1, 50),
          BoardManager::FACTORY_BOARD,
          F::UPDATE_BTN_NAME,
          "Needs full efficiency",
@@ -102,7 +114,6 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
          {}},
         {"factory short of coins for its upgrade",
          [](DisabledReasons& t) {
-             plenty(t);
              auto f = t.place(Id::SMALL_FACTORY, 1, 100);
              t.setResource(Res::COIN, priceOf(f->upgradeComponent->upgradeCostPack, Res::COIN) - 7);
              return f;
@@ -111,7 +122,6 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
          [](DisabledReasons&) { return int64_t{7}; }, F::MONEY_COST_NAME},
         {"factory short of wood for its upgrade",
          [](DisabledReasons& t) {
-             plenty(t);
              auto f = t.place(Id::SMALL_FACTORY, 2, 100);
              t.setResource(Res::WOOD, priceOf(f->upgradeComponent->upgradeCostPack, Res::WOOD) - 3);
              return f;
@@ -119,10 +129,7 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
          BoardManager::FACTORY_BOARD, F::UPDATE_BTN_NAME, "Needs {n} more wood", "还需 {n} 木材",
          [](DisabledReasons&) { return int64_t{3}; }, F::WOOD_COST_NAME},
         {"factory at the top with nothing to become",
-         [](DisabledReasons& t) {
-             plenty(t);
-             return t.place(Id::BIG_FACTORY, 5, 100);
-         },
+         placed(Id::BIG_FACTORY, 5, 100),
          BoardManager::FACTORY_BOARD,
          F::TRANSFER_BTN_NAME,
          "Top level",
@@ -130,10 +137,7 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
          nullptr,
          {}},
         {"factory at the top below full efficiency",
-         [](DisabledReasons& t) {
-             plenty(t);
-             return t.place(Id::SMALL_FACTORY, 5, 60);
-         },
+         placed(Id::SMALL_FACTORY, 5, 60),
          BoardManager::FACTORY_BOARD,
          F::TRANSFER_BTN_NAME,
          "Needs full efficiency",
@@ -142,7 +146,6 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
          {}},
         {"factory short of coins for its transformation",
          [](DisabledReasons& t) {
-             plenty(t);
              auto f = t.place(Id::SMALL_FACTORY, 5, 100);
              t.setResource(Res::COIN, priceOf(f->upgradeComponent->transformCostPack, Res::COIN) - 11);
              return f;
@@ -150,12 +153,7 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
          BoardManager::FACTORY_BOARD, F::TRANSFER_BTN_NAME, "Needs {n} more coins", "还需 {n} 金币",
          [](DisabledReasons&) { return int64_t{11}; }, F::MONEY_COST_NAME},
         {"factory waiting for its demolition",
-         [](DisabledReasons& t) {
-             plenty(t);
-             auto f = t.place(Id::SMALL_FACTORY, 1, 100);
-             f->existenceComponent->doDestory(Id::DIRT);
-             return f;
-         },
+         demolishing(Id::SMALL_FACTORY),
          BoardManager::FACTORY_BOARD,
          F::DESTROY_BTN_NAME,
          "Waiting for the next moment",
@@ -163,12 +161,7 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
          nullptr,
          {}},
         {"factory's upgrade waiting for its demolition",
-         [](DisabledReasons& t) {
-             plenty(t);
-             auto f = t.place(Id::SMALL_FACTORY, 1, 100);
-             f->existenceComponent->doDestory(Id::DIRT);
-             return f;
-         },
+         demolishing(Id::SMALL_FACTORY),
          BoardManager::FACTORY_BOARD,
          F::UPDATE_BTN_NAME,
          "Waiting for the next moment",
@@ -176,10 +169,7 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
          nullptr,
          {}},
         {"forest not full-grown",
-         [](DisabledReasons& t) {
-             plenty(t);
-             return t.place(Id::SMALL_TREE, 1, 40);
-         },
+         placed(Id::SMALL_TREE, 1, 40),
          BoardManager::FOREST_BOARD,
          NewUI::ForestController::CUT_BTN_NAME,
          "Not yet grown",
@@ -187,12 +177,7 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
          nullptr,
          {}},
         {"forest already cut",
-         [](DisabledReasons& t) {
-             plenty(t);
-             auto f = t.place(Id::SMALL_TREE, 1, 100);
-             f->existenceComponent->doDestory(Id::DIRT);
-             return f;
-         },
+         demolishing(Id::SMALL_TREE),
          BoardManager::FOREST_BOARD,
          NewUI::ForestController::CUT_BTN_NAME,
          "Waiting for the next moment",
@@ -201,7 +186,6 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
          {}},
         {"rubbish short of coins",
          [](DisabledReasons& t) {
-             plenty(t);
              auto r = t.firstOfKind(Id::RUBBISH);
              t.setResource(Res::COIN, priceOf(r->existenceComponent->destoryCostPack, Res::COIN) - 5);
              return r;
@@ -211,7 +195,6 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
          NewUI::VerginController::CLEAN_COST_NAME},
         {"land short of coins for a forest",
          [](DisabledReasons& t) {
-             plenty(t);
              t.setResource(Res::COIN,
                            priceOf(t.prototype(Id::SMALL_TREE).buyInstanceCostPack, Res::COIN) - 2);
              return t.firstOfKind(Id::DIRT);
@@ -221,7 +204,6 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
          NewUI::IdleFieldController::FOREST_COST_NAME},
         {"land without wood for a factory",
          [](DisabledReasons& t) {
-             plenty(t);
              t.setResource(Res::WOOD, 0);
              return t.firstOfKind(Id::DIRT);
          },
@@ -233,7 +215,6 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
          NewUI::IdleFieldController::FACTORY_COST1_NAME},
         {"land already bought",
          [](DisabledReasons& t) {
-             plenty(t);
              auto land = t.firstOfKind(Id::DIRT);
              t.context().constructionManager->buyInstanceOfPrototype(Id::SMALL_TREE,
                                                                      *land->saveData.position);
@@ -246,10 +227,7 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
          nullptr,
          {}},
         {"an enabled button has no line",
-         [](DisabledReasons& t) {
-             plenty(t);
-             return t.place(Id::SMALL_FACTORY, 1, 100);
-         },
+         placed(Id::SMALL_FACTORY, 1, 100),
          BoardManager::FACTORY_BOARD,
          F::UPDATE_BTN_NAME,
          "",
@@ -265,6 +243,7 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
         start(language);
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (language == Language::EN ? " (EN)" : " (CN)"));
+            plenty(*this);
             const auto shownConstruction = c.arrange(*this);
             boards().CallBoard(shownConstruction, false);
             ASSERT_TRUE(stepUntilRested(c.boardId));

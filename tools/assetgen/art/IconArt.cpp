@@ -358,6 +358,17 @@ void glyph(Canvas& c, Box b, Glyph g, Color ink) {
             c.fill(d.capsule(25, 32, 39, 32, 1.6f), ink);
             c.fill(d.capsule(25, 40, 33, 40, 1.6f), ink);
             break;
+        case Glyph::HOME: {
+            // A house with an arrow going in through an opening in its wall.
+            const Shape outside =
+                d.polygon({{38, 9}, {61, 31}, {56, 31}, {56, 55}, {20, 55}, {20, 31}, {15, 31}}, 1.5f);
+            const Shape inside = d.polygon({{38, 16.5f}, {51, 29}, {51, 50}, {25, 50}, {25, 29}});
+            const Shape arrow = shape::unite(d.capsule(4, 40, 41, 40, w * 0.8f),
+                                             d.stroke({{33, 32.5f}, {41, 40}, {33, 47.5f}}, w * 0.8f));
+            c.fill(shape::subtract(shape::subtract(outside, inside), shape::offset(arrow, d.l(3))), ink);
+            c.fill(arrow, ink);
+            break;
+        }
     }
 }
 

@@ -46,7 +46,9 @@ enum class Glyph {
     CUT,
     CLEAN,
     TEAM,
-    QUEST
+    QUEST,
+    // Back to the main menu: an arrow going into a house.
+    HOME
 };
 void glyph(Canvas& c, Box b, Glyph g, Color ink);
 

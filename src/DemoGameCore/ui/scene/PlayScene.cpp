@@ -107,7 +107,7 @@ void buildSystemMenu(engine::ObjectBuilder& canvas, engine::Resources& r) {
             iconButton(board, "SettingBtn", centred(72, 72, 0, 90),
                        uikit::sprite(r, assets::UI_ICON_SETTINGS));
             iconButton(board, "BackMenuBtn", centred(72, 72, 110, 90),
-                       uikit::sprite(r, assets::UI_ICON_HELP));
+                       uikit::sprite(r, assets::UI_ICON_MENU));
             iconButton(board, "SaveBtn", centred(72, 72, -60, -40), uikit::sprite(r, assets::UI_ICON_SAVE));
             iconButton(board, "ExitGameBtn", centred(72, 72, 60, -40),
                        uikit::sprite(r, assets::UI_ICON_EXIT));

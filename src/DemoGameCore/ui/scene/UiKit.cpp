@@ -9,51 +9,19 @@
 
 namespace uikit {
 
-engine::Colour colourOf(unsigned rgb, float alpha) {
-    return engine::Colour(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
-                          static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-                          static_cast<float>(rgb & 0xFF) / 255.0f, alpha);
-}
-
 engine::SpritePtr sprite(engine::Resources& resources, const assets::ImageAsset& asset) {
     return resources.sprite(assets::resourceName(asset.path));
 }
 
-void place(engine::ObjectBuilder& object, const Place& where) {
-    object.with<engine::UiRect>(engine::UiRect(where.anchor, where.pivot, where.size))
-        .at(where.at.x, where.at.y);
-}
-
 engine::ObjectBuilder& text(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
                             float fontSize, unsigned rgb, engine::TextAlign align) {
-    parent.child(name, [&](engine::ObjectBuilder& o) {
-        place(o, where);
-        o.with<engine::Text>("", fontSize, colourOf(rgb), align);
-    });
-    return parent;
-}
-
-engine::ObjectBuilder& image(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
-                             engine::SpritePtr picture, engine::Colour tint) {
-    parent.child(name, [&](engine::ObjectBuilder& o) {
-        place(o, where);
-        o.with<engine::Image>(std::move(picture), tint);
-    });
-    return parent;
+    return scenekit::text(parent, name, where, fontSize, colourOf(rgb), align);
 }
 
 engine::ObjectBuilder& button(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
                               engine::SpritePtr picture, float fontSize, bool textButton) {
-    parent.child(name, [&](engine::ObjectBuilder& o) {
-        place(o, where);
-        o.with<engine::Image>(std::move(picture)).with<engine::Button>();
-        o.child(TextButton::LABEL_CHILD, [&](engine::ObjectBuilder& label) {
-            label.with<engine::UiRect>(engine::UiRect::stretch())
-                .with<engine::Text>("", fontSize, colourOf(assets::TEXT_LIGHT_COLOR));
-        });
-        if (textButton) o.with<DemoTextButton>();
-    });
-    return parent;
+    return scenekit::button(parent, name, where, std::move(picture), fontSize,
+                            colourOf(assets::TEXT_LIGHT_COLOR), textButton);
 }
 
 engine::ObjectBuilder& slider(engine::ObjectBuilder& parent, const std::string& name, const Place& where,

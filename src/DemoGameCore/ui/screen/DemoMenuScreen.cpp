@@ -169,7 +169,7 @@ void DemoMenuScreen::startStageNow(int32_t starterIndex) {
 void DemoMenuScreen::continueGame() {
     if (catchUp) return;
     game->saveHandler().gameplayLoadOrStarter(-1);
-    game->startStatistics();
+    game->continueStatistics();
     catchUp = catchUpBoard ? game->beginCatchUp() : nullptr;
     if (!catchUp) {
         loadScene(DemoPlayScreen::SCENE_NAME);

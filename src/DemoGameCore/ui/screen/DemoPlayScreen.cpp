@@ -4,6 +4,7 @@
 #include "DemoGameCore/logic/Identifiers.h"
 #include "DemoGameCore/ui/offline/AwayBoard.h"
 #include "DemoGameCore/ui/offline/StatisticsBoard.h"
+#include "DemoGameCore/ui/screen/DemoMenuScreen.h"
 #include "Map/MapController.h"
 #include "NewUI/board/BoardManager.h"
 #include "NewUI/quest/QuestManager.h"
@@ -102,6 +103,13 @@ bool DemoPlayScreen::SaveCurrent(bool isAuto) {
     const bool saved = game->saveGame();
     if (systemMenuController) systemMenuController->printOnSave(isAuto, saved);
     return saved;
+}
+
+void DemoPlayScreen::backToMenu() {
+    if (!SaveCurrent(false)) return;
+    log("back to the menu");
+    game->keepStatisticsForContinue();
+    loadScene(DemoMenuScreen::SCENE_NAME);
 }
 
 Language DemoPlayScreen::language() const {

@@ -51,6 +51,9 @@ public:
     // Saves through the game's save handler, then shows the system menu's notice (success or
     // failure); true when the save was written.
     bool SaveCurrent(bool isAuto);
+    // Saves as the save button does; once the save is written the menu scene follows, whose
+    // Continue goes on with this game. A failed save is told and the game stays.
+    void backToMenu();
     // The run's language.
     Language language() const;
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "adapters/SaveRecordJson.h"
+#include "gamelib/save/file/SaveRecordJson.h"
 #include "gamelib/context/IFrontend.h"
 #include "gamelib/save/SaveReadReport.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "adapters/SaveFile.h"
-#include "adapters/SaveRecordJson.h"
+#include "gamelib/save/file/SaveFile.h"
+#include "gamelib/save/file/SaveRecordJson.h"
 #include "gamelib/context/IFrontend.h"
 #include "gamelib/portable/CollectionFeatureExtension.h"
 #include "gamelib/save/GameplaySaveData.h"

@@ -1,4 +1,4 @@
-#include "adapters/SaveFile.h"
+#include "gamelib/save/file/SaveFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "adapters/BrowserStorage.h"
+#include "gamelib/save/file/BrowserStorage.h"
 
 namespace fs = std::filesystem;
 

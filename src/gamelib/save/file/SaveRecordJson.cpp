@@ -1,4 +1,4 @@
-#include "adapters/SaveRecordJson.h"
+#include "gamelib/save/file/SaveRecordJson.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "adapters/BrowserStorage.h"
+#include "gamelib/save/file/BrowserStorage.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
