@@ -4,21 +4,15 @@
 
 #include <sstream>
 
+#include "StageOneGame.h"
 #include "gamelib/context/LogicFrameHelper.h"
-#include "sim/GreedyPolicy.h"
-#include "sim/SimGame.h"
 
 namespace {
 
 void runStageOne(benchmark::State& state, int64_t greedySecondsFirst) {
     std::ostringstream sink;
-    SimGame game(1, sink, sink, false, std::nullopt, Language::EN);
-    game.saveHandler->gameplayLoadOrStarter(0);
-    GreedyPolicy greedy(game.context());
-    for (int64_t frame = 0; frame < greedySecondsFirst * SimGame::LOGIC_FRAME_PER_SECOND; ++frame) {
-        if (frame % SimGame::LOGIC_FRAME_PER_SECOND == 0) greedy.act();
-        game.gameplay->onLogicFrame();
-    }
+    const std::unique_ptr<SimGame> played = stageOneAfterGreedy(greedySecondsFirst, sink);
+    SimGame& game = *played;
     for (auto _ : state) {
         game.gameplay->onLogicFrame();
     }

@@ -7,8 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "sim/GreedyPolicy.h"
-#include "sim/SimGame.h"
+#include "StageOneGame.h"
 
 namespace {
 
@@ -17,13 +16,8 @@ constexpr int RUNS = 5;
 
 double microsecondsPerFrame(int64_t greedySecondsFirst) {
     std::ostringstream sink;
-    SimGame game(1, sink, sink, false, std::nullopt, Language::EN);
-    game.saveHandler->gameplayLoadOrStarter(0);
-    GreedyPolicy greedy(game.context());
-    for (int64_t frame = 0; frame < greedySecondsFirst * SimGame::LOGIC_FRAME_PER_SECOND; ++frame) {
-        if (frame % SimGame::LOGIC_FRAME_PER_SECOND == 0) greedy.act();
-        game.gameplay->onLogicFrame();
-    }
+    const std::unique_ptr<SimGame> played = stageOneAfterGreedy(greedySecondsFirst, sink);
+    SimGame& game = *played;
     // A run untimed first: WebAssembly starts on a quick baseline compiler and moves to the
     // optimising one while it runs.
     std::vector<double> runs;

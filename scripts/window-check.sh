@@ -21,13 +21,24 @@ trap cleanup EXIT
 export DISPLAY="$DISPLAY_NUMBER" XDG_DATA_HOME="$DATA"
 sleep 1
 
-"$BIN" >"$OUT/verdalo.log" 2>&1 &
-GAME=$!
-WINDOW="$(timeout 20 xdotool search --sync --name 'Verdalo Island' | head -1)"
-xdotool windowmove "$WINDOW" 0 0
-sleep 1
 # Window pixels, y down, of the 1024 x 768 layout.
 click() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; sleep 0.7; }
+# Starts a game of this build (the file beside BIN) with its log, and waits for its window.
+launch() {
+    "$(dirname "$BIN")/$1" >"$OUT/$1.log" 2>&1 &
+    GAME=$!
+    WINDOW="$(timeout 20 xdotool search --sync --name "$2" | head -1)"
+    xdotool windowmove "$WINDOW" 0 0
+    sleep 1
+}
+# After an exit button: the game must have quit within five seconds, cleanly.
+expect_quit() {
+    for _ in $(seq 1 50); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$GAME" 2>/dev/null; then echo "window-check: $1 did not quit"; kill "$GAME"; exit 1; fi
+    wait "$GAME"
+}
+
+launch "$(basename "$BIN")" 'Verdalo Island'
 click 512 474   # New Game
 click 282 454   # Stage 1
 sleep 12
@@ -48,16 +59,9 @@ click 512 384   # Continue: the same island again
 [ "$(grep -c 'DemoPlayScreen\] show done' "$OUT/verdalo.log")" -ge 2 ] || { echo "window-check: Continue after going back did not play"; exit 1; }
 click 976 48    # pause
 click 572 444   # exit (saves, then quits)
-for _ in $(seq 1 50); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$GAME" 2>/dev/null; then echo "window-check: the exit button did not quit"; kill "$GAME"; exit 1; fi
-wait "$GAME"
+expect_quit "the exit button"
 
-DEMO="$(dirname "$BIN")/framework-demo"
-"$DEMO" >"$OUT/framework-demo.log" 2>&1 &
-GAME=$!
-WINDOW="$(timeout 20 xdotool search --sync --name 'framework demo' | head -1)"
-xdotool windowmove "$WINDOW" 0 0
-sleep 1
+launch framework-demo 'framework demo'
 click 512 434   # New Game
 sleep 12
 SAVE="$DATA/Verdalo/FrameworkDemo/save.json"
@@ -68,17 +72,10 @@ fi
 xdotool mousemove --window "$WINDOW" 227 167; sleep 0.7
 import -window root "$OUT/framework-demo.png"
 click 922 734   # save and exit
-for _ in $(seq 1 50); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$GAME" 2>/dev/null; then echo "window-check: the demo's exit button did not quit"; kill "$GAME"; exit 1; fi
-wait "$GAME"
+expect_quit "the demo's exit button"
 # The bee garden, the second game on the framework: its menu, New Game, a flower bed bought on cell
 # (1, 0) through the kind board (x field emptied and typed), then its save-and-exit button.
-GARDEN="$(dirname "$BIN")/bee-garden"
-"$GARDEN" >"$OUT/bee-garden.log" 2>&1 &
-GAME=$!
-WINDOW="$(timeout 20 xdotool search --sync --name 'Bee Garden' | head -1)"
-xdotool windowmove "$WINDOW" 0 0
-sleep 1
+launch bee-garden 'Bee Garden'
 import -window root "$OUT/bee-garden-menu.png"
 click 512 444   # New Game
 click 748 160   # the flower bed's x field
@@ -88,9 +85,7 @@ sleep 2
 xdotool mousemove --window "$WINDOW" 100 143; sleep 0.7   # the guide info of the first bed
 import -window root "$OUT/bee-garden-play.png"
 click 922 734   # save and exit
-for _ in $(seq 1 50); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$GAME" 2>/dev/null; then echo "window-check: the bee garden's exit button did not quit"; kill "$GAME"; exit 1; fi
-wait "$GAME"
+expect_quit "the bee garden's exit button"
 SAVE="$DATA/Verdalo/BeeGarden/save.json"
 if [ "$(grep -c '"prototypeId": "ENUM_CSTR@FLOWER_BED"' "$SAVE" 2>/dev/null)" != 2 ]; then
     echo "window-check: the bee garden's save in $SAVE holds no bought flower bed"; cat "$OUT/bee-garden.log"; exit 1
