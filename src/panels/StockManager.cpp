@@ -28,6 +28,7 @@ void StockManager::wire(StorageManager& storage) {
     nodeMap.clear();
     nodeMap.insertOrAssign(ResourceType::COIN, moneyTexts);
     nodeMap.insertOrAssign(ResourceType::WOOD, woodTexts);
+    laidOut_.clear();
     amountFontSize = moneyText->fontSize();
     changeFontSize = moneyChangeText->fontSize();
 }
@@ -40,6 +41,9 @@ void StockManager::layoutRow(engine::Text& amount, engine::Text& change) {
     if (amountRect == nullptr || changeRect == nullptr || rowRect == nullptr) return;
     const float left = amountRect->anchoredPosition().x;
     const float room = rowRect->size().x - left;
+    RowLayout& last = laidOut_[&amount];
+    if (last.room == room && last.amount == amount.text() && last.change == change.text()) return;
+    last = RowLayout{amount.text(), change.text(), room};
     amount.setFontSize(amountFontSize);
     change.setFontSize(changeFontSize);
     float gap = change.text().empty() ? 0.0f : CHANGE_GAP;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,4 +80,13 @@ private:
     // Puts the change right after the amount's drawn width, both shrunk together when the two do not
     // fit in the row beside the icon.
     void layoutRow(engine::Text& amount, engine::Text& change);
+
+    // What a row was last laid out for: the same texts in the same room lay out the same, and
+    // measuring them (shaping their glyphs) each logic frame was most of a resting frame's cost.
+    struct RowLayout {
+        std::string amount;
+        std::string change;
+        float room = -1.0f;
+    };
+    std::map<const engine::Text*, RowLayout> laidOut_;
 };

@@ -2,12 +2,15 @@
 // nothing; the loop's pacing keeps a fixed schedule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "UiTestSupport.h"
 #include "engine/app/FramePacer.h"
 #include "engine/app/RendererChoice.h"
+#include "engine/render/DrawDamage.h"
 #include "engine/render/SpriteAnimation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -20,6 +23,22 @@ using engine::Colour;
 using engine::EventInjector;
 using engine::PixelImage;
 using engine::Rgba8;
+
+// The largest difference of one colour channel between two pictures of the same size.
+int largestDifference(const PixelImage& a, const PixelImage& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.argbRows().size(); ++i) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int x = static_cast<int>((a.argbRows()[i] >> shift) & 0xFF);
+            const int y = static_cast<int>((b.argbRows()[i] >> shift) & 0xFF);
+            largest = std::max(largest, std::abs(x - y));
+        }
+    }
+    return largest;
+}
+// A faded picture is drawn straight on its first frame and from the software renderer's ready copy
+// after that, which rounds the blend differently by a level or two.
+constexpr int FADED_COPY_TOLERANCE = 2;
 
 class ChangeTracking : public enginetest::UiTest {
 public:
@@ -99,6 +118,10 @@ TEST_P(EachChange, PresentsOnceAndTheFrameShowsIt) {
     GetParam().change(*this);
     stillFrames(1);
     EXPECT_EQ(presents(), before + 1);
+    // Only the changed part was drawn again: the screen must hold what drawing all of it gives.
+    const PixelImage shown = app().readScreen();
+    EXPECT_LE(largestDifference(shown, app().captureFrame()), FADED_COPY_TOLERANCE)
+        << "the screen is not the frame";
     stillFrames(10);
     EXPECT_EQ(presents(), before + 1) << "nothing changed after the change";
 }
@@ -128,6 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         ChangeCase{"layer", [](ChangeTracking& t) { t.sprite->setSortingOrder(5); }},
         ChangeCase{"text", [](ChangeTracking& t) { t.ui<engine::Text>("group/label").setText("moved on"); }},
+        ChangeCase{"twoApart",
+                   [](ChangeTracking& t) {
+                       t.sprite->setColour(Colour{0.5f, 1, 1, 1});
+                       t.ui<engine::Image>("bar").setFillAmount(0.25f);
+                   }},
         ChangeCase{"alpha", [](ChangeTracking& t) { t.ui<engine::CanvasGroup>("group").setAlpha(0.5f); }},
         ChangeCase{"fill", [](ChangeTracking& t) { t.ui<engine::Image>("bar").setFillAmount(0.5f); }},
         ChangeCase{"animationFrame",
@@ -148,6 +176,20 @@ INSTANTIATE_TEST_SUITE_P(
                    [](ChangeTracking& t) { t.events().window(EventInjector::WindowChange::Resized); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ChangeTracking, ASmallChangeIsDrawnOnlyWhereItChanged) {
+    stillFrames(2);
+    const std::int64_t partly = app().partlyDrawnFrameCount();
+    ui<engine::Image>("bar").setFillAmount(0.5f);
+    stillFrames(1);
+    EXPECT_EQ(app().partlyDrawnFrameCount(), partly + 1);
+    // A picture taken between presents leaves the renderer holding it: the next one is drawn whole.
+    (void)app().captureFrame();
+    ui<engine::Image>("bar").setFillAmount(0.25f);
+    stillFrames(1);
+    EXPECT_EQ(app().partlyDrawnFrameCount(), partly + 1);
+    EXPECT_EQ(largestDifference(app().readScreen(), app().captureFrame()), 0);
+}
+
 TEST_F(ChangeTracking, AHiddenOrMinimisedWindowDrawsNothingButTheSceneRuns) {
     for (auto hide : {EventInjector::WindowChange::Hidden, EventInjector::WindowChange::Minimised}) {
         const std::int64_t before = presents();
@@ -165,6 +207,62 @@ TEST_F(ChangeTracking, AHiddenOrMinimisedWindowDrawsNothingButTheSceneRuns) {
         EXPECT_FALSE(app().isWindowHidden());
         EXPECT_EQ(presents(), before + 1) << "shown again, the picture is drawn at once";
     }
+}
+
+engine::DrawCommand picture(std::uint64_t texture, int x, int y, int size = 10) {
+    engine::DrawCommand c;
+    c.kind = engine::DrawCommand::Kind::Picture;
+    c.textureId = texture;
+    c.sourceWidth = c.sourceHeight = c.width = c.height = size;
+    c.x = x;
+    c.y = y;
+    return c;
+}
+
+engine::DrawCommand command(engine::DrawCommand::Kind kind, std::uint32_t argb = 0) {
+    engine::DrawCommand c;
+    c.kind = kind;
+    c.argb = argb;
+    c.width = c.height = 50;
+    return c;
+}
+
+TEST(DrawDamage, BoxesCoverWhatChangedAndNothingElse) {
+    using Kind = engine::DrawCommand::Kind;
+    using Boxes = std::vector<engine::PixelBox>;
+    const engine::DrawList shown{command(Kind::Clear), picture(1, 0, 0, 1000), picture(2, 100, 100),
+                                 picture(3, 500, 500), picture(4, 800, 100)};
+    const auto with = [&](std::size_t index, const engine::DrawCommand& c) {
+        engine::DrawList list = shown;
+        list[index] = c;
+        return list;
+    };
+    const auto damage = [&](const engine::DrawList& next) {
+        return engine::drawDamage(shown, next, 1024, 768);
+    };
+    EXPECT_EQ(damage(shown), Boxes{});
+    // A picture that moved: where it was and where it is, joined as they touch.
+    EXPECT_EQ(damage(with(2, picture(2, 105, 100))), (Boxes{{100, 100, 15, 10}}));
+    // An animation frame: the same place, another picture.
+    EXPECT_EQ(damage(with(3, picture(9, 500, 500))), (Boxes{{500, 500, 10, 10}}));
+    // Two far apart stay two boxes; past the screen's edge is cut off.
+    engine::DrawList two = with(2, picture(7, 100, 100));
+    two[4] = picture(8, 1020, 100);
+    EXPECT_EQ(damage(two), (Boxes{{100, 100, 10, 10}, {800, 100, 10, 10}, {1020, 100, 4, 10}}));
+    // Commands that came or went: what lies between the common start and end.
+    engine::DrawList appeared = shown;
+    appeared.insert(appeared.begin() + 3, picture(6, 300, 300));
+    EXPECT_EQ(damage(appeared), (Boxes{{300, 300, 10, 10}}));
+    engine::DrawList gone = shown;
+    gone.erase(gone.begin() + 2);
+    EXPECT_EQ(damage(gone), (Boxes{{100, 100, 10, 10}}));
+    // Drawn whole again: another background, a clip that changed or came, most of the screen changed.
+    EXPECT_EQ(damage(with(0, command(Kind::Clear, 0xFF102030))), std::nullopt);
+    EXPECT_EQ(damage(with(2, command(Kind::Clip))), std::nullopt);
+    engine::DrawList clipped = shown;
+    clipped.insert(clipped.begin() + 2, command(Kind::Clip));
+    EXPECT_EQ(damage(clipped), std::nullopt);
+    EXPECT_EQ(damage(with(1, picture(5, 0, 0, 1000))), std::nullopt);
 }
 
 TEST(FramePacer, KeepsAFixedScheduleAndStartsAnewAfterAStall) {

@@ -2,13 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <limits>
 #include <deque>
 #include <filesystem>
+#include <limits>
 #include <utility>
 #include "DemoGameCore/logic/Identifiers.h"
 #include "PanelTestFixture.h"
 
+#include "engine/text/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "gamelib/event/EventManager.h"
@@ -148,6 +149,34 @@ TEST_F(Stock, AnySixtyFourBitAmountAndChangeFitTheRowWithoutOverlap) {
         // Each row keeps to its own part of the panel: coin before wood.
         EXPECT_LE(stock->moneyChangeText->renderedRect().x + stock->moneyChangeText->renderedRect().width,
                   stock->woodText->sceneObject().parent()->getComponent<engine::UiRect>()->screenRect().x);
+    }
+}
+
+TEST_F(Stock, ARowWhoseTextsStayIsNeitherMeasuredNorDrawnAgain) {
+    startStock();
+    StorageManager& storage = *context().storageManager;
+    const engine::Font& font = *app().resources().defaultFont();
+    for (const int64_t coins : {int64_t{2000}, INT64_MAX}) {
+        SCOPED_TRACE(coins);
+        storage.ownResoueces[ResourceType::COIN] = coins;
+        ResourceHistoryMap history;
+        history.insertOrAssign(ResourceType::COIN, std::deque<int64_t>{coins == INT64_MAX ? INT64_MIN : 3});
+        stock->updateStock(nullptr, history);
+        step();
+        const float fontSize = stock->moneyText->fontSize();
+        const std::uint64_t measured = font.measureCount();
+        const std::int64_t presented = app().presentedFrameCount();
+        for (int frame = 0; frame < 5; ++frame) {
+            stock->updateStock(nullptr, history);
+            step();
+        }
+        EXPECT_EQ(font.measureCount(), measured);
+        EXPECT_EQ(app().presentedFrameCount(), presented);
+        // A shrunk row stays shrunk, and another amount is laid out again.
+        EXPECT_EQ(stock->moneyText->fontSize(), fontSize);
+        storage.ownResoueces[ResourceType::COIN] = coins - 1;
+        stock->updateStock(nullptr, history);
+        EXPECT_GT(font.measureCount(), measured);
     }
 }
 

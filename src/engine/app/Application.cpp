@@ -11,6 +11,7 @@
 #include "engine/app/RendererChoice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawDamage.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SoftwareSpriteCache.h"
 #include "engine/time/ClockConstants.h"
@@ -331,6 +332,26 @@ void Application::play() {
     playDrawList(renderer_, drawList_, spriteCache_.get());
 }
 
+std::optional<std::vector<PixelBox>> Application::damageSinceShown() const {
+    // Only the software renderer keeps its pixels between presents, and only unscaled does a box of
+    // logical pixels cover whole screen pixels.
+    if (!software_ || redrawNeeded_ || !rendererHoldsShown_) {
+        return std::nullopt;
+    }
+    float scaleX = 0.0f;
+    float scaleY = 0.0f;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    int width = 0;
+    int height = 0;
+    if (scaleX != 1.0f || scaleY != 1.0f || viewport.x != 0 || viewport.y != 0 ||
+        SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+        return std::nullopt;
+    }
+    return drawDamage(shownList_, drawList_, std::min(width, viewport.w), std::min(height, viewport.h));
+}
+
 void Application::presentIfChanged() {
     record();
     if (!redrawNeeded_ && sameDrawing(drawList_, shownList_)) {
@@ -339,16 +360,33 @@ void Application::presentIfChanged() {
     // What is drawn changed: whatever changed may also stand under the pointer now (the scene counts
     // the changes of what it hit-tests, and this catches any it does not see).
     scene_->notePointerSceneChange();
-    play();
+    if (const auto damage = damageSinceShown()) {
+        if (spriteCache_ != nullptr) {
+            spriteCache_->beginFrame();
+        }
+        for (const PixelBox& box : *damage) {
+            playDrawListInside(renderer_, drawList_, box, spriteCache_.get());
+        }
+        ++partlyDrawn_;
+    } else {
+        play();
+    }
     SDL_RenderPresent(renderer_);
     ++presented_;
     redrawNeeded_ = false;
+    rendererHoldsShown_ = true;
     std::swap(shownList_, drawList_);
 }
 
 PixelImage Application::captureFrame() {
     record();
     play();
+    // The renderer now holds this picture, not necessarily the one shown: the next present draws all.
+    rendererHoldsShown_ = false;
+    return readScreen();
+}
+
+PixelImage Application::readScreen() {
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {

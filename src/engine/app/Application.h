@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/app/ApplicationConfig.h"
 #include "engine/input/Input.h"
@@ -43,8 +44,9 @@ class SoftwareSpriteCache;
 //  9. on a quit request: onQuit callbacks, and the loop ends;
 // 10. the audio sources bring their mixer channels in line with their play state;
 // 11. drawing (which never changes state) into a draw list; only a list that differs from the one on
-//     screen (or an exposed or resized window) is played on the renderer and presented. Nothing is drawn
-//     while the window is hidden or minimised.
+//     screen (or an exposed or resized window) is played on the renderer and presented, and with the
+//     software renderer only inside the boxes where the two lists differ (DrawDamage.h). Nothing is
+//     drawn while the window is hidden or minimised.
 class Application : public ISceneLoader {
 public:
     explicit Application(ApplicationConfig config);
@@ -86,11 +88,15 @@ public:
     PixelImage captureFrame();
     // Same, written as a PNG file; its folder is made if missing.
     void saveFramePng(const std::filesystem::path& file);
+    // The renderer's pixels as they are, drawing nothing (after a present: what is on screen).
+    PixelImage readScreen();
 
     // Draws and presents the next frame even if nothing changed (benchmarks of drawing).
     void requestRedraw() { redrawNeeded_ = true; }
     // Frames presented since start (unchanged frames are not).
     std::int64_t presentedFrameCount() const { return presented_; }
+    // Of those, the frames drawn again only where they changed.
+    std::int64_t partlyDrawnFrameCount() const { return partlyDrawn_; }
     // Hidden or minimised: nothing is drawn.
     bool isWindowHidden() const { return hidden_; }
 
@@ -109,6 +115,8 @@ private:
     // Records the frame into drawList_; drawing changes nothing.
     void record();
     void play();
+    // Where the frame recorded differs from the one on screen, when only that part needs drawing.
+    std::optional<std::vector<PixelBox>> damageSinceShown() const;
     void presentIfChanged();
 
     std::unique_ptr<IClock> clock_;
@@ -120,8 +128,11 @@ private:
     // What is on screen; compared with each new frame's list.
     DrawList shownList_;
     bool redrawNeeded_ = true;
+    // False after drawing that was not presented (captureFrame): the renderer's pixels are not shownList_.
+    bool rendererHoldsShown_ = true;
     bool hidden_ = false;
     std::int64_t presented_ = 0;
+    std::int64_t partlyDrawn_ = 0;
     std::int64_t displayPeriodNs_ = 0;
     std::int64_t hiddenPeriodNs_ = 0;
 

@@ -15,14 +15,14 @@ namespace engine {
 
 AudioSystem::AudioSystem(Platform& platform) {
     std::string problem;
-    if (tryOpen(problem)) {
+    if (tryOpen(problem, MIXER_CHUNK_FRAMES)) {
         device_ = true;
     } else {
         platform.logWarning("No sound device, the game runs without sound: " + problem);
         // Clips still decode on the silent driver, so lengths and play positions behave the same.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         std::string ignored;
-        tryOpen(ignored);
+        tryOpen(ignored, SILENT_CHUNK_FRAMES);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     }
     channels_.resize(INITIAL_CHANNELS);
@@ -50,12 +50,12 @@ AudioSystem::~AudioSystem() {
     }
 }
 
-bool AudioSystem::tryOpen(std::string& problem) {
+bool AudioSystem::tryOpen(std::string& problem, int chunkFrames) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem = SDL_GetError();
         return false;
     }
-    if (Mix_OpenAudioDevice(FREQUENCY, AUDIO_S16SYS, CHANNEL_COUNT, MIXER_CHUNK_FRAMES, nullptr, 0) != 0) {
+    if (Mix_OpenAudioDevice(FREQUENCY, AUDIO_S16SYS, CHANNEL_COUNT, chunkFrames, nullptr, 0) != 0) {
         problem = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

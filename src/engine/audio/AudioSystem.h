@@ -26,9 +26,12 @@ public:
     // Loaded clips are kept in the mixer's format, so mixing at the rate and channel count of the
     // game's own sounds (22.05 kHz mono) keeps each decoded clip at its file's size; at 44.1 kHz
     // stereo every clip would take four times the memory.
-    static constexpr int FREQUENCY = 22050;          // sample frames per second
-    static constexpr int CHANNEL_COUNT = 1;          // mono
-    static constexpr int MIXER_CHUNK_FRAMES = 512;   // about 23 ms at 22.05 kHz
+    static constexpr int FREQUENCY = 22050;         // sample frames per second
+    static constexpr int CHANNEL_COUNT = 1;         // mono
+    static constexpr int MIXER_CHUNK_FRAMES = 512;  // about 23 ms at 22.05 kHz
+    // On the silent driver nobody hears the latency, and its thread wakes once a chunk: 8192 frames,
+    // about 0.37 s, wake it under three times a second instead of 43.
+    static constexpr int SILENT_CHUNK_FRAMES = 8192;
     static constexpr int INITIAL_CHANNELS = 16;
     // A playing channel this close (seconds) to where its source says goes on untouched: a jump this
     // short is not worth a restart. Also how late a looped clip may restart whole after its first tail.
@@ -96,7 +99,7 @@ private:
         int volume = -1;
     };
 
-    bool tryOpen(std::string& problem);
+    bool tryOpen(std::string& problem, int chunkFrames);
     void halt(int channel);
     void start(int channel, const ChannelRequest& request, double now);
     double estimatedPosition(const Channel& channel, double now) const;

@@ -33,6 +33,18 @@ Uint8 byteAt(std::uint32_t argb, int shift) {
     return static_cast<Uint8>((argb >> shift) & 0xFF);
 }
 
+// The software renderer's ready copy of the picture as the command draws it, or nullptr (none needed
+// or none yet).
+SDL_Texture* readyCopy(const DrawCommand& c, SoftwareSpriteCache& softwareCache) {
+    const bool plain = c.argb == 0xFFFFFFFFu && c.flips == 0;
+    if (plain && c.width == c.sourceWidth && c.height == c.sourceHeight) {
+        return nullptr;
+    }
+    const SoftwareSpriteCache::Key key{c.texture->id(), c.sourceX, c.sourceY, c.sourceWidth, c.sourceHeight,
+                                       c.width,         c.height,  c.flips,   c.argb};
+    return softwareCache.find(*c.texture, key);
+}
+
 void playPicture(SDL_Renderer* renderer, const DrawCommand& c, SoftwareSpriteCache* softwareCache) {
     const Texture& picture = *c.texture;
     SDL_Texture* texture = picture.sdlTexture();
@@ -44,15 +56,10 @@ void playPicture(SDL_Renderer* renderer, const DrawCommand& c, SoftwareSpriteCac
     const Uint8 a = byteAt(c.argb, 24);
     const bool flipX = (c.flips & 1) != 0;
     const bool flipY = (c.flips & 2) != 0;
-    const bool plain = c.argb == 0xFFFFFFFFu && c.flips == 0;
     if (softwareCache != nullptr) {
-        if (!plain || target.w != source.w || target.h != source.h) {
-            const SoftwareSpriteCache::Key key{picture.id(), source.x, source.y, source.w, source.h,
-                                               target.w,     target.h, c.flips,  c.argb};
-            if (SDL_Texture* ready = softwareCache->find(picture, key)) {
-                SDL_RenderCopy(renderer, ready, nullptr, &target);
-                return;
-            }
+        if (SDL_Texture* ready = readyCopy(c, *softwareCache)) {
+            SDL_RenderCopy(renderer, ready, nullptr, &target);
+            return;
         }
         // Opaque pictures drawn as they are need no blending.
         SDL_SetTextureBlendMode(texture,
@@ -194,19 +201,61 @@ void RenderContext::drawLine(Vec2 from, Vec2 to, Colour colour) const {
     out_.push_back(c);
 }
 
-void playDrawList(SDL_Renderer* renderer, const DrawList& list, SoftwareSpriteCache* softwareCache) {
+namespace {
+
+SDL_Rect sdlRectOf(const PixelBox& box) {
+    return SDL_Rect{box.x, box.y, box.width, box.height};
+}
+
+// An empty clip rectangle would mean "no clipping" to SDL: one outside the screen clips everything.
+constexpr SDL_Rect CLIP_ALL{-2, -2, 1, 1};
+
+// Plays the list, inside the box when there is one; what cannot reach the box is skipped.
+void playCommands(SDL_Renderer* renderer, const DrawList& list, const PixelBox* box,
+                  SoftwareSpriteCache* softwareCache) {
+    const SDL_Rect whole = box != nullptr ? sdlRectOf(*box) : SDL_Rect{};
+    // The clip in force, when drawing inside a box (the box cut to the list's own clip).
+    SDL_Rect inside = whole;
+    bool visible = true;
+    const auto clipTo = [&](const SDL_Rect* clip) {
+        if (box == nullptr) {
+            SDL_RenderSetClipRect(renderer, clip);
+            return;
+        }
+        inside = whole;
+        visible = clip == nullptr || SDL_IntersectRect(clip, &whole, &inside) == SDL_TRUE;
+        SDL_RenderSetClipRect(renderer, visible ? &inside : &CLIP_ALL);
+    };
+    const auto reaches = [&](const DrawCommand& c) {
+        if (box == nullptr) return true;
+        const SDL_Rect target{c.x, c.y, c.width, c.height};
+        return visible && SDL_HasIntersection(&target, &inside) == SDL_TRUE;
+    };
+    clipTo(nullptr);
     for (const DrawCommand& c : list) {
         switch (c.kind) {
             case DrawCommand::Kind::Clear:
-                SDL_RenderSetClipRect(renderer, nullptr);
+                clipTo(nullptr);
                 SDL_SetRenderDrawColor(renderer, byteAt(c.argb, 16), byteAt(c.argb, 8), byteAt(c.argb, 0),
                                        255);
-                SDL_RenderClear(renderer);
+                if (box == nullptr) {
+                    SDL_RenderClear(renderer);
+                } else {
+                    // SDL's clear ignores the clip: fill the box instead.
+                    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                    SDL_RenderFillRect(renderer, &whole);
+                }
                 break;
             case DrawCommand::Kind::Picture:
-                playPicture(renderer, c, softwareCache);
+                if (reaches(c)) {
+                    playPicture(renderer, c, softwareCache);
+                } else if (softwareCache != nullptr && c.texture->sdlTexture() != nullptr) {
+                    // Kept in use as a whole frame would: the next whole frame then draws it the same.
+                    (void)readyCopy(c, *softwareCache);
+                }
                 break;
             case DrawCommand::Kind::Fill: {
+                if (!reaches(c)) break;
                 const SDL_Rect target{c.x, c.y, c.width, c.height};
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer, byteAt(c.argb, 16), byteAt(c.argb, 8), byteAt(c.argb, 0),
@@ -216,13 +265,14 @@ void playDrawList(SDL_Renderer* renderer, const DrawList& list, SoftwareSpriteCa
             }
             case DrawCommand::Kind::Clip: {
                 const SDL_Rect clip{c.x, c.y, c.width, c.height};
-                SDL_RenderSetClipRect(renderer, &clip);
+                clipTo(&clip);
                 break;
             }
             case DrawCommand::Kind::NoClip:
-                SDL_RenderSetClipRect(renderer, nullptr);
+                clipTo(nullptr);
                 break;
             case DrawCommand::Kind::Line:
+                // Lines are few: played whole, the clip keeps them inside the box.
                 aalineRGBA(renderer, static_cast<Sint16>(c.x), static_cast<Sint16>(c.y),
                            static_cast<Sint16>(c.toX), static_cast<Sint16>(c.toY), byteAt(c.argb, 16),
                            byteAt(c.argb, 8), byteAt(c.argb, 0), byteAt(c.argb, 24));
@@ -230,6 +280,17 @@ void playDrawList(SDL_Renderer* renderer, const DrawList& list, SoftwareSpriteCa
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+}  // namespace
+
+void playDrawList(SDL_Renderer* renderer, const DrawList& list, SoftwareSpriteCache* softwareCache) {
+    playCommands(renderer, list, nullptr, softwareCache);
+}
+
+void playDrawListInside(SDL_Renderer* renderer, const DrawList& list, const PixelBox& box,
+                        SoftwareSpriteCache* softwareCache) {
+    playCommands(renderer, list, &box, softwareCache);
 }
 
 }  // namespace engine

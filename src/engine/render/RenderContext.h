@@ -22,6 +22,15 @@ struct ScreenRect {
     float height = 0.0f;
 };
 
+// A rectangle in the renderer's whole pixels, y going down (as in DrawCommand).
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelBox&) const = default;
+};
+
 // One step of drawing a frame, in the renderer's whole pixels (y down). Two frames whose lists hold the
 // same commands are the same picture, so the list also tells whether anything visible changed.
 struct DrawCommand {
@@ -82,5 +91,9 @@ private:
 // Plays a list recorded this frame on the renderer. softwareCache only with the software renderer
 // (a render cache, not scene state).
 void playDrawList(SDL_Renderer* renderer, const DrawList& list, SoftwareSpriteCache* softwareCache);
+// Plays it only inside the box (the clear fills just the box): the pixels outside keep what the list
+// played before left there. Only for renderers that keep their pixels between presents (software).
+void playDrawListInside(SDL_Renderer* renderer, const DrawList& list, const PixelBox& box,
+                        SoftwareSpriteCache* softwareCache);
 
 }  // namespace engine

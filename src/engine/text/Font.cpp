@@ -38,6 +38,7 @@ int Font::measure(int pixelSize, std::string_view text) const {
     if (font == nullptr || text.empty()) {
         return 0;
     }
+    ++measured_;
     int width = 0;
     int height = 0;
     const std::string line(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string_view>
@@ -27,6 +28,8 @@ public:
     _TTF_Font* face(int pixelSize) const;
     // Width in pixels of a line of UTF-8 text; 0 once closed.
     int measure(int pixelSize, std::string_view text) const;
+    // Texts measured so far (each shapes its glyphs: not free).
+    std::uint64_t measureCount() const { return measured_; }
     // Distance from one line's top to the next.
     int lineHeight(int pixelSize) const;
     bool isClosed() const { return closed_; }
@@ -40,6 +43,7 @@ private:
     std::filesystem::path path_;
     // Opened on first use: a cache, not state.
     mutable std::map<int, _TTF_Font*> faces_;
+    mutable std::uint64_t measured_ = 0;
     bool closed_ = false;
 };
 
