@@ -105,7 +105,7 @@ engine::Image* StatusBarController::barImage(int stage) const {
 
 void StatusBarController::SetCarbonBarValue(float value) {
     const auto& d = carbonBarDividingLines;
-    carbonBars[static_cast<std::size_t>(carbonNowState)]->setActive(false);
+    const auto before = static_cast<std::size_t>(carbonNowState);
     value = std::clamp(value, carbonBarMinValue, carbonBarMaxValue);
     for (int i = 0; i < 3; ++i) {
         if (d[i] < value && value <= d[i + 1]) {
@@ -115,7 +115,12 @@ void StatusBarController::SetCarbonBarValue(float value) {
         }
     }
     const auto s = static_cast<std::size_t>(carbonNowState);
-    carbonBars[s]->setActive(true);
+    // Switched only when the state changes: switching a bar off and on again each logic frame ran
+    // the activation passes over its subtree for nothing.
+    if (s != before || !carbonBars[s]->activeSelf()) {
+        carbonBars[before]->setActive(false);
+        carbonBars[s]->setActive(true);
+    }
     carbonStateIcons->requireComponent<engine::Image>().setSprite(carbonStateIconsSprite[s]);
     const float f = value / d[s + 1];
     barImage(carbonNowState)->setFillAmount(f);

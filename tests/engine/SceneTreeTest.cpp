@@ -107,6 +107,13 @@ TEST_F(SceneTree, TypedLookUpOnTheObjectAndInItsChildren) {
         EXPECT_THAT(e.what(), HasSubstr("Recorder"));
         EXPECT_THAT(e.what(), HasSubstr("'board'"));
     }
+    // An answer is not kept past a component added later: missing, then found, the first of a type.
+    EXPECT_EQ(board.getComponent<NotCopyable>(), nullptr);
+    NotCopyable& added = board.addComponent<NotCopyable>();
+    EXPECT_EQ(board.getComponent<NotCopyable>(), &added);
+    EXPECT_EQ(board.getComponent<engine::Component>(), &board.component(0));
+    board.addComponent<NotCopyable>();
+    EXPECT_EQ(board.getComponent<NotCopyable>(), &added);
     // Inactive objects are skipped unless asked for.
     app().scene().require("board/childrenRoot/hidden/deep").addComponent<Holder>();
     EXPECT_EQ(board.getComponentInChildren<Holder>(), nullptr);

@@ -22,6 +22,16 @@ Scene& Component::scene() const {
     return owner_->scene();
 }
 
+void Component::onFrame(double deltaSeconds) {
+    (void)deltaSeconds;
+    framesUnused_ = true;
+}
+
+void Component::onFixedStep(double stepSeconds) {
+    (void)stepSeconds;
+    fixedStepsUnused_ = true;
+}
+
 void Component::setEnabled(bool enabled) {
     if (enabled == enabled_) {
         return;

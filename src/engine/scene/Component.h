@@ -84,8 +84,8 @@ protected:
 
     virtual void onCreated() {}
     virtual void onFirstFrame() {}
-    virtual void onFrame(double deltaSeconds) { (void)deltaSeconds; }
-    virtual void onFixedStep(double stepSeconds) { (void)stepSeconds; }
+    virtual void onFrame(double deltaSeconds);
+    virtual void onFixedStep(double stepSeconds);
     virtual void onPointerEnter() {}
     virtual void onPointerExit() {}
     // The primary pointer button was pressed and released over this object, neither of them over the UI
@@ -105,6 +105,11 @@ private:
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
+    // Set by the do-nothing defaults of onFrame and onFixedStep: a type that does not override one is
+    // not called for it again (most components have neither, and the loop calls them 50 and 60 times
+    // a second).
+    bool framesUnused_ = false;
+    bool fixedStepsUnused_ = false;
     bool destroyed_ = false;
 };
 

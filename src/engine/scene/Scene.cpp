@@ -94,6 +94,7 @@ void Scene::copyTree(const SceneObject& original, SceneObject& copy, CloneMap& m
         map.add(*component, *cloned);
         copiedComponents.push_back(cloned.get());
         copy.components_.push_back(std::move(cloned));
+        copy.componentLookups_.clear();
     }
     SceneObject::ChildWalkGuard guard(original);
     for (const auto& child : original.children_) {
@@ -228,7 +229,7 @@ void Scene::fixedStep(double stepSeconds) {
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = live_[i];
-        if (c->started_ && receivesCallbacks(*c)) {
+        if (c->started_ && !c->fixedStepsUnused_ && receivesCallbacks(*c)) {
             c->onFixedStep(stepSeconds);
         }
     }
@@ -239,7 +240,7 @@ void Scene::frameStep(double deltaSeconds) {
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = live_[i];
-        if (c->started_ && receivesCallbacks(*c)) {
+        if (c->started_ && !c->framesUnused_ && receivesCallbacks(*c)) {
             c->onFrame(deltaSeconds);
         }
     }

@@ -210,6 +210,7 @@ Component& SceneObject::addComponent(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& added = *component;
     components_.push_back(std::move(component));
+    componentLookups_.clear();
     if (!scene_->isBuilding() && activeInHierarchy_) {
         scene_->createComponent(added);
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math/Vec.h"
@@ -105,6 +106,14 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // Answers of getComponent by type, found ones and missing ones, until a component is added: the
+    // drawing and hit tests ask each object for the same few types every frame, and each dynamic_cast
+    // that fails walks the type's whole class tree.
+    struct ComponentLookup {
+        const std::type_info* type;
+        const void* found;
+    };
+    mutable std::vector<ComponentLookup> componentLookups_;
     Vec3 localPosition_;
     Vec2 localScale_{1.0f, 1.0f};
     int layer_ = 0;
@@ -159,12 +168,21 @@ T& SceneObject::addComponent(Args&&... args) {
 
 template <class T>
 T* SceneObject::getComponent() const {
-    for (const auto& c : components_) {
-        if (auto* typed = dynamic_cast<T*>(c.get())) {
-            return typed;
+    const std::type_info* type = &typeid(T);
+    for (const ComponentLookup& known : componentLookups_) {
+        if (known.type == type) {
+            return static_cast<T*>(const_cast<void*>(known.found));
         }
     }
-    return nullptr;
+    T* found = nullptr;
+    for (const auto& c : components_) {
+        if (auto* typed = dynamic_cast<T*>(c.get())) {
+            found = typed;
+            break;
+        }
+    }
+    componentLookups_.push_back({type, found});
+    return found;
 }
 
 template <class T>
