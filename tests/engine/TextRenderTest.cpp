@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "UiTestSupport.h"
+#include "engine/text/Font.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -112,6 +113,34 @@ TEST_F(TextRendering, UnchangedTextMakesNoTextureAgain) {
     steps(3);
     EXPECT_EQ(label.renderCount(), 3u);
     EXPECT_EQ(app().resources().createdTextureCount(), texturesBefore + 2);
+}
+
+TEST_F(TextRendering, TheSameTextGivenAgainIsNeitherMeasuredNorDrawnAgain) {
+    buildUi([](ObjectBuilder& canvas) {
+        canvas.child("label")
+            .with<engine::UiRect>(cornerRect(300, 60))
+            .with<Text>("2000", 28.0f, Colour::white());
+    });
+    Text& label = component<Text>("label");
+    step();
+    const engine::Font& font = *app().resources().defaultFont();
+    const float width = label.measureWidth();
+    const std::uint64_t measured = font.measureCount();
+    const std::int64_t presented = app().presentedFrameCount();
+    for (int frame = 0; frame < 5; ++frame) {
+        label.setText("2000");
+        EXPECT_EQ(label.measureWidth(), width);
+        step();
+    }
+    EXPECT_EQ(font.measureCount(), measured);
+    EXPECT_EQ(app().presentedFrameCount(), presented);
+    EXPECT_EQ(label.renderCount(), 1u);
+    // Another text or size is measured anew.
+    label.setText("20001");
+    EXPECT_GT(label.measureWidth(), width);
+    label.setFontSize(14.0f);
+    EXPECT_LT(label.measureWidth(), width);
+    EXPECT_EQ(font.measureCount(), measured + 2);
 }
 
 TEST_F(TextRendering, FadedTextDrawsFainter) {

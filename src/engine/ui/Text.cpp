@@ -126,7 +126,12 @@ float Text::measureWidth() const {
     // Measured at four times the size and scaled back: glyph advances round to whole pixels.
     constexpr float OVERSAMPLE = 4.0f;
     const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize_ * OVERSAMPLE)));
-    return static_cast<float>(resolveFont().measure(pixelSize, text_)) / OVERSAMPLE;
+    const Font& font = resolveFont();
+    if (measured_.font != &font || measured_.pixelSize != pixelSize || measured_.text != text_) {
+        measured_ = {&font, pixelSize, text_,
+                     static_cast<float>(font.measure(pixelSize, text_)) / OVERSAMPLE};
+    }
+    return measured_.width;
 }
 
 float Text::measurePrefix(std::size_t bytes) const {

@@ -81,6 +81,14 @@ private:
     float lineSpacing_ = 1.0f;
     RenderedText rendered_;
     ScreenRect renderedRect_;
+    // The last measureWidth: a label laid out each frame measures (shapes) its text once per change.
+    struct Measured {
+        const Font* font = nullptr;
+        int pixelSize = 0;
+        std::string text;
+        float width = 0.0f;
+    };
+    mutable Measured measured_;
 };
 
 }  // namespace engine
