@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -172,6 +174,16 @@ public:
         return true;
     }
 
+    // Exchanges the two maps' entries; both count it as a change.
+    void swap(OrderedMap& o) noexcept {
+        slots_.swap(o.slots_);
+        freePlaces_.swap(o.freePlaces_);
+        index_.swap(o.index_);
+        std::swap(size_, o.size_);
+        ++changes_;
+        ++o.changes_;
+    }
+
     void clear() {
         slots_.clear();
         freePlaces_.clear();
@@ -198,9 +210,19 @@ private:
             return it->second;
         }
         for (std::size_t i = 0; i < slots_.size(); ++i) {
-            if (slots_[i].has_value() && slots_[i]->first == key) return i;
+            if (slots_[i].has_value() && keyEquals(slots_[i]->first, key)) return i;
         }
         return std::nullopt;
+    }
+
+    // The game's ids share long prefixes ("ENUM_RESC@COIN", "ENUM_RESC@WOOD") and differ at the
+    // end, so two of the same length are told apart by their last letter before a full compare.
+    static bool keyEquals(const K& a, const K& b) {
+        if constexpr (std::is_same_v<K, std::string>) {
+            return a.size() == b.size() && (a.empty() || (a.back() == b.back() && a == b));
+        } else {
+            return a == b;
+        }
     }
 
     std::size_t placeFor() {
