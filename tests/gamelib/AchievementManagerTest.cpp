@@ -153,6 +153,45 @@ TEST_F(AchievementTest, TheManagerHearsEveryNoticeBeforeAnyScreen) {
     EXPECT_EQ(game.journal, expected);
 }
 
+// An achievement that says what its condition reads is passed by when only something else changed:
+// one that reads constructions on a resource notice with the running map as it was, one that reads
+// resources on a frame in which no amount changed. Either is tested on every full check.
+TEST(AchievementReadsOnly, IsPassedByWhenWhatItReadsDidNotChange) {
+    TestGameOptions options;
+    std::vector<AchievementDef> defs = standardAchievements();
+    defs[0].reads = AchievementReads::CONSTRUCTIONS;  // a mill is running
+    defs[1].reads = AchievementReads::RESOURCES;      // 1000 coins
+    options.achievements = defs;
+    options.configuredAchievements = {ACHI_FIRST_MILL, ACHI_RICH};
+    TestGame game(options);
+    const auto checks = [&game](const std::string& id) {
+        return entries(game.journal, "check " + id).size();
+    };
+
+    game.frames(3);
+    EXPECT_EQ(checks(ACHI_FIRST_MILL), 1u) << "the first frame's notice after the start";
+    EXPECT_EQ(checks(ACHI_RICH), 0u) << "no amount changed";
+
+    game.journal.clear();
+    game.give(COIN, 5);
+    game.frames(2);
+    EXPECT_EQ(checks(ACHI_RICH), 1u) << "the frame with the change only";
+    EXPECT_EQ(checks(ACHI_FIRST_MILL), 0u);
+
+    // Loading sends no collection notice; the changed running map is seen all the same.
+    game.journal.clear();
+    game.load(MILL, {0, 0});
+    game.frames(1);
+    EXPECT_TRUE(game.context().achievementManager->unlockedAchievementIds.contains(ACHI_FIRST_MILL));
+
+    game.journal.clear();
+    game.context().buffManager->addBuffAmout("TEST_BUFR@X", 1);
+    EXPECT_EQ(checks(ACHI_RICH), 1u) << "a full check tests it";
+    game.give(COIN, 995);
+    game.frames(1);
+    EXPECT_TRUE(game.context().achievementManager->unlockedAchievementIds.contains(ACHI_RICH));
+}
+
 TEST_F(AchievementTest, InfoPackageListsThePresentationOrderAndCounts) {
     AchievementInfoPackage before = achievements().getAchievementInfoPackage();
     EXPECT_EQ(idsOf(before.allAchievementList), (Lines{ACHI_FIRST_MILL, ACHI_RICH, ACHI_NEVER}));

@@ -248,6 +248,7 @@ TestAchievement::TestAchievement(const AchievementDef& def, Language language,
     : AbstractAchievement(def.id, (language == Language::EN ? "Goal " : "目标 ") + def.id, "Reach " + def.id,
                           "Well done: " + def.id, def.award),
       condition(def.condition),
+      readsWhat(def.reads),
       journal(&journal) {}
 
 bool TestAchievement::checkUnloack() {

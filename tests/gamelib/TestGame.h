@@ -177,6 +177,7 @@ struct AchievementDef {
     std::string id;
     std::optional<AwardResourceMap> award;
     AchievementCondition condition;
+    AchievementReads reads = AchievementReads::ANYTHING;
 };
 
 // Writes "check <id>" into the journal each time its condition is asked.
@@ -184,9 +185,11 @@ class TestAchievement : public AbstractAchievement {
 public:
     TestAchievement(const AchievementDef& def, Language language, std::vector<std::string>& journal);
     bool checkUnloack() override;
+    AchievementReads reads() const override { return readsWhat; }
 
 private:
     AchievementCondition condition;
+    AchievementReads readsWhat;
     std::vector<std::string>* journal;
 };
 

@@ -22,6 +22,7 @@ public:
 
     // Tested every logic frame: counts in place, without building lists.
     bool checkUnloack() override;
+    AchievementReads reads() const override { return AchievementReads::CONSTRUCTIONS; }
 
     ConstructionRequirementMap requireds;
 };

@@ -14,6 +14,7 @@ public:
                            std::optional<AwardResourceMap> awardResourceMap);
 
     bool checkUnloack() override;
+    AchievementReads reads() const override { return AchievementReads::RESOURCES; }
 
     ResourcePairs requireds;
 };

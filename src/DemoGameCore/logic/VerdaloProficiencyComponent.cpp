@@ -12,6 +12,11 @@ void VerdaloProficiencyComponent::onSubLogicFrame() {
     checkAutoPromoteDemote();
 }
 
+int32_t VerdaloProficiencyComponent::countOnlyFramesAhead() const {
+    if (canPromote() || canDemote()) return 0;
+    return BaseAutoProficiencyComponent::countOnlyFramesAhead();
+}
+
 void VerdaloProficiencyComponent::tryProficiencyOnce() {
     if (!proficiencySpeedCalculator) return;
     // The constructor only accepts island constructions.

@@ -17,6 +17,8 @@ public:
                                 std::optional<int32_t> upgradeLostProficiency);
 
     void onSubLogicFrame() override;
+    // A construction that can be promoted or demoted is looked at again in the very next frame.
+    int32_t countOnlyFramesAhead() const override;
     // Without a calculator a tick changes nothing.
     void tryProficiencyOnce() override;
 

@@ -10,6 +10,17 @@ class IdleGameplayContext;
 
 using AwardResourceMap = OrderedMap<std::string, int64_t>;
 
+// What a condition reads. The manager re-tests on every change it hears of, and may pass an
+// achievement by when what changed is something its condition does not read.
+enum class AchievementReads {
+    ANYTHING,
+    // The stock of resources only: a frame in which no amount changed cannot unlock it.
+    RESOURCES,
+    // The running constructions and their levels only: tested again when the running map changed,
+    // and on a collection notice (an upgrade sends one) or a new game.
+    CONSTRUCTIONS,
+};
+
 // A goal with texts, a condition supplied by the game and an optional resource award.
 class AbstractAchievement {
 public:
@@ -24,6 +35,7 @@ public:
 
     // Whether the condition holds now.
     virtual bool checkUnloack() = 0;
+    virtual AchievementReads reads() const { return AchievementReads::ANYTHING; }
     void lazyInitDescription(IdleGameplayContext& context) { gameplayContext = &context; }
 
     std::string id;

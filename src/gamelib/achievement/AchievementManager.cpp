@@ -46,8 +46,16 @@ void AchievementManager::lazyInit(AchievementMap catalogue,
     achievementQueue = achievementPrototypeIds;
 }
 
-void AchievementManager::checkAll() {
+void AchievementManager::onResourceChange(const std::shared_ptr<const ResourceChangeMap>& changeMap,
+                                          const ResourceHistoryMap&) {
+    checkAll(gameContext->constructionManager->runningChangeCount() != constructionsSeenAt,
+             changeMap != nullptr && !changeMap->empty());
+}
+
+void AchievementManager::checkAll(bool constructionsMayHaveChanged, bool resourcesMayHaveChanged) {
     refreshLocked();
+    if (constructionsMayHaveChanged)
+        constructionsSeenAt = gameContext->constructionManager->runningChangeCount();
     ++checkDepth;
     // By index: a nested check (from an unlock notice) walks the same list.
     for (std::size_t i = 0; i < locked.size(); ++i) {
@@ -58,6 +66,11 @@ void AchievementManager::checkAll() {
             unlockedAchievementIds.contains(achievement->id)) {
             locked[i] = nullptr;
             continue;
+        }
+        if (!constructionsMayHaveChanged || !resourcesMayHaveChanged) {
+            const AchievementReads reads = achievement->reads();
+            if (reads == AchievementReads::CONSTRUCTIONS && !constructionsMayHaveChanged) continue;
+            if (reads == AchievementReads::RESOURCES && !resourcesMayHaveChanged) continue;
         }
         if (!achievement->checkUnloack()) continue;
         locked[i] = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,13 +28,14 @@ public:
                   const std::vector<std::string>& achievementPrototypeIds);
     AchievementInfoPackage getAchievementInfoPackage() const;
 
-    void onBuffChange() override { checkAll(); }
-    void onResourceChange(const std::shared_ptr<const ResourceChangeMap>&,
-                          const ResourceHistoryMap&) override {
-        checkAll();
-    }
-    void onGameStart() override { checkAll(); }
-    void onConstructionCollectionChange() override { checkAll(); }
+    void onBuffChange() override { checkAll(true, true); }
+    // Achievements that read only constructions are passed by unless the running map changed
+    // since they were last tested; when no amount changed in the frame, so are those that read
+    // only resources.
+    void onResourceChange(const std::shared_ptr<const ResourceChangeMap>& changeMap,
+                          const ResourceHistoryMap&) override;
+    void onGameStart() override { checkAll(true, true); }
+    void onConstructionCollectionChange() override { checkAll(true, true); }
 
     // Replace it through setUnlockedAchievementIds (or add to it); the manager notices additions
     // made from outside by its size.
@@ -42,7 +44,8 @@ public:
     void setUnlockedAchievementIds(OrderedSet<std::string> ids);
 
 private:
-    void checkAll();
+    // Tests the locked achievements, except those that read only what has not changed.
+    void checkAll(bool constructionsMayHaveChanged, bool resourcesMayHaveChanged);
     // The registered achievements not yet unlocked, in registration order, made anew when the
     // unlocked set changed from outside.
     void refreshLocked();
@@ -57,4 +60,6 @@ private:
     bool lockedValid = false;
     std::size_t unlockedSizeSeen = 0;
     int checkDepth = 0;
+    // The running map's change count when the construction achievements were last tested.
+    std::optional<std::uint64_t> constructionsSeenAt;
 };

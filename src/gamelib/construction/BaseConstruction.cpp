@@ -1,5 +1,6 @@
 #include "gamelib/construction/BaseConstruction.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "gamelib/construction/ExistenceComponent.h"
@@ -38,8 +39,16 @@ void BaseConstruction::updateModifiedValues() {
 }
 
 void BaseConstruction::onSubLogicFrame() {
+    if (quietFramesPassed > 0) {
+        outputComponent->countFrames(quietFramesPassed);
+        proficiencyComponent->countFrames(quietFramesPassed);
+        quietFramesPassed = 0;
+    }
     outputComponent->onSubLogicFrame();
     proficiencyComponent->onSubLogicFrame();
+    quietFramesLeft =
+        std::min(outputComponent->countOnlyFramesAhead(), proficiencyComponent->countOnlyFramesAhead());
+    proficiencyAtLastStep = saveData.proficiency;
 }
 
 bool BaseConstruction::hasFrameStep() const {

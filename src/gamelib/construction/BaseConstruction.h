@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,16 @@ public:
     void updateModifiedValues();
     // Output step, then proficiency step.
     void onSubLogicFrame();
+    // The frame walk's step: a frame both components promised to only count is passed by and
+    // counted later, unless the proficiency changed since the last step (anyone may change it).
+    void stepOrPass() {
+        if (quietFramesLeft > 0 && saveData.proficiency == proficiencyAtLastStep) {
+            --quietFramesLeft;
+            ++quietFramesPassed;
+            return;
+        }
+        onSubLogicFrame();
+    }
     // Whether onSubLogicFrame can do anything: false when both components have no frame step (bare
     // land, rubbish), and the manager's frame walk then passes the construction by.
     bool hasFrameStep() const;
@@ -59,4 +70,7 @@ public:
 
 private:
     NeighborMap<BaseConstruction> _neighbors;
+    int32_t quietFramesLeft = 0;
+    int32_t quietFramesPassed = 0;
+    int32_t proficiencyAtLastStep = 0;
 };

@@ -56,7 +56,7 @@ void ConstructionManager::onSubLogicFrame() {
         }
         steppingMadeAt = running.changeCount();
     }
-    for (BaseConstruction* construction : stepping) construction->onSubLogicFrame();
+    for (BaseConstruction* construction : stepping) construction->stepOrPass();
 }
 
 void ConstructionManager::addRunning(const std::shared_ptr<BaseConstruction>& construction) {

@@ -46,6 +46,8 @@ public:
     // The running constructions of one kind standing at minLevel or higher: the achievements' test,
     // made each logic frame, without a call per construction.
     int32_t countConstructionsOfPrototypeAtLevel(const std::string& prototypeId, int32_t minLevel) const;
+    // Grows whenever a construction enters or leaves the running map, by any path (loading too).
+    std::uint64_t runningChangeCount() const { return running.changeCount(); }
 
     void addToRemoveQueue(std::shared_ptr<BaseConstruction> construction);
     // A construction already condemned must not be replaced a second time: two replacements

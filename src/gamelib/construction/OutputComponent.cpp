@@ -1,5 +1,7 @@
 #include "gamelib/construction/OutputComponent.h"
 
+#include <algorithm>
+
 #include "gamelib/construction/BaseConstruction.h"
 #include "gamelib/context/IdleGameplayContext.h"
 
@@ -53,6 +55,13 @@ void OutputComponent::doOutput() {
             *construction, outputCostPack ? outputCostPack->modifiedValues.value() : NONE,
             outputGainPack ? outputGainPack->modifiedValues.value() : NONE);
     }
+}
+
+int32_t BaseAutoOutputComponent::countOnlyFramesAhead() const {
+    // The step that brings the progress to the interval outputs; the ones before it only count.
+    const int64_t interval =
+        int64_t{autoOutputSecondCountMax} * construction->gameplayContext->LOGIC_FRAME_PER_SECOND;
+    return static_cast<int32_t>(std::clamp<int64_t>(interval - autoOutputProgress - 1, 0, INT32_MAX));
 }
 
 void BaseAutoOutputComponent::onSubLogicFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 
@@ -17,6 +18,11 @@ public:
     virtual void onSubLogicFrame() = 0;
     // False when onSubLogicFrame never does anything, so the frame walk may pass it by.
     virtual bool hasFrameStep() const { return true; }
+    // How many of the next frame steps would do nothing but advance this component's own
+    // counters (0: the next one may act), and advancing them as that many steps would. The frame
+    // walk passes a construction by for as many steps as both its components promise.
+    virtual int32_t countOnlyFramesAhead() const { return 0; }
+    virtual void countFrames(int32_t frames) { (void)frames; }
     // `level` always receives the working level.
     virtual int64_t calculateModifiedOutputGain(int64_t baseValue, int32_t level, int32_t proficiency) = 0;
     virtual int64_t calculateModifiedOutputCost(int64_t baseValue, int32_t level, int32_t proficiency) = 0;
@@ -29,6 +35,7 @@ public:
 
     std::optional<ResourcePack> outputGainPack;
     std::optional<ResourcePack> outputCostPack;
+    // Set before the construction runs: a later change applies from its next output.
     int32_t autoOutputSecondCountMax = DEFAULT_AUTO_OUPUT_SECOND_MAX;
 
 protected:
@@ -44,6 +51,8 @@ class BaseAutoOutputComponent : public OutputComponent {
 public:
     explicit BaseAutoOutputComponent(BaseConstruction& construction) : OutputComponent(construction) {}
     void onSubLogicFrame() override;
+    int32_t countOnlyFramesAhead() const override;
+    void countFrames(int32_t frames) override { autoOutputProgress += frames; }
 
 protected:
     int32_t autoOutputProgress = 0;
@@ -55,6 +64,7 @@ public:
     explicit EmptyOutputComponent(BaseConstruction& construction) : OutputComponent(construction) {}
     void onSubLogicFrame() override {}
     bool hasFrameStep() const override { return false; }
+    int32_t countOnlyFramesAhead() const override { return INT32_MAX; }
     int64_t calculateModifiedOutputGain(int64_t baseValue, int32_t, int32_t) override { return baseValue; }
     int64_t calculateModifiedOutputCost(int64_t baseValue, int32_t, int32_t) override { return baseValue; }
 };

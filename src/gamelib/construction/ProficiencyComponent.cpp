@@ -73,6 +73,17 @@ void BaseAutoProficiencyComponent::onSubLogicFrame() {
     }
 }
 
+int32_t BaseAutoProficiencyComponent::countOnlyFramesAhead() const {
+    if (!AUTO_PROFICIENCY_SECOND_MAX) return INT32_MAX;
+    const int64_t interval =
+        int64_t{*AUTO_PROFICIENCY_SECOND_MAX} * construction->gameplayContext->LOGIC_FRAME_PER_SECOND;
+    return static_cast<int32_t>(std::clamp<int64_t>(interval - autoProficiencyProgress - 1, 0, INT32_MAX));
+}
+
+void BaseAutoProficiencyComponent::countFrames(int32_t frames) {
+    if (AUTO_PROFICIENCY_SECOND_MAX) autoProficiencyProgress += frames;
+}
+
 void BaseAutoProficiencyComponent::afterUpgrade() {
     if (upgradeLostProficiency) construction->saveData.proficiency -= *upgradeLostProficiency;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,6 +17,11 @@ public:
     virtual void onSubLogicFrame() = 0;
     // False when onSubLogicFrame never does anything, so the frame walk may pass it by.
     virtual bool hasFrameStep() const { return true; }
+    // How many of the next frame steps would do nothing but advance this component's own
+    // counters (0: the next one may act), and advancing them as that many steps would. The frame
+    // walk passes a construction by for as many steps as both its components promise.
+    virtual int32_t countOnlyFramesAhead() const { return 0; }
+    virtual void countFrames(int32_t frames) { (void)frames; }
     virtual void afterUpgrade() = 0;
 
     std::string getProficiencyDescroption() const;
@@ -54,6 +60,8 @@ public:
           AUTO_PROFICIENCY_SECOND_MAX(second) {}
 
     void onSubLogicFrame() override;
+    int32_t countOnlyFramesAhead() const override;
+    void countFrames(int32_t frames) override;
     // Loses upgradeLostProficiency, without a lower limit.
     void afterUpgrade() override;
     virtual void tryProficiencyOnce() = 0;
@@ -70,5 +78,6 @@ public:
     explicit ConstProficiencyComponent(BaseConstruction& construction) : ProficiencyComponent(construction) {}
     void onSubLogicFrame() override {}
     bool hasFrameStep() const override { return false; }
+    int32_t countOnlyFramesAhead() const override { return INT32_MAX; }
     void afterUpgrade() override {}
 };
