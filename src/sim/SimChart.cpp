@@ -1,17 +1,18 @@
 #include "sim/SimChart.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdio>
+#include <stdexcept>
 
 #include "DemoGameCore/logic/Identifiers.h"
-#include "engine/render/ChartPicture.h"
 #include "gamelib/context/IdleGameplayContext.h"
+#include "sim/SimChartModule.h"
 
 namespace {
 
 const std::string* const RESOURCES[] = {&ResourceType::COIN, &ResourceType::WOOD, &ResourceType::CARBON};
 const char* const TITLES[] = {"coins", "wood", "carbon"};
-const engine::Colour COLOURS[] = {{0.85f, 0.62f, 0.05f}, {0.42f, 0.27f, 0.1f}, {0.3f, 0.3f, 0.35f}};
+const float COLOURS[][3] = {{0.85f, 0.62f, 0.05f}, {0.42f, 0.27f, 0.1f}, {0.3f, 0.3f, 0.35f}};
 
 std::string clockText(int64_t seconds) {
     char text[32];
@@ -42,12 +43,16 @@ void SimChart::onFrame(int64_t frame) {
     if (frame % sampleFrames_ == 0 || frame == totalFrames) sample();
 }
 
-void SimChart::write(const std::string& file, int64_t seconds) const {
-    std::vector<engine::ChartPanel> panels;
+void SimChart::write(const std::string& file, int64_t seconds, SimChartWrite draw) const {
+    const std::string start = clockText(0);
+    const std::string end = clockText(seconds);
+    std::vector<SimChartPanel> panels;
     for (std::size_t i = 0; i < std::size(RESOURCES); ++i) {
-        panels.push_back({TITLES[i], {{samples_[i], COLOURS[i]}}, clockText(0), clockText(seconds)});
+        panels.push_back({TITLES[i], samples_[i].data(), samples_[i].size(), COLOURS[i][0], COLOURS[i][1],
+                          COLOURS[i][2], start.c_str(), end.c_str()});
     }
-    const engine::PixelImage picture = engine::drawChartPicture(
-        900, 240, panels, FONT_FILE, [](double v) { return std::to_string(std::llround(v)); });
-    picture.savePng(file);
+    char error[4096] = "";
+    if (!draw(panels.data(), panels.size(), 900, 240, FONT_FILE, file.c_str(), error, sizeof error)) {
+        throw std::runtime_error(error);
+    }
 }

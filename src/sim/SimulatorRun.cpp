@@ -7,6 +7,7 @@
 #include "gamelib/context/LogicFrameHelper.h"
 #include "sim/GreedyPolicy.h"
 #include "sim/SimChart.h"
+#include "sim/SimChartModule.h"
 #include "sim/SimGame.h"
 #include "sim/SimReport.h"
 
@@ -62,7 +63,17 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
         SimReport::csvHeader(csv);
     }
     std::optional<SimChart> chart;
-    if (options.chartFile) chart.emplace(context, totalFrames);
+    SimChartWrite drawChart = nullptr;
+    if (options.chartFile) {
+        // Loaded before the run, so that a missing module costs no run.
+        const SimChartModule module = loadSimChartModule();
+        if (module.write == nullptr) {
+            err << "verdalo-sim: chart not written: " << module.error << "\n";
+            return SIM_EXIT_OUTPUT_NOT_WRITTEN;
+        }
+        drawChart = module.write;
+        chart.emplace(context, totalFrames);
+    }
 
     if (options.reportEverySeconds) {
         report.row(out, SimRow::of(0, context));
@@ -97,7 +108,7 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     }
     if (chart) {
         try {
-            chart->write(*options.chartFile, options.seconds);
+            chart->write(*options.chartFile, options.seconds, drawChart);
         } catch (const std::exception& e) {
             err << "verdalo-sim: chart not written: " << e.what() << "\n";
             return SIM_EXIT_OUTPUT_NOT_WRITTEN;

@@ -188,4 +188,18 @@ TEST(Promotion, ReclaimedDesertAndDriedLakeBecomeConstructionLand) {
     }
 }
 
+// Between its ticks a construction is passed by, but a proficiency changed from outside (the
+// organization's clean-up, an upgrade, a save) is acted on in the very next frame, as before.
+TEST(Promotion, AProficiencyChangedFromOutsideIsSeenInTheNextFrame) {
+    Island island;
+    island.silenceAchievements();
+    auto desert = island.place(Kind::DESERT, GridPosition(2, 4), 0);
+    island.frames(2);
+    desert->saveData.proficiency = 100;
+    island.frames(1);
+    EXPECT_EQ(island.at(GridPosition(2, 4))->prototypeId(), Kind::DESERT) << "replaced at the next frame";
+    island.frames(1);
+    EXPECT_EQ(island.at(GridPosition(2, 4))->prototypeId(), Kind::DIRT);
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,54 @@ TEST(OrderedMap, ChangeCountGrowsWithEveryAddReplaceRemovalOrClearAndOnlyThen) {
     }
     EXPECT_EQ(keysOf(map), (Keys{"c"}));
     EXPECT_EQ(map.at("c"), 3);
+}
+
+// Few distinct hashes make long runs in the hash index, so that removals move entries around.
+struct CollidingHash {
+    std::size_t operator()(const std::string& key) const { return key.size() % 3; }
+};
+
+// Thousands of random adds, replacements and removals over a key space crossing the size at which
+// the hash index starts (and grows): every key is found exactly when a plain map holds it, with its
+// value, in the map, in its copy and after a swap.
+TEST(OrderedMap, HashedLookUpAgreesWithAPlainMapThroughRandomChanges) {
+    std::mt19937 random(7);
+    auto check = [](const auto& map, const std::map<std::string, int>& expected, int step) {
+        ASSERT_EQ(map.size(), expected.size()) << "step " << step;
+        for (int k = 0; k < 120; ++k) {
+            const std::string key =
+                "key" + std::string(static_cast<std::size_t>(k % 5), '-') + std::to_string(k);
+            const auto it = expected.find(key);
+            const int* found = map.findValue(key);
+            ASSERT_EQ(found != nullptr, it != expected.end()) << key << " at step " << step;
+            if (found != nullptr) {
+                ASSERT_EQ(*found, it->second) << key;
+            }
+        }
+    };
+    OrderedMap<std::string, int> normal;
+    OrderedMap<std::string, int, CollidingHash> colliding;
+    std::map<std::string, int> expected;
+    for (int step = 0; step < 6000; ++step) {
+        const int k = static_cast<int>(random() % (step < 3000 ? 120 : 12));
+        const std::string key = "key" + std::string(static_cast<std::size_t>(k % 5), '-') + std::to_string(k);
+        if (random() % 3 == 0) {
+            EXPECT_EQ(normal.erase(key), expected.erase(key) == 1);
+            colliding.erase(key);
+        } else {
+            normal.insertOrAssign(key, step);
+            colliding.insertOrAssign(key, step);
+            expected[key] = step;
+        }
+        check(normal, expected, step);
+        check(colliding, expected, step);
+    }
+    OrderedMap<std::string, int, CollidingHash> copy = colliding;
+    check(copy, expected, -1);
+    OrderedMap<std::string, int, CollidingHash> other;
+    other.swap(copy);
+    check(other, expected, -2);
+    EXPECT_TRUE(copy.empty());
 }
 
 TEST(OrderedSet, KeepsOrderAndRefillsFreedPlaces) {

@@ -35,6 +35,7 @@ public:
 
     // Whether the condition holds now.
     virtual bool checkUnloack() = 0;
+    // Asked when the manager makes its list of locked achievements, not at every check.
     virtual AchievementReads reads() const { return AchievementReads::ANYTHING; }
     void lazyInitDescription(IdleGameplayContext& context) { gameplayContext = &context; }
 

@@ -28,7 +28,7 @@ void AchievementManager::refreshLocked() {
     if (checkDepth > 0 || (lockedValid && unlockedSizeSeen == unlockedAchievementIds.size())) return;
     locked.clear();
     for (auto& [id, achievement] : prototypes) {
-        if (!unlockedAchievementIds.contains(id)) locked.push_back(achievement.get());
+        if (!unlockedAchievementIds.contains(id)) locked.push_back({achievement.get(), achievement->reads()});
     }
     lockedValid = true;
     unlockedSizeSeen = unlockedAchievementIds.size();
@@ -59,21 +59,19 @@ void AchievementManager::checkAll(bool constructionsMayHaveChanged, bool resourc
     ++checkDepth;
     // By index: a nested check (from an unlock notice) walks the same list.
     for (std::size_t i = 0; i < locked.size(); ++i) {
-        AbstractAchievement* achievement = locked[i];
+        AbstractAchievement* achievement = locked[i].achievement;
         if (achievement == nullptr) continue;
         // Someone else added to the set during this walk (a listener): look the id up after all.
         if (unlockedAchievementIds.size() != unlockedSizeSeen &&
             unlockedAchievementIds.contains(achievement->id)) {
-            locked[i] = nullptr;
+            locked[i].achievement = nullptr;
             continue;
         }
-        if (!constructionsMayHaveChanged || !resourcesMayHaveChanged) {
-            const AchievementReads reads = achievement->reads();
-            if (reads == AchievementReads::CONSTRUCTIONS && !constructionsMayHaveChanged) continue;
-            if (reads == AchievementReads::RESOURCES && !resourcesMayHaveChanged) continue;
-        }
+        const AchievementReads reads = locked[i].reads;
+        if (reads == AchievementReads::CONSTRUCTIONS && !constructionsMayHaveChanged) continue;
+        if (reads == AchievementReads::RESOURCES && !resourcesMayHaveChanged) continue;
         if (!achievement->checkUnloack()) continue;
-        locked[i] = nullptr;
+        locked[i].achievement = nullptr;
         unlockedAchievementIds.insert(achievement->id);
         unlockedSizeSeen = unlockedAchievementIds.size();
         gameContext->eventManager->notifyAchievementUnlock(*achievement);
@@ -81,7 +79,7 @@ void AchievementManager::checkAll(bool constructionsMayHaveChanged, bool resourc
             gameContext->storageManager->modifyAllResourceNum(*achievement->awardResourceMap, true);
         }
     }
-    if (--checkDepth == 0) std::erase(locked, nullptr);
+    if (--checkDepth == 0) std::erase_if(locked, [](const Locked& l) { return l.achievement == nullptr; });
 }
 
 AchievementInfoPackage AchievementManager::getAchievementInfoPackage() const {

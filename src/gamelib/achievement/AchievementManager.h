@@ -56,7 +56,11 @@ private:
     std::vector<std::string> achievementQueue;
     // Only these are tested in a check; an entry unlocked during a walk becomes nullptr until the
     // outermost walk ends (an unlock notice may lead to a nested check).
-    std::vector<AbstractAchievement*> locked;
+    struct Locked {
+        AbstractAchievement* achievement;
+        AchievementReads reads;
+    };
+    std::vector<Locked> locked;
     bool lockedValid = false;
     std::size_t unlockedSizeSeen = 0;
     int checkDepth = 0;

@@ -2,18 +2,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
-#include <unordered_map>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 // A map walked in insertion order, with one refinement that several game rules rely on:
 // an entry added after removals takes the place of the most recently removed entry whose
 // place has not been refilled yet, and is walked there (free places are reused last-in,
-// first-out). Small maps are searched linearly; larger ones keep a hash index.
+// first-out). Small maps are searched linearly; larger ones keep a hash index: a flat table of
+// place numbers with open addressing, so copying a map copies no key twice and allocates once
+// for the index.
 template <class K, class V, class Hash = std::hash<K>>
 class OrderedMap {
 public:
@@ -68,7 +72,7 @@ public:
     OrderedMap(OrderedMap&& o) noexcept
         : slots_(std::move(o.slots_)),
           freePlaces_(std::move(o.freePlaces_)),
-          index_(std::move(o.index_)),
+          table_(std::move(o.table_)),
           size_(std::exchange(o.size_, 0)) {
         o.clear();
     }
@@ -80,7 +84,7 @@ public:
         if (this != &o) {
             slots_ = std::move(o.slots_);
             freePlaces_ = std::move(o.freePlaces_);
-            index_ = std::move(o.index_);
+            table_ = std::move(o.table_);
             size_ = std::exchange(o.size_, 0);
             ++changes_;
             o.clear();
@@ -99,10 +103,7 @@ public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     // Room for `count` entries without growing (free places are not counted).
-    void reserve(std::size_t count) {
-        slots_.reserve(count);
-        if (count > kLinearLimit) index_.reserve(count);
-    }
+    void reserve(std::size_t count) { slots_.reserve(count); }
     // Grows whenever an entry is added, replaced or removed (or the map cleared or assigned), so a
     // holder of something made from the map can tell whether it is still current.
     std::uint64_t changeCount() const { return changes_; }
@@ -164,7 +165,7 @@ public:
     bool erase(const K& key) {
         auto s = findSlot(key);
         if (!s) return false;
-        if (!index_.empty()) index_.erase(key);
+        if (!table_.empty()) tableErase(*s, static_cast<std::uint32_t>(Hash{}(key)));
         slots_[*s].reset();
         freePlaces_.push_back(*s);
         --size_;
@@ -172,10 +173,20 @@ public:
         return true;
     }
 
+    // Exchanges the two maps' entries; both count it as a change.
+    void swap(OrderedMap& o) noexcept {
+        slots_.swap(o.slots_);
+        freePlaces_.swap(o.freePlaces_);
+        table_.swap(o.table_);
+        std::swap(size_, o.size_);
+        ++changes_;
+        ++o.changes_;
+    }
+
     void clear() {
         slots_.clear();
         freePlaces_.clear();
-        index_.clear();
+        table_.clear();
         size_ = 0;
         ++changes_;
     }
@@ -192,15 +203,31 @@ public:
 
 private:
     std::optional<std::size_t> findSlot(const K& key) const {
-        if (!index_.empty()) {
-            auto it = index_.find(key);
-            if (it == index_.end()) return std::nullopt;
-            return it->second;
+        if (!table_.empty()) {
+            const auto hash = static_cast<std::uint32_t>(Hash{}(key));
+            const std::size_t mask = table_.size() - 1;
+            for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+                const Bucket& b = table_[i];
+                if (b.place == 0) return std::nullopt;
+                if (b.hash == hash && keyEquals(slots_[b.place - 1]->first, key)) return b.place - 1;
+            }
         }
         for (std::size_t i = 0; i < slots_.size(); ++i) {
-            if (slots_[i].has_value() && slots_[i]->first == key) return i;
+            if (slots_[i].has_value() && keyEquals(slots_[i]->first, key)) return i;
         }
         return std::nullopt;
+    }
+
+    // The game's ids share long prefixes ("ENUM_RESC@COIN", "ENUM_RESC@WOOD") and differ at the
+    // end, so two of the same length are told apart by their last letter before a full compare.
+    static bool keyEquals(const K& a, const K& b) {
+        if constexpr (std::is_same_v<K, std::string>) {
+            const std::size_t n = a.size();
+            return n == b.size() &&
+                   (n == 0 || (a[n - 1] == b[n - 1] && std::memcmp(a.data(), b.data(), n) == 0));
+        } else {
+            return a == b;
+        }
     }
 
     std::size_t placeFor() {
@@ -213,19 +240,55 @@ private:
         return slots_.size() - 1;
     }
 
+    // Called with the new entry already in its place and not yet counted in size_.
     void indexAdd(const K& key, std::size_t pos) {
-        if (!index_.empty()) {
-            index_.emplace(key, pos);
-        } else if (size_ + 1 > kLinearLimit) {
+        if (table_.empty() && size_ + 1 <= kLinearLimit) return;
+        // At most half full, so that a search meets an empty bucket soon.
+        if (table_.empty() || 2 * (size_ + 1) > table_.size()) {
+            std::size_t buckets = 32;
+            while (buckets < 4 * (size_ + 1)) buckets *= 2;
+            table_.assign(buckets, Bucket{});
             for (std::size_t i = 0; i < slots_.size(); ++i) {
-                if (slots_[i].has_value()) index_.emplace(slots_[i]->first, i);
+                if (slots_[i].has_value())
+                    tableInsert(static_cast<std::uint32_t>(Hash{}(slots_[i]->first)), i);
             }
+            return;
+        }
+        tableInsert(static_cast<std::uint32_t>(Hash{}(key)), pos);
+    }
+
+    void tableInsert(std::uint32_t hash, std::size_t pos) {
+        const std::size_t mask = table_.size() - 1;
+        std::size_t i = hash & mask;
+        while (table_[i].place != 0) i = (i + 1) & mask;
+        table_[i] = Bucket{static_cast<std::uint32_t>(pos + 1), hash};
+    }
+
+    // Removes the bucket of place `pos` and moves later buckets of the same run back into the gap,
+    // so that no search stops early at it.
+    void tableErase(std::size_t pos, std::uint32_t hash) {
+        const std::size_t mask = table_.size() - 1;
+        std::size_t gap = hash & mask;
+        while (table_[gap].place != pos + 1) gap = (gap + 1) & mask;
+        table_[gap] = Bucket{};
+        for (std::size_t j = (gap + 1) & mask; table_[j].place != 0; j = (j + 1) & mask) {
+            const std::size_t home = table_[j].hash & mask;
+            // The bucket at j may move to the gap unless its home lies cyclically in (gap, j].
+            const bool homeBetween = gap < j ? (home > gap && home <= j) : (home > gap || home <= j);
+            if (homeBetween) continue;
+            table_[gap] = table_[j];
+            table_[j] = Bucket{};
+            gap = j;
         }
     }
 
     std::vector<Slot> slots_;
     std::vector<std::size_t> freePlaces_;
-    std::unordered_map<K, std::size_t, Hash> index_;
+    struct Bucket {
+        std::uint32_t place = 0;  // the slot's number + 1; 0 is an empty bucket
+        std::uint32_t hash = 0;
+    };
+    std::vector<Bucket> table_;
     std::size_t size_ = 0;
     std::uint64_t changes_ = 0;
 };

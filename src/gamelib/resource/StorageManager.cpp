@@ -44,13 +44,14 @@ void StorageManager::onSubLogicFrame() {
     if (changeNotice == nullptr || changeNotice.use_count() != 1) {
         changeNotice = std::make_shared<ResourceChangeMap>();
     }
-    std::swap(*changeNotice, oneFrameDeltaResoueces);
+    changeNotice->swap(oneFrameDeltaResoueces);
     oneFrameDeltaResoueces.clear();
     const ResourceChangeMap& changeMap = *changeNotice;
 
     for (const auto& entry : changeMap) deltaHistoryMap.tryEmplace(entry.first);
     for (auto& [type, history] : deltaHistoryMap) {
-        const int64_t* change = changeMap.findValue(type);
+        // Most frames change nothing.
+        const int64_t* change = changeMap.empty() ? nullptr : changeMap.findValue(type);
         history.push_back(change ? *change : 0);
         while (history.size() > static_cast<std::size_t>(HISTORY_SIZE)) history.pop_front();
     }
