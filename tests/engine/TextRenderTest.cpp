@@ -18,7 +18,18 @@ using enginetest::countPixels;
 using enginetest::isLit;
 using enginetest::SYSTEM_FONT;
 
-class TextRendering : public enginetest::UiTest {};
+class TextRendering : public enginetest::UiTest {
+protected:
+    // One white label of 28 units in a 300 x 60 rectangle.
+    Text& label(const char* text) {
+        buildUi([text](ObjectBuilder& canvas) {
+            canvas.child("label")
+                .with<engine::UiRect>(cornerRect(300, 60))
+                .with<Text>(text, 28.0f, Colour::white());
+        });
+        return component<Text>("label");
+    }
+};
 
 TEST_F(TextRendering, ChineseAndEnglishDrawInsideTheirRectangles) {
     buildUi([](ObjectBuilder& canvas) {
@@ -88,12 +99,7 @@ TEST_F(TextRendering, AlignmentPlacesTheTextInItsRectangle) {
 }
 
 TEST_F(TextRendering, UnchangedTextMakesNoTextureAgain) {
-    buildUi([](ObjectBuilder& canvas) {
-        canvas.child("label")
-            .with<engine::UiRect>(cornerRect(300, 60))
-            .with<Text>("数量 1200", 28.0f, Colour::white());
-    });
-    Text& label = component<Text>("label");
+    Text& label = this->label("数量 1200");
     steps(10);
     EXPECT_EQ(label.renderCount(), 1u);
     const auto texturesBefore = app().resources().createdTextureCount();
@@ -116,12 +122,7 @@ TEST_F(TextRendering, UnchangedTextMakesNoTextureAgain) {
 }
 
 TEST_F(TextRendering, TheSameTextGivenAgainIsNeitherMeasuredNorDrawnAgain) {
-    buildUi([](ObjectBuilder& canvas) {
-        canvas.child("label")
-            .with<engine::UiRect>(cornerRect(300, 60))
-            .with<Text>("2000", 28.0f, Colour::white());
-    });
-    Text& label = component<Text>("label");
+    Text& label = this->label("2000");
     step();
     const engine::Font& font = *app().resources().defaultFont();
     const float width = label.measureWidth();
