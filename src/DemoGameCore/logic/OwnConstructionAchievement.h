@@ -20,7 +20,7 @@ public:
                                std::string congratulationText, ConstructionRequirementMap requireds,
                                std::optional<AwardResourceMap> awardResourceMap);
 
-    // Tested every logic frame: counts in place, without building lists.
+    // Tested whenever the constructions may have changed: counts in place, without building lists.
     bool checkUnloack() override;
     AchievementReads reads() const override { return AchievementReads::CONSTRUCTIONS; }
 

@@ -44,7 +44,7 @@ public:
         const std::string& prototypeId,
         const std::function<bool(const BaseConstruction&)>& predicate = nullptr) const;
     // The running constructions of one kind standing at minLevel or higher: the achievements' test,
-    // made each logic frame, without a call per construction.
+    // made whenever the constructions may have changed, without a call per construction.
     int32_t countConstructionsOfPrototypeAtLevel(const std::string& prototypeId, int32_t minLevel) const;
     // Grows whenever a construction enters or leaves the running map, by any path (loading too).
     std::uint64_t runningChangeCount() const { return running.changeCount(); }
