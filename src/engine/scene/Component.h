@@ -84,6 +84,8 @@ protected:
 
     virtual void onCreated() {}
     virtual void onFirstFrame() {}
+    // An override never calls these defaults: a default, once called, marks the component as having
+    // no such step, and the scene stops calling it for that step.
     virtual void onFrame(double deltaSeconds);
     virtual void onFixedStep(double stepSeconds);
     virtual void onPointerEnter() {}
