@@ -12,7 +12,7 @@ if [ "${1:-}" = "--sim" ]; then
     if [ $# -eq 0 ]; then
         set -- --stage 1 --seconds 1800 --policy greedy --report-every 60
     fi
-    exec "$ROOT/build/release/src/sim/verdalo-sim" "$@"
+    exec "$ROOT/build/release/src/apps/sim/verdalo-sim" "$@"
 fi
 if [ "${1:-}" = "--framework-demo" ]; then
     shift

@@ -4,7 +4,7 @@
 
 #include "enginecore/AbstractTextureManager.h"
 #include "enginecore/AudioPlayManager.h"
-#include "enginecorelib/BaseKorvelGame.h"
+#include "enginecore/BaseKorvelGame.h"
 #include "gamelib/context/ChildGameConfig.h"
 #include "gamelib/context/IdleGameplayExport.h"
 

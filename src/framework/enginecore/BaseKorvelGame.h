@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "enginecorelib/EngineFrontend.h"
+#include "enginecore/EngineFrontend.h"
 #include "gamelib/save/AbstractSaveHandler.h"
 
 // The one game object of a run: holds the frontend and the save handler and runs the three

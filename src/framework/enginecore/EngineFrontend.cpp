@@ -1,4 +1,4 @@
-#include "enginecorelib/EngineFrontend.h"
+#include "enginecore/EngineFrontend.h"
 
 #include <stdexcept>
 

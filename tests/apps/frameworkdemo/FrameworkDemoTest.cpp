@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DemoGameCore/GameFixture.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Dropdown.h"
@@ -21,7 +22,6 @@
 #include "frameworkdemo/FrameworkDemoMenuScreen.h"
 #include "frameworkdemo/FrameworkDemoPlayScreen.h"
 #include "frameworkdemo/FrameworkDemoScenes.h"
-#include "game/GameFixture.h"
 #include "gamelib/achievement/AchievementInfoPackage.h"
 #include "gamelib/achievement/AchievementManager.h"
 #include "gamelib/construction/ProficiencyComponent.h"

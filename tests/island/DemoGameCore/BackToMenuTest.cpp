@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "DemoGameCore/GameFixture.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "Map/MapController.h"
 #include "engine/ui/Text.h"
-#include "game/GameFixture.h"
 #include "panels/SystemMenuController.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <set>
 #include <string>
 
+#include "DemoGameCore/GameFixture.h"
 #include "DemoGameCore/logic/DemoGameDictionary.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "engine/ui/Text.h"
-#include "game/GameFixture.h"
 
 namespace {
 

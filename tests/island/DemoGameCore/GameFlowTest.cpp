@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "DemoGameCore/GameFixture.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "Map/MapController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "game/GameFixture.h"
 #include "panels/AudioManager.h"
 #include "panels/SystemMenuController.h"
 

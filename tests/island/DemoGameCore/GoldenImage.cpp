@@ -1,4 +1,4 @@
-#include "game/GoldenImage.h"
+#include "DemoGameCore/GoldenImage.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "DemoGameCore/GameFixture.h"
+#include "DemoGameCore/GoldenImage.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "NewUI/board/BoardManager.h"
 #include "engine/ui/UiRect.h"
-#include "game/GameFixture.h"
-#include "game/GoldenImage.h"
 #include "gamelib/achievement/AchievementManager.h"
 #include "gamelib/construction/ConstructionManager.h"
 

@@ -3,8 +3,8 @@
 
 #include <fstream>
 
+#include "DemoGameCore/GameFixture.h"
 #include "engine/ui/Text.h"
-#include "game/GameFixture.h"
 
 namespace {
 

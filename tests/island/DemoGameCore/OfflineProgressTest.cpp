@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "DemoGameCore/GameFixture.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "DemoGameCore/ui/offline/AwayBoard.h"
 #include "DemoGameCore/ui/offline/CatchUpBoard.h"
@@ -12,7 +13,6 @@
 #include "adapters/SaveTimeFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GameFixture.h"
 #include "sim/ConsoleFrontend.h"
 #include "sim/SimOptions.h"
 #include "sim/SimulatorRun.h"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "DemoGameCore/GameFixture.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "Map/CameraController.h"
 #include "Map/MapController.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiRect.h"
-#include "game/GameFixture.h"
 #include "gamelib/achievement/AchievementManager.h"
 #include "panels/AudioManager.h"
 

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
+#include "DemoGameCore/GameFixture.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "engine/ui/Text.h"
-#include "game/GameFixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include "DemoGameCore/GameFixture.h"
 #include "engine/ui/Text.h"
-#include "game/GameFixture.h"
 #include "panels/SystemMenuController.h"
 
 namespace {

@@ -4,12 +4,12 @@
 
 #include <fstream>
 
+#include "DemoGameCore/GameFixture.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "game/GameFixture.h"
 #include "gamelib/resource/StorageManager.h"
 #include "panels/AudioManager.h"
 #include "panels/SettingsPage.h"

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "DemoGameCore/GameFixture.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "DemoGameCore/ui/offline/StatisticsBoard.h"
 #include "Map/MapController.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LineChart.h"
 #include "engine/ui/Text.h"
-#include "game/GameFixture.h"
 #include "gamelib/construction/BaseConstruction.h"
 
 namespace {

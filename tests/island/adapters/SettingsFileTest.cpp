@@ -5,7 +5,7 @@
 #include <string>
 
 #include "adapters/SettingsFile.h"
-#include "save/FakeGame.h"
+#include "gamelib/save/FakeGame.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "enginecorelib/BaseKorvelScreen.h"
+#include "enginecore/BaseKorvelScreen.h"
 #include "gamelib/context/IdleGameplayExport.h"
 #include "gamelib/context/Language.h"
 #include "gamelib/portable/OrderedMap.h"

@@ -1,4 +1,4 @@
-#include "save/FakeGame.h"
+#include "gamelib/save/FakeGame.h"
 
 #include <gtest/gtest.h>
 

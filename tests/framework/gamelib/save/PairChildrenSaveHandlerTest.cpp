@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "gamelib/construction/BaseConstruction.h"
+#include "gamelib/save/FakeGame.h"
 #include "gamelib/save/file/FileSaveTool.h"
 #include "gamelib/save/file/SaveRecordJson.h"
-#include "gamelib/construction/BaseConstruction.h"
-#include "save/FakeGame.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "DemoGameCore/IslandFixture.h"
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/IslandFixture.h"
 #include "DemoGameCore/logic/OwnConstructionAchievement.h"
 #include "DemoGameCore/logic/OwnResourceAchievement.h"
 #include "DemoGameCore/logic/VerdaloAchievementLoader.h"

@@ -12,11 +12,11 @@
 #include "DemoGameCore/logic/DemoSaveHandler.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "DemoGameCore/logic/VerdaloAchievementLoader.h"
-#include "gamelib/save/file/FileSaveTool.h"
-#include "gamelib/save/file/SaveRecordJson.h"
 #include "gamelib/construction/BaseConstruction.h"
 #include "gamelib/construction/ExistenceComponent.h"
-#include "save/FakeGame.h"
+#include "gamelib/save/FakeGame.h"
+#include "gamelib/save/file/FileSaveTool.h"
+#include "gamelib/save/file/SaveRecordJson.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "DemoGameCore/IslandFixture.h"
 #include "DemoGameCore/logic/DemoChildGameConfig.h"
 #include "DemoGameCore/logic/DemoGameDictionary.h"
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/IslandFixture.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "DemoGameCore/IslandFixture.h"
 #include "DemoGameCore/logic/BaseVerdaloConstruction.h"
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/IslandFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DemoGameCore/IslandFixture.h"
+#include "DemoGameCore/logic/IslandFixture.h"
 
 #include <gtest/gtest.h>
 

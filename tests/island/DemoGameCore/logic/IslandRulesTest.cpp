@@ -3,9 +3,9 @@
 #include <climits>
 #include <vector>
 
-#include "DemoGameCore/IslandFixture.h"
 #include "DemoGameCore/logic/BaseVerdaloConstruction.h"
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/IslandFixture.h"
 #include "DemoGameCore/logic/VerdaloOutputComponent.h"
 #include "DemoGameCore/logic/VerdaloProficiencyComponent.h"
 

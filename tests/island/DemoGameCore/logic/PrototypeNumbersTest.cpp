@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "DemoGameCore/IslandFixture.h"
 #include "DemoGameCore/logic/BaseVerdaloConstruction.h"
 #include "DemoGameCore/logic/DemoBuiltinConstructionsLoader.h"
 #include "DemoGameCore/logic/GovernmentProficiencyComponent.h"
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/IslandFixture.h"
 #include "DemoGameCore/logic/OrganizationProficiencyComponent.h"
 #include "DemoGameCore/logic/VerdaloOutputComponent.h"
 #include "DemoGameCore/logic/VerdaloProficiencyComponent.h"

@@ -7,7 +7,7 @@
 
 #include "DemoGameCore/logic/DemoSaveHandler.h"
 #include "DemoGameCore/logic/Identifiers.h"
-#include "save/FakeGame.h"
+#include "gamelib/save/FakeGame.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "DemoGameCore/DemoIdleGame.h"
 #include "DemoGameCore/logic/RootSaveData.h"
 #include "engine/math/Vec.h"
-#include "enginecorelib/BaseKorvelScreen.h"
+#include "enginecore/BaseKorvelScreen.h"
 
 class CatchUpBoard;
 class DemoIdleGameContainer;

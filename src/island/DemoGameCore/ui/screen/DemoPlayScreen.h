@@ -6,7 +6,7 @@
 
 #include "DemoGameCore/DemoIdleGame.h"
 #include "DemoGameCore/logic/RootSaveData.h"
-#include "enginecorelib/BaseKorvelScreen.h"
+#include "enginecore/BaseKorvelScreen.h"
 #include "gamelib/context/GameplayListeners.h"
 
 class AwayBoard;

@@ -10,9 +10,9 @@
 #include <set>
 #include <string>
 
+#include "gamelib/save/FakeGame.h"
 #include "gamelib/save/file/FileSaveTool.h"
 #include "gamelib/save/file/SaveRecordJson.h"
-#include "save/FakeGame.h"
 
 namespace {
 

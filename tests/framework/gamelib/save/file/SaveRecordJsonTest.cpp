@@ -3,8 +3,8 @@
 #include <limits>
 #include <string>
 
+#include "gamelib/save/FakeGame.h"
 #include "gamelib/save/file/SaveRecordJson.h"
-#include "save/FakeGame.h"
 
 namespace {
 
