@@ -7,6 +7,7 @@
 #include "enginecore/AbstractTextureManager.h"
 #include "enginecore/BaseIdleGame.h"
 #include "enginecore/IdleGameContainer.h"
+#include "gamelib/context/ClockConstants.h"
 #include "gamelib/context/IGameDictionary.h"
 #include "gamelib/save/ISaveTool.h"
 
@@ -19,7 +20,7 @@ class Resources;
 // and configuration.
 class BeeGardenGame : public BaseIdleGame<BeeGardenGame, BeeGardenSave> {
 public:
-    static constexpr int32_t LOGIC_FRAME_PER_SECOND = 30;
+    static constexpr int32_t LOGIC_FRAME_PER_SECOND = idleclock::LOGIC_FRAME_PER_SECOND;
 
     BeeGardenGame(engine::Platform& platform, engine::Resources& resources,
                   const std::filesystem::path& saveFolder);

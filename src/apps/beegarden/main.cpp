@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
     IdleProgram program;
     program.programName = "bee-garden";
     program.windowTitle = "Bee Garden";
+    program.organisation = "Verdalo";
     program.applicationName = "BeeGarden";
+    program.rendererVariable = "VERDALO_RENDERER";
     program.fonts = {garden::FONT};
     program.setUp = [](engine::Application& app) {
         auto container = std::make_shared<BeeGardenContainer>([&app] {

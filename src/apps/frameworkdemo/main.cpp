@@ -15,7 +15,9 @@ int main(int argc, char** argv) {
     IdleProgram program;
     program.programName = "framework-demo";
     program.windowTitle = "Verdalo Island - framework demo";
+    program.organisation = "Verdalo";
     program.applicationName = "FrameworkDemo";
+    program.rendererVariable = "VERDALO_RENDERER";
     program.fonts = {"fonts/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
     program.setUp = [](engine::Application& app) {
         auto container = std::make_shared<DemoIdleGameContainer>([&app] {

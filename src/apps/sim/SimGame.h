@@ -9,6 +9,7 @@
 #include "DemoGameCore/logic/DemoGameDictionary.h"
 #include "DemoGameCore/logic/DemoSaveHandler.h"
 #include "DemoGameCore/logic/RootSaveData.h"
+#include "gamelib/context/ClockConstants.h"
 #include "gamelib/context/IdleGameplayExport.h"
 #include "gamelib/portable/RandomSource.h"
 #include "sim/ConsoleFrontend.h"
@@ -18,8 +19,8 @@
 // game started yet.
 class SimGame {
 public:
-    // 30 logic frames per second, as the game runs.
-    static constexpr int32_t LOGIC_FRAME_PER_SECOND = 30;
+    // As the game runs.
+    static constexpr int32_t LOGIC_FRAME_PER_SECOND = idleclock::LOGIC_FRAME_PER_SECOND;
 
     SimGame(uint64_t seed, std::ostream& out, std::ostream& err, bool printLog,
             const std::optional<std::string>& saveDir, std::optional<Language> language);

@@ -4,18 +4,13 @@
 #include <memory>
 #include <optional>
 
+#include "gamelib/context/ClockConstants.h"
 #include "gamelib/context/LogicFrameHelper.h"
 #include "sim/GreedyPolicy.h"
 #include "sim/SimChart.h"
 #include "sim/SimChartModule.h"
 #include "sim/SimGame.h"
 #include "sim/SimReport.h"
-
-namespace {
-
-constexpr double AUTOSAVE_SECONDS = 10.0;
-
-}  // namespace
 
 int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& err) {
     SimGame game(options.seed, out, err, options.log, options.saveDir, options.language);
@@ -45,7 +40,7 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
 
     IdleGameplayContext& context = *gameplay.gameplayContext;
     LogicFrameHelper clock(LOGIC_FRAME_PER_SECOND);
-    const int32_t autosaveFrames = clock.secondToFrameNum(AUTOSAVE_SECONDS);
+    const int32_t autosaveFrames = clock.secondToFrameNum(idleclock::AUTOSAVE_SECONDS);
     const int64_t totalFrames = options.seconds * LOGIC_FRAME_PER_SECOND;
     const int64_t reportFrames = options.reportEverySeconds.value_or(0) * LOGIC_FRAME_PER_SECOND;
     GreedyPolicy greedy(context);

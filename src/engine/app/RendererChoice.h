@@ -32,8 +32,8 @@ RendererFacts findRendererFacts();
 // wish: "auto", "software" or "accelerated"; anything else is taken as "auto" and said in the reason.
 RendererDecision chooseRenderer(std::string_view wish, const RendererFacts& facts);
 
-// The wish from the command line ("--renderer NAME" or "--renderer=NAME"), else from the environment
-// variable VERDALO_RENDERER, else "auto". Arguments other than these are left to the caller.
+// The wish from the command line ("--renderer NAME" or "--renderer=NAME"), else the value of the
+// environment variable the program reads for it (nullptr when it has none or it is not set), else "auto". Arguments other than these are left to the caller.
 std::string rendererWish(int argc, const char* const* argv, const char* environmentValue);
 
 // The value of a "--renderer" argument at index i (and how many arguments it took), or nothing.

@@ -18,6 +18,11 @@ int runIdleProgram(const IdleProgram& program, int argc, const char* const* argv
         }
         i += renderer->second;
     }
+    if (program.organisation.empty() || program.applicationName.empty()) {
+        std::cerr << program.programName
+                  << ": the program names no save folder (organisation and application)\n";
+        return 1;
+    }
     if (!engine::Platform::displayAvailable()) {
         std::cerr << program.programName
                   << ": no display to open the window on (DISPLAY is not set); to run it without one, use a "
@@ -33,7 +38,9 @@ int runIdleProgram(const IdleProgram& program, int argc, const char* const* argv
         config.assetsRoot = engine::Platform::executableFolder() / "assets";
         config.organisation = program.organisation;
         config.applicationName = program.applicationName;
-        config.renderer = engine::rendererWish(argc, argv, std::getenv("VERDALO_RENDERER"));
+        const char* rendererValue =
+            program.rendererVariable.empty() ? nullptr : std::getenv(program.rendererVariable.c_str());
+        config.renderer = engine::rendererWish(argc, argv, rendererValue);
         if (program.hiddenFramesPerSecond > 0) config.hiddenFramesPerSecond = program.hiddenFramesPerSecond;
         engine::Application app(std::move(config));
         app.resources().setDefaultFont(app.resources().font(program.fonts));

@@ -40,7 +40,7 @@ engine::ObjectBuilder& image(engine::ObjectBuilder& parent, const std::string& n
 
 engine::ObjectBuilder& button(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
                               engine::SpritePtr picture, float fontSize, engine::Colour labelColour,
-                              bool textButton) {
+                              TextButtonMaker textButton) {
     parent.child(name, [&](engine::ObjectBuilder& o) {
         place(o, where);
         o.with<engine::Image>(std::move(picture)).with<engine::Button>();
@@ -48,7 +48,7 @@ engine::ObjectBuilder& button(engine::ObjectBuilder& parent, const std::string& 
             label.with<engine::UiRect>(engine::UiRect::stretch())
                 .with<engine::Text>("", fontSize, labelColour);
         });
-        if (textButton) o.with<DemoTextButton>();
+        if (textButton) textButton(o);
     });
     return parent;
 }

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Text.h"
+#include "enginecore/TextButton.h"
 
 namespace engine {
 class Resources;
@@ -41,11 +42,11 @@ engine::ObjectBuilder& text(engine::ObjectBuilder& parent, const std::string& na
                             engine::TextAlign align = engine::TextAlign::MiddleCenter);
 engine::ObjectBuilder& image(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
                              engine::SpritePtr picture, engine::Colour tint = engine::Colour::white());
-// A button with a picture and a "label" child; with a TextButton component keeping the picture when
-// textButton is true.
+// A button with a picture and a "label" child; the maker gives it its text-button component, which
+// keeps the picture (nullptr: a plain button).
 engine::ObjectBuilder& button(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
                               engine::SpritePtr picture, float fontSize, engine::Colour labelColour,
-                              bool textButton = true);
+                              TextButtonMaker textButton = addTextButton);
 // A plain white picture made in memory, for shades and tinted backdrops.
 engine::SpritePtr whiteSprite(engine::Resources& resources);
 // A full-screen dark shade that takes the pointer, so nothing below it is clicked.

@@ -5,6 +5,7 @@
 namespace engine {
 class Button;
 class Image;
+class ObjectBuilder;
 class Text;
 }  // namespace engine
 
@@ -30,8 +31,8 @@ private:
     engine::Button* button_ = nullptr;
 };
 
-// The island's text button keeps the background the scene gave it.
-class DemoTextButton : public engine::Clonable<DemoTextButton, TextButton> {
-protected:
-    void postAwake() override {}
-};
+// Gives a button object with a "label" child its text-button component: a game's own kind of
+// TextButton, or TextButton itself (addTextButton). The framework's boards and screens read it as a
+// TextButton, whichever kind it is.
+using TextButtonMaker = void (*)(engine::ObjectBuilder& button);
+void addTextButton(engine::ObjectBuilder& button);

@@ -6,9 +6,9 @@
 #include "DemoGameCore/logic/DemoGameDictionary.h"
 #include "DemoGameCore/logic/DemoSaveHandler.h"
 #include "DemoGameCore/logic/VerdaloAchievementLoader.h"
-#include "gamelib/save/file/FileSaveTool.h"
 #include "adapters/SettingsFile.h"
 #include "engine/platform/Platform.h"
+#include "gamelib/save/file/FileSaveTool.h"
 #include "offline/AwayTime.h"
 
 DemoIdleGame::DemoIdleGame(engine::Platform& platform, engine::Resources& resources,

@@ -7,6 +7,7 @@
 #include "DemoGameCore/logic/RootSaveData.h"
 #include "adapters/SaveTimeFile.h"
 #include "enginecore/BaseIdleGame.h"
+#include "gamelib/context/ClockConstants.h"
 #include "gamelib/portable/RandomSource.h"
 #include "gamelib/save/ISaveTool.h"
 #include "gamelib/save/PlayerSettings.h"
@@ -23,7 +24,7 @@ class SettingsFile;
 
 class DemoIdleGame : public BaseIdleGame<DemoIdleGame, RootSaveData> {
 public:
-    static constexpr int32_t LOGIC_FRAME_PER_SECOND = 30;
+    static constexpr int32_t LOGIC_FRAME_PER_SECOND = idleclock::LOGIC_FRAME_PER_SECOND;
 
     // The save file lives in saveFolder. Nothing is read or loaded here. Without a configuration
     // the island's own is used; another game on the island's content may pass its own.

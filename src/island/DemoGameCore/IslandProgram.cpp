@@ -9,7 +9,9 @@ int runIslandProgram(const IslandProgram& program, int argc, const char* const* 
     IdleProgram idle;
     idle.programName = program.programName;
     idle.windowTitle = program.windowTitle;
+    idle.organisation = "Verdalo";
     idle.applicationName = program.applicationName;
+    idle.rendererVariable = "VERDALO_RENDERER";
     idle.fonts = {std::string(assets::BROWSER_FONT_FILE), std::string(assets::FONT_FILE),
                   "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
     // Hidden, only the logic clock matters: one display frame per logic frame.

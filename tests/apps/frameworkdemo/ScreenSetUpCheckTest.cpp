@@ -83,7 +83,7 @@ TEST_F(ScreenSetUpCheck, AMenuScreenShownWithoutItsGameNamesTheMissingCall) {
                         button.child("label")
                             .with<engine::UiRect>(engine::UiRect::stretch())
                             .with<engine::Text>("", 20.0f);
-                        button.with<DemoTextButton>();
+                        button.with<TextButton>();
                     });
                 }
             });

@@ -43,7 +43,7 @@ void modalBoard(ObjectBuilder& board, const BoardArt& art, const char* textChild
             .with<Image>(art.button)
             .with<engine::Button>();
         button.child(buttonTextChild).with<UiRect>(UiRect::stretch()).with<Text>("", 20, Colour::black());
-        if (textButton) button.with<DemoTextButton>();
+        if (textButton) art.textButton(button);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
+#include "enginecore/TextButton.h"
 
 namespace engine {
 class ObjectBuilder;
@@ -10,6 +11,8 @@ class ObjectBuilder;
 struct BoardArt {
     engine::SpritePtr panel;
     engine::SpritePtr button;
+    // The component of the boards' text buttons.
+    TextButtonMaker textButton = addTextButton;
 };
 
 // A "background" child covering the board with the panel sprite.

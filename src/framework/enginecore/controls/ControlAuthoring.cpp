@@ -51,7 +51,7 @@ void textButton(ObjectBuilder& parent, const std::string& name, float x, float y
         button.child(TextButton::LABEL_CHILD)
             .with<UiRect>(UiRect::stretch())
             .with<Text>(text, 12, Colour::black());
-        button.with<DemoTextButton>();
+        art.textButton(button);
     });
 }
 

@@ -18,6 +18,7 @@
 #include "enginecore/entities/GameEntityManager.h"
 #include "enginecore/entities/GameImageDrawer.h"
 #include "gamelib/construction/BaseConstruction.h"
+#include "gamelib/context/ClockConstants.h"
 #include "gamelib/context/GameplayListeners.h"
 #include "gamelib/context/IdleGameplayContext.h"
 #include "gamelib/context/IdleGameplayExport.h"
@@ -42,7 +43,6 @@ class BaseIdlePlayScreen : public BaseKorvelScreen<T_GAME, T_SAVE>,
                            public IGameEntityScreen,
                            public IBoardScreenServices {
 public:
-    static constexpr double AUTOSAVE_SECONDS = 10.0;
     static inline const char* POPUP_ROOT = "_popupRoot";
     static inline const char* UI_ROOT = "_uiRoot";
     static inline const char* TEMPLATES = "_templates";
@@ -83,7 +83,7 @@ public:
         // Boards show the frame's result, after the gameplay's own step.
         for (ILogicFrameListener* listener : boardLogicFrameListeners) listener->onLogicFrame();
         LogicFrameHelper& clock = *this->logicFrameHelper;
-        if (clock.clockCount() % clock.secondToFrameNum(AUTOSAVE_SECONDS) == 0)
+        if (clock.clockCount() % clock.secondToFrameNum(idleclock::AUTOSAVE_SECONDS) == 0)
             this->game->saveHandler().gameSaveCurrent();
     }
     void gameObjectDraw(float) override {}

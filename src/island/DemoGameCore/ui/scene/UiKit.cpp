@@ -1,11 +1,11 @@
 #include "DemoGameCore/ui/scene/UiKit.h"
 
+#include "DemoGameCore/ui/DemoTextButton.h"
 #include "engine/resource/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
-#include "enginecore/TextButton.h"
 
 namespace uikit {
 
@@ -21,7 +21,7 @@ engine::ObjectBuilder& text(engine::ObjectBuilder& parent, const std::string& na
 engine::ObjectBuilder& button(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
                               engine::SpritePtr picture, float fontSize, bool textButton) {
     return scenekit::button(parent, name, where, std::move(picture), fontSize,
-                            colourOf(assets::TEXT_LIGHT_COLOR), textButton);
+                            colourOf(assets::TEXT_LIGHT_COLOR), textButton ? &DemoTextButton::add : nullptr);
 }
 
 engine::ObjectBuilder& slider(engine::ObjectBuilder& parent, const std::string& name, const Place& where,

@@ -2,6 +2,7 @@
 
 #include "DemoGameCore/DemoIdleGameContainer.h"
 #include "DemoGameCore/logic/SaveNoticeTexts.h"
+#include "DemoGameCore/ui/DemoTextButton.h"
 #include "DemoGameCore/ui/offline/CatchUpBoard.h"
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
 #include "DemoGameCore/ui/sub/StageSelectMaskBoardVM.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "enginecore/BackgroundVM.h"
-#include "enginecore/TextButton.h"
 #include "gamelib/portable/CollectionFeatureExtension.h"
 #include "gamelib/portable/PortableFeatures.h"
 #include "panels/SettingsPage.h"
@@ -240,8 +240,7 @@ void DemoMenuScreen::chooseLanguage(Language chosen) {
     gameplay.languageForNextStart = chosen;
     game->saveKeepingSaveTime();
     markLanguage(chosen);
-    if (engine::SceneObject* hint = uiRoot->find(LANGUAGE_HINT))
-        hint->setActive(chosen != language());
+    if (engine::SceneObject* hint = uiRoot->find(LANGUAGE_HINT)) hint->setActive(chosen != language());
     game->frontend().log(CollectionFeatureExtension::getClass(*this).getSimpleName(),
                          "language for the next start: " + std::string(chosen == Language::CN ? "CN" : "EN"));
 }

@@ -10,6 +10,7 @@
 #include "NewUI/quest/QuestManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
+#include "gamelib/context/ClockConstants.h"
 #include "gamelib/portable/CollectionFeatureExtension.h"
 #include "panels/AudioManager.h"
 #include "panels/NotificationBoardController.h"
@@ -95,7 +96,7 @@ void DemoPlayScreen::onLogicFrame() {
     BaseKorvelScreen::onLogicFrame();
     for (ILogicFrameListener* listener : logicFrameListeners) listener->onLogicFrame();
     if (IslandStatistics* statistics = game->statistics()) statistics->onLogicFrame();
-    if (logicFrameHelper->clockCount() % logicFrameHelper->secondToFrameNum(AUTOSAVE_SECONDS) == 0)
+    if (logicFrameHelper->clockCount() % logicFrameHelper->secondToFrameNum(idleclock::AUTOSAVE_SECONDS) == 0)
         SaveCurrent(true);
 }
 

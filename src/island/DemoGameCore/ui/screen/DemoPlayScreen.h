@@ -36,7 +36,6 @@ class AudioSource;
 class DemoPlayScreen : public BaseKorvelScreen<DemoIdleGame, RootSaveData> {
 public:
     static inline const std::string SCENE_NAME = "GamePlayScene";
-    static constexpr double AUTOSAVE_SECONDS = 10.0;
 
     explicit DemoPlayScreen(DemoIdleGameContainer& container) : container(&container) {}
     // The game outlives the scene: the panels leave the event manager's lists here. The screen's

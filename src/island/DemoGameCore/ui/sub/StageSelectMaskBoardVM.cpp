@@ -1,9 +1,9 @@
 #include "DemoGameCore/ui/sub/StageSelectMaskBoardVM.h"
 
+#include "DemoGameCore/ui/DemoTextButton.h"
 #include "DemoGameCore/ui/screen/DemoMenuScreen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "enginecore/TextButton.h"
 #include "gamelib/portable/CollectionFeatureExtension.h"
 
 void StageSelectMaskBoardVM::onCreated() {
