@@ -224,7 +224,10 @@ Module.preRun.push(function () {
   var remove = Module.removeRunDependency;
   Module.removeRunDependency = function (id) {
     remove(id);
-    if (String(id).indexOf('index-late.data') >= 0) Module.verdaloLateAssets.done = true;
+    if (String(id).indexOf('index-late.data') >= 0) {
+      Module.verdaloLateAssets.done = true;
+      if (typeof verdaloPage === 'object' && verdaloPage.keepOffline) verdaloPage.keepOffline();
+    }
   };
 });
 Module.postRun = Module.postRun || [];
