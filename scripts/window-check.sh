@@ -4,10 +4,12 @@
 # the system menu's exit button.
 # Checks that the autosave wrote stage 1 and leaves screenshots. Then the same for the framework
 # demo beside it (New Game, twelve seconds, its save-and-exit button), and the bee garden (New Game, a
-# purchase, save and exit).   window-check.sh <verdalo binary> <output folder>
+# purchase, save and exit); "game-only" stops after the game (an installed package holds no demos).
+#   window-check.sh <verdalo binary> <output folder> [game-only]
 set -euo pipefail
 BIN="$1"
 OUT="$2"
+ONLY="${3:-}"
 mkdir -p "$OUT"
 for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "window-check: $tool is missing"; exit 1; }
@@ -60,6 +62,10 @@ click 512 384   # Continue: the same island again
 click 976 48    # pause
 click 572 444   # exit (saves, then quits)
 expect_quit "the exit button"
+if [ "$ONLY" = game-only ]; then
+    echo "window-check: passed, the game only (screenshots $OUT/play-scene.png, $OUT/statistics-board.png)"
+    exit 0
+fi
 
 launch framework-demo 'framework demo'
 click 512 434   # New Game
