@@ -64,7 +64,7 @@ install_tools() {
 # The prefix of WebAssembly libraries, built once per set of source versions and build script.
 libraries() {
     local key
-    key=$( (cat "$ROOT/scripts/web-versions.sh" "$ROOT/scripts/web-deps.sh"; emcc --version | head -1) |
+    key=$( (cat "$ROOT/scripts/web-versions.sh" "$ROOT/scripts/web-deps.sh"; emcc --version | sed -n 1p) |
         sha256sum | cut -c1-16)
     PREFIX="$CACHE/libs-$key"
     if [ ! -d "$PREFIX" ]; then
@@ -127,6 +127,8 @@ assets() {
     STAGED="$ROOT/build/web-assets"
     rm -rf "$STAGED"
     cp -r "$native/assets" "$STAGED"
+    # Only the island's: the bee garden's pictures and font are not the browser game's.
+    rm -rf "$STAGED/beegarden"
     # The font cut down to the game's characters instead of the whole CJK font.
     rm "$STAGED/fonts/wqy-microhei.ttc"
     cp "$native/browser-font/wqy-microhei-subset.ttf" "$STAGED/fonts/"

@@ -2,6 +2,9 @@
 # wraps the game. The libraries come from a prefix of static WebAssembly builds.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Optimised for size: the code is most of what the page downloads before the menu.
+add_compile_options(-Os)
+add_link_options(-Os)
 
 set(VERDALO_WEB_ASSETS "" CACHE PATH "Assets folder of a native build (the generator is a build-time tool)")
 set(VERDALO_WEB_DIR "${CMAKE_CURRENT_LIST_DIR}")

@@ -352,11 +352,13 @@ try {
   };
   let shot = 0;
   for (const [what, patch] of failures) {
+    await page.evaluate(patch);
+    // A copy that began before the patch may still land: what is stored once none is left is kept.
+    await waitFor('the copies in progress', async () => !(await storage()).busy, 10000);
     const kept = await storedSave();
     const consoleErrorsBefore = errors.length;
     const linesBefore = lines.length;
     const before = await storage();
-    await page.evaluate(patch);
     await waitFor(`the failed save after ${what}`, async () => (await storage()).failures > before.failures, 30000);
     await sleep(300);
     if (shot++ === 0) await page.screenshot({ path: path.join(out, 'autosave-failed.png') });

@@ -147,6 +147,10 @@ Module.preRun.push(function () {
   Module.verdaloStorage = { flushes: 0, failures: 0, lastFailed: false };
   var running = null;  // the copy in progress: one at a time, later requests wait behind it
   var waiting = [];
+  Object.defineProperty(Module.verdaloStorage, 'busy', {
+    enumerable: true,
+    get: function () { return running !== null || waiting.length > 0; },
+  });
   function next() {
     if (running || waiting.length === 0) return;
     running = waiting;

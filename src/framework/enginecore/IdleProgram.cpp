@@ -46,6 +46,7 @@ int runIdleProgram(const IdleProgram& program, int argc, const char* const* argv
         app.resources().setDefaultFont(app.resources().font(program.fonts));
         kept = program.setUp(app);
         app.run();
+        if (program.afterRun) program.afterRun();
     } catch (const std::exception& e) {
         std::cerr << program.programName << ": " << e.what() << '\n';
         return 1;

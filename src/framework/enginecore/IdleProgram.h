@@ -29,6 +29,9 @@ struct IdleProgram {
     // Display frames a second while the window is hidden; 0 keeps the engine's default.
     int hiddenFramesPerSecond = 0;
     std::function<std::shared_ptr<void>(engine::Application&)> setUp;
+    // Called when the loop ended, before the application and the game are torn down; may leave
+    // without returning (a browser page keeps everything until it is left).
+    std::function<void()> afterRun;
 };
 
 // Opens the window and runs until it is closed: 0, or 1 with one line on standard error when there

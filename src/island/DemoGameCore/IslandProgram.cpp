@@ -75,12 +75,15 @@ int runIslandProgram(const IslandProgram& program, int argc, const char* const* 
         program.registerScenes(app, *container);
         return std::shared_ptr<void>(container);
     };
-    const int status = runIdleProgram(idle, argc, argv);
 #ifdef __EMSCRIPTEN__
-    // A page cannot close itself: it shows that the game ended, whether it was saved, and the way back.
-    EM_ASM({
-        if (Module.verdaloQuit) Module.verdaloQuit();
-    });
+    // A page cannot close itself: it shows that the game ended, whether it was saved, and the way
+    // back, which loads the page anew. Nothing is torn down: the page's memory goes with it.
+    idle.afterRun = [] {
+        EM_ASM({
+            if (Module.verdaloQuit) Module.verdaloQuit();
+        });
+        emscripten_exit_with_live_runtime();
+    };
 #endif
-    return status;
+    return runIdleProgram(idle, argc, argv);
 }
