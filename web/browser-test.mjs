@@ -59,13 +59,14 @@ let releaseLate = null;
 const lateHeld = new Promise((resolve) => { releaseLate = resolve; });
 let holdLate = true;
 await page.setRequestInterception(true);
-page.on('request', async (request) => {
+const holdBack = async (request) => {
   if (holdLate && request.url().endsWith('/index-late.data')) await lateHeld;
   request.continue();
-});
+};
+page.on('request', holdBack);
 
 // The first frame the game drew: the page's first WebGL draw call, in ms since navigation start.
-await page.evaluateOnNewDocument(() => {
+const instrument = (target) => target.evaluateOnNewDocument(() => {
   window.verdaloClears = 0;  // one clear a frame: frames drawn
   for (const proto of [WebGLRenderingContext.prototype, WebGL2RenderingContext.prototype]) {
     const clear = proto.clear;
@@ -82,6 +83,7 @@ await page.evaluateOnNewDocument(() => {
     }
   }
 });
+await instrument(page);
 async function firstFrame(timeoutMs, on = page) {
   const start = Date.now();
   while (Date.now() - start < timeoutMs) {
@@ -104,7 +106,8 @@ const storedSave = () => page.evaluate((file) => new Promise((resolve) => {
   open.onerror = () => resolve(null);
   open.onsuccess = () => {
     const db = open.result;
-    const read = db.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA').get(file);
+    const transaction = window.verdaloTransaction || IDBDatabase.prototype.transaction;
+    const read = transaction.call(db, ['FILE_DATA'], 'readonly').objectStore('FILE_DATA').get(file);
     read.onsuccess = () => { db.close(); resolve(read.result ? new TextDecoder().decode(read.result.contents) : null); };
     read.onerror = () => { db.close(); resolve(null); };
   };
@@ -197,6 +200,21 @@ async function phoneCheck() {
     const p = await phone.newPage();
     const phoneLines = [];
     watch(p, phoneLines, 'phone');
+    await instrument(p);
+    // Headless Chromium plays sound without a gesture whatever its autoplay policy: the page's
+    // context starts suspended here, as a phone's browser holds it back.
+    await p.evaluateOnNewDocument(() => {
+      for (const name of ['AudioContext', 'webkitAudioContext']) {
+        const Original = window[name];
+        if (!Original) continue;
+        window[name] = class extends Original {
+          constructor(...args) {
+            super(...args);
+            this.suspend();
+          }
+        };
+      }
+    });
     await p.evaluateOnNewDocument(() => {
       window.verdaloFullscreenAsked = 0;
       const ask = Element.prototype.requestFullscreen;
@@ -244,6 +262,7 @@ async function unreachableStorageCheck() {
     const p = await context.newPage();
     const blockedLines = [];
     watch(p, blockedLines, 'blocked');
+    await instrument(p);
     await p.evaluateOnNewDocument(() => {
       Object.defineProperty(window, 'indexedDB', {
         get() { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); },
@@ -340,15 +359,17 @@ try {
       window.verdaloPut = IDBObjectStore.prototype.put;
       IDBObjectStore.prototype.put = function (value, key) { return this.add(value, key); };
     }],
-    ['a copy the browser refuses', () => {
-      window.verdaloSyncfs = FS.syncfs;
-      FS.syncfs = (populate, callback) => callback(new Error('refused by the test'));
+    ['a connection the browser closed (no transaction can start)', () => {
+      window.verdaloTransaction = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function () {
+        throw new DOMException('The database connection is closing.', 'InvalidStateError');
+      };
     }],
   ];
   const restore = () => {
     if (window.verdaloPut) IDBObjectStore.prototype.put = window.verdaloPut;
-    if (window.verdaloSyncfs) FS.syncfs = window.verdaloSyncfs;
-    window.verdaloPut = window.verdaloSyncfs = undefined;
+    if (window.verdaloTransaction) IDBDatabase.prototype.transaction = window.verdaloTransaction;
+    window.verdaloPut = window.verdaloTransaction = undefined;
   };
   let shot = 0;
   for (const [what, patch] of failures) {
@@ -404,6 +425,7 @@ try {
   if (offline.names.length !== 1 || offline.kept !== offline.files) {
     fail(`the offline copy is not whole: ${JSON.stringify(offline)}`);
   }
+  page.off('request', holdBack);
   await page.setRequestInterception(false);
   if (process.env.VERDALO_WEB_TEST_SERVER_PID) process.kill(Number(process.env.VERDALO_WEB_TEST_SERVER_PID));
   await page.setOfflineMode(true);
@@ -411,8 +433,7 @@ try {
   const offlineLines = lines.length;
   await page.reload({ waitUntil: 'load' });
   await firstFrame(60000);
-  await click(NEW_GAME);
-  await click(STAGE_1);
+  await click(CONTINUE);
   await waitFor('the play scene with the network off',
     async () => lines.slice(offlineLines).some((l) => l.includes('DemoPlayScreen] show done')), 20000);
   await sleep(1500);

@@ -9,7 +9,37 @@
 // stay where IDBFS keeps them (same database, store and records), so existing saves still load.
 // Every copy is all or nothing: a failed request aborts its transaction, and the stored save stays
 // the previous one.
-function verdaloReplaceIdbfsStorage() {
+//
+// Copies come from two places: the explicit flush below, and emscripten's fsync(), which copies the
+// whole mount too (and drops its error). Both go through one queue here, one copy at a time, and no
+// copy towards the browser is made before the start has read what it holds (`state.readBack`): a
+// save the start could not read is never overwritten by a new game.
+function verdaloReplaceIdbfsStorage(state) {
+  var sync = IDBFS.syncfs;
+  var queue = [];
+  var copying = false;
+  function pump() {
+    if (copying || queue.length === 0) return;
+    copying = true;
+    var job = queue.shift();
+    var done = function (err) {
+      done = function () {};
+      copying = false;
+      job.callback(err);
+      pump();
+    };
+    if (!job.populate && !state.readBack) return done(new Error('the browser storage was not read at the start'));
+    try {
+      sync(job.mount, job.populate, function (err) { done(err); });
+    } catch (e) {
+      done(e);
+    }
+  }
+  IDBFS.syncfs = function (mount, populate, callback) {
+    queue.push({ mount: mount, populate: populate, callback: callback });
+    pump();
+  };
+  state.copying = function () { return copying || queue.length > 0; };
   function once(callback) {
     var called = false;
     return function (err, value) {
@@ -147,9 +177,10 @@ Module.preRun.push(function () {
   Module.verdaloStorage = { flushes: 0, failures: 0, lastFailed: false };
   var running = null;  // the copy in progress: one at a time, later requests wait behind it
   var waiting = [];
+  var idbfs = { readBack: false, copying: function () { return false; } };
   Object.defineProperty(Module.verdaloStorage, 'busy', {
     enumerable: true,
-    get: function () { return running !== null || waiting.length > 0; },
+    get: function () { return running !== null || waiting.length > 0 || idbfs.copying(); },
   });
   function next() {
     if (running || waiting.length === 0) return;
@@ -178,7 +209,7 @@ Module.preRun.push(function () {
     waiting.push(cb || function () {});
     next();
   };
-  verdaloReplaceIdbfsStorage();
+  verdaloReplaceIdbfsStorage(idbfs);
   FS.mkdir('/libsdl');
   var reachable;
   try {
@@ -208,6 +239,7 @@ Module.preRun.push(function () {
     try {
       FS.syncfs(true, function (err) {
         if (err) unavailable(err);
+        else idbfs.readBack = true;
         removeRunDependency('verdalo-storage');
       });
     } catch (e) {

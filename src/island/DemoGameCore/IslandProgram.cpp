@@ -77,12 +77,13 @@ int runIslandProgram(const IslandProgram& program, int argc, const char* const* 
     };
 #ifdef __EMSCRIPTEN__
     // A page cannot close itself: it shows that the game ended, whether it was saved, and the way
-    // back, which loads the page anew. Nothing is torn down: the page's memory goes with it.
+    // back, which loads the page anew. Nothing is torn down: the game waits here, idle, until the
+    // page goes, and its memory goes with it.
     idle.afterRun = [] {
         EM_ASM({
             if (Module.verdaloQuit) Module.verdaloQuit();
         });
-        emscripten_exit_with_live_runtime();
+        for (;;) emscripten_sleep(60'000);
     };
 #endif
     return runIdleProgram(idle, argc, argv);
