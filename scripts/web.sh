@@ -192,6 +192,7 @@ build() {
 # The installable web app: the manifest and its icons, and the service worker, whose cache is named
 # after the content of every other file, so that a new build replaces the old offline copy.
 web_app() {
+    cp "$ICONS"/verdalo-48.png "$OUT/icon-48.png"
     cp "$ICONS"/verdalo-192.png "$OUT/icon-192.png"
     cp "$ICONS"/verdalo-512.png "$OUT/icon-512.png"
     cp "$ROOT/web/manifest.webmanifest" "$OUT/"
@@ -219,9 +220,9 @@ precompress() {
 
 # Every file the page can download (the compressed copies are other forms of the same files), raw,
 # gzip -9 and brotli; and what the page needs before the menu shows (all but the late package, the
-# service worker and the larger icon, which come after).
+# service worker and the larger icons, which come after).
 sizes() {
-    local f s g br name total=0 gz=0 brt=0 first=0 firstgz=0
+    local f s g br name total=0 gz=0 brt=0 first=0 firstgz=0 firstbr=0
     for f in "$OUT"/*; do
         case "$f" in *.gz | *.br) continue ;; esac
         name=$(basename "$f")
@@ -231,13 +232,13 @@ sizes() {
         [ "$g" -lt "$s" ] || g=$s
         [ "$br" -lt "$s" ] || br=$s
         total=$((total + s)) gz=$((gz + g)) brt=$((brt + br))
-        case "$name" in index-late.* | sw.js | icon-512.png) ;; *) first=$((first + s)) firstgz=$((firstgz + g)) ;; esac
+        case "$name" in index-late.* | sw.js | icon-192.png | icon-512.png) ;; *) first=$((first + s)) firstgz=$((firstgz + g)) firstbr=$((firstbr + br)) ;; esac
         printf 'web: %-22s %9d bytes, %9d gzip -9, %9d brotli\n' "$name" "$s" "$g" "$br"
     done
     printf 'web: %-22s %9d bytes, %9d gzip -9, %9d brotli (%.2f MiB gzip)\n' total "$total" "$gz" "$brt" \
         "$(awk "BEGIN { print $gz / 1048576 }")"
-    printf 'web: %-22s %9d bytes, %9d gzip -9 (%.2f MiB gzip)\n' "before the menu" "$first" "$firstgz" \
-        "$(awk "BEGIN { print $firstgz / 1048576 }")"
+    printf 'web: %-22s %9d bytes, %9d gzip -9, %9d brotli (%.2f MiB gzip, %.2f MiB brotli)\n' "before the menu" \
+        "$first" "$firstgz" "$firstbr" "$(awk "BEGIN { print $firstgz / 1048576 }")" "$(awk "BEGIN { print $firstbr / 1048576 }")"
 }
 
 serve() {

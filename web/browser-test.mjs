@@ -21,6 +21,7 @@ const CONTINUE = [512, 404];
 const STAGE_1 = [282, 454];
 const PAUSE = [976, 48];
 const EXIT = [572, 444];
+const HELP = [1000, 690];
 const REST_SECONDS = Number(process.env.VERDALO_WEB_TEST_REST_SECONDS || 5);
 
 fs.mkdirSync(out, { recursive: true });
@@ -246,6 +247,14 @@ async function phoneCheck() {
     await waitFor('the phone\'s play scene', async () => phoneLines.some((l) => l.includes('DemoPlayScreen] show done')), 20000);
     await sleep(1000);
     await p.screenshot({ path: path.join(out, 'phone-play.png') });
+    // The tutorial's pages are loaded when first shown.
+    const [hx, hy] = at(HELP, size[0], size[1]);
+    await p.touchscreen.tap(hx, hy);
+    await sleep(1500);
+    const framesAt = await frames(p);
+    await sleep(1000);
+    if ((await frames(p)) <= framesAt) return 'the phone\'s game stopped with the tutorial open';
+    await p.screenshot({ path: path.join(out, 'phone-tutorial.png') });
     return null;
   } catch (e) {
     return `phone: ${e.message}`;
