@@ -35,7 +35,8 @@ int runIdleProgram(const IdleProgram& program, int argc, const char* const* argv
         std::shared_ptr<void> kept;
         engine::ApplicationConfig config;
         config.windowTitle = program.windowTitle;
-        config.assetsRoot = engine::Platform::assetsFolder(engine::Platform::executableFolder(), program.package);
+        config.assetsRoot =
+            engine::Platform::assetsFolder(engine::Platform::executableFolder(), program.package);
         config.organisation = program.organisation;
         config.applicationName = program.applicationName;
         const char* rendererValue =

@@ -36,6 +36,7 @@ struct IdleProgram {
 
 // Opens the window and runs until it is closed: 0, or 1 with one line on standard error when there
 // is no display or the start fails, 2 for an unknown argument. The assets are looked for in "assets"
-// beside the executable, else in the install prefix's share folder for the package, the save in the platform's folder for the organisation and application. The
-// one argument is "--renderer auto|software|accelerated" (also the program's renderer variable).
+// beside the executable, else in the install prefix's share folder for the package, the save in the
+// platform's folder for the organisation and application. The one argument is "--renderer
+// auto|software|accelerated" (also the program's renderer variable).
 int runIdleProgram(const IdleProgram& program, int argc = 0, const char* const* argv = nullptr);

@@ -19,16 +19,19 @@
 namespace {
 
 void printHelp(const IslandProgram& program, std::ostream& out) {
-    out << "Usage: " << program.programName << " [--renderer auto|software|accelerated] [--version] [--help]\n"
+    out << "Usage: " << program.programName
+        << " [--renderer auto|software|accelerated] [--version] [--help]\n"
         << program.windowTitle << ": an idle building game on a hexagonal island.\n"
         << "  --renderer MODE  software, accelerated, or auto (the default: software without a GPU);\n"
         << "                   also the environment variable VERDALO_RENDERER\n"
         << "  --version        print the version and exit\n"
         << "  --help           print this help and exit\n"
-        << "The game saves itself to " << program.applicationName << "/save.json in the per-user data folder\n"
+        << "The game saves itself to " << program.applicationName
+        << "/save.json in the per-user data folder\n"
         << "($XDG_DATA_HOME/Verdalo, by default ~/.local/share/Verdalo).\n"
         << "用法：" << program.programName << " [--renderer auto|software|accelerated] [--version] [--help]\n"
-        << "  --renderer 选择绘制方式（也可用环境变量 VERDALO_RENDERER）；--version 显示版本；--help 显示本帮助。\n"
+        << "  --renderer 选择绘制方式（也可用环境变量 VERDALO_RENDERER）；--version 显示版本；--help "
+           "显示本帮助。\n"
         << "游戏自动保存在用户数据文件夹中（$XDG_DATA_HOME/Verdalo，默认 ~/.local/share/Verdalo）。\n";
 }
 

@@ -257,8 +257,8 @@ void appIcon(Canvas& c, Box b) {
         return d.polygon(std::move(corners), 1.5f);
     };
     c.fill(shape::translate(hexagon(32, 37, 24), 0, d.l(2.5f)), pal::SHADOW);
-    c.fillOutlined(hexagon(32, 37, 24), d.vertical(14, pal::SAND_LIGHT, 62, pal::SAND_DARK), rimOf(pal::SAND_DARK),
-                   d.rim(1.5f));
+    c.fillOutlined(hexagon(32, 37, 24), d.vertical(14, pal::SAND_LIGHT, 62, pal::SAND_DARK),
+                   rimOf(pal::SAND_DARK), d.rim(1.5f));
     c.fill(hexagon(32, 37, 18), d.vertical(20, pal::GRASS_LIGHT, 56, pal::GRASS_DARK));
     smallTree(c, {b.x + d.l(12), b.y + d.l(3), d.l(40)});
 }
