@@ -5,13 +5,15 @@
 # AppStream metadata. A Release build of its own in build/package-build, installed with the prefix
 # /usr: the programs find their assets from where they are installed, not from the build tree.
 #   package.sh              build the package and print what it holds
+# VERDALO_PACKAGE_BUILD names a build folder already configured (as CI's test build) to package
+# instead of building a Release of its own.
 # Install it with `sudo apt install ./build/package/verdalo_*.deb`; try it without installing with
 # `dpkg -x build/package/verdalo_*.deb ROOT` and ROOT/usr/bin/verdalo.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="$ROOT/build/package-build"
+BUILD="${VERDALO_PACKAGE_BUILD:-$ROOT/build/package-build}"
 OUT="$ROOT/build/package"
-STAGE="$BUILD/root"
+STAGE="$OUT/root"
 SYSTEM_FONT=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
 
 "$ROOT/scripts/install-deps.sh"
@@ -27,11 +29,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DVERDALO_BUILD_TESTS=OFF -DVERDALO_BUILD_BENCH=OFF >/dev/null
+if [ -z "${VERDALO_PACKAGE_BUILD:-}" ]; then
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+        -DVERDALO_BUILD_TESTS=OFF -DVERDALO_BUILD_BENCH=OFF >/dev/null
+fi
 cmake --build "$BUILD" --target verdalo verdalo-sim verdalo-sim-chart game_assets
 rm -rf "$STAGE"
-DESTDIR="$STAGE" cmake --install "$BUILD" >/dev/null
+DESTDIR="$STAGE" cmake --install "$BUILD" --prefix /usr >/dev/null
 
 # Debian ships the font: one copy on the system, the package's own path pointing at it.
 font="$STAGE/usr/share/verdalo/assets/fonts/wqy-microhei.ttc"
@@ -46,8 +50,8 @@ for f in "$STAGE"/usr/bin/* "$STAGE"/usr/lib/verdalo/*.so; do
 done
 
 desktop-file-validate "$STAGE"/usr/share/applications/*.desktop
-appstreamcli validate --no-net --explain "$STAGE"/usr/share/metainfo/*.metainfo.xml >"$BUILD/appstream.log" 2>&1 || {
-    cat "$BUILD/appstream.log"
+appstreamcli validate --no-net --explain "$STAGE"/usr/share/metainfo/*.metainfo.xml >"$OUT/appstream.log" 2>&1 || {
+    cat "$OUT/appstream.log"
     exit 1
 }
 
@@ -55,7 +59,7 @@ version=$("$STAGE/usr/bin/verdalo" --version | awk '{ print $2 }')
 arch=$(dpkg --print-architecture)
 # dpkg-shlibdeps reads the libraries' dependencies from the system; it wants a source package's
 # debian/control beside it.
-work="$BUILD/shlibdeps"
+work="$OUT/shlibdeps"
 rm -rf "$work"
 mkdir -p "$work/debian"
 printf 'Source: verdalo\n\nPackage: verdalo\nArchitecture: any\n' >"$work/debian/control"
@@ -90,6 +94,7 @@ CONTROL
 mkdir -p "$OUT"
 deb="$OUT/verdalo_${version}_${arch}.deb"
 rm -f "$OUT"/verdalo_*.deb
+rm -rf "$work"
 dpkg-deb --root-owner-group -Zxz --build "$STAGE" "$deb" >/dev/null
 echo "package: wrote $deb ($(stat -c %s "$deb") bytes)"
 dpkg-deb --info "$deb" | sed -n 's/^ \(Version\|Depends\|Installed-Size\):/package:   \1:/p'
