@@ -347,7 +347,7 @@ try {
   if (continued.stage !== saved.stage) fail(`Continue gave stage ${continued.stage}`);
   if (continued.constructions !== summary(last).constructions) fail('Continue gave another number of constructions');
   // A new game's first autosave would hold what the first one held; a continued one has gone on.
-  if (continued.proficiency <= summary(last).proficiency) fail('Continue started over instead of going on');
+  if (continued.proficiency <= saved.proficiency) fail('Continue started over instead of going on');
   await page.screenshot({ path: path.join(out, 'continued.png') });
 
   // The browser's storage failing, each way as a failure behaves; patched into the page's own
