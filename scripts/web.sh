@@ -237,6 +237,11 @@ sizes() {
     done
     printf 'web: %-22s %9d bytes, %9d gzip -9, %9d brotli (%.2f MiB gzip)\n' total "$total" "$gz" "$brt" \
         "$(awk "BEGIN { print $gz / 1048576 }")"
+    local copies copybytes
+    copies=$(find "$OUT" -maxdepth 1 \( -name '*.gz' -o -name '*.br' \) | wc -l)
+    copybytes=$(find "$OUT" -maxdepth 1 \( -name '*.gz' -o -name '*.br' \) -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')
+    printf 'web: %-22s %9d bytes in %d .gz and .br files, sent instead of the files above\n' "precompressed" \
+        "$copybytes" "$copies"
     printf 'web: %-22s %9d bytes, %9d gzip -9, %9d brotli (%.2f MiB gzip, %.2f MiB brotli)\n' "before the menu" \
         "$first" "$firstgz" "$firstbr" "$(awk "BEGIN { print $firstgz / 1048576 }")" "$(awk "BEGIN { print $firstbr / 1048576 }")"
 }
