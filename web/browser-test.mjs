@@ -264,7 +264,8 @@ async function phoneCheck() {
 }
 
 // Site data blocked: reading window.indexedDB throws. The page must say that nothing is kept and
-// play on, every save reported as failed. Answers a problem, or null.
+// play on, every save reported as failed, and not claim after the exit that the island was saved.
+// Answers a problem, or null.
 async function unreachableStorageCheck() {
   const context = await browser.createBrowserContext();
   try {
@@ -290,6 +291,14 @@ async function unreachableStorageCheck() {
     const framesAt = await frames(p);
     await sleep(1000);
     if ((await frames(p)) <= framesAt) return 'without storage, the game stopped';
+    // Exit: its save fails, the second press quits, and the page does not claim the island is kept.
+    for (const point of [PAUSE, EXIT, EXIT]) {
+      await p.mouse.click(...point);
+      await sleep(700);
+    }
+    await waitFor('the page after exiting without storage', () => shown('quit', p), 10000);
+    const text = await p.evaluate(() => document.getElementById('quit-text').textContent);
+    if (!text.includes('keeps no saves')) return `without storage, the page after exiting says "${text}"`;
     return null;
   } catch (e) {
     return `blocked storage: ${e.message}`;

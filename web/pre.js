@@ -173,8 +173,9 @@ function verdaloReplaceIdbfsStorage(state) {
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   var storageWorks = true;
-  // Read by the browser test and by the page after quitting (lastFailed: whether the last copy failed).
-  Module.verdaloStorage = { flushes: 0, failures: 0, lastFailed: false };
+  // Read by the browser test and by the page after quitting (lastFailed: whether the last copy failed;
+  // available: whether the browser's storage could be read at the start).
+  Module.verdaloStorage = { flushes: 0, failures: 0, lastFailed: false, available: true };
   var running = null;  // the copy in progress: one at a time, later requests wait behind it
   var waiting = [];
   var idbfs = { readBack: false, copying: function () { return false; } };
@@ -225,6 +226,7 @@ Module.preRun.push(function () {
   addRunDependency('verdalo-storage');
   function unavailable(why) {
     storageWorks = false;
+    Module.verdaloStorage.available = false;
     console.warn('[web] browser storage unavailable: ' + why);
     var notice = document.getElementById('notice');
     if (notice) {
