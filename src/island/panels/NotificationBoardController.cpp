@@ -2,6 +2,7 @@
 
 #include "DemoGameCore/logic/BaseVerdaloConstruction.h"
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/PlayNoticeTexts.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -55,12 +56,12 @@ std::string NotificationBoardController::governmentText(const std::string& data,
 }
 
 void NotificationBoardController::showNotificationMaskBoard(const std::string& data) {
-    if (data.find(GOVERNMENT_WORD) != std::string::npos) {
+    if (PlayNoticeTexts::isGovernment(data)) {
         showAtFullColour(*governmentNotification);
         const int64_t carbon =
             storageManager != nullptr ? storageManager->getResourceNumOrZero(ResourceType::CARBON) : 0;
         if (auto* text = governmentNotification->getComponentInChildren<engine::Text>(true)) {
-            text->setText(governmentText(data, carbon));
+            text->setText(governmentText(PlayNoticeTexts::notification(data, language), carbon));
         }
         if (effectPlayer != nullptr) effectPlayer->AudioPlay(GOVERNMENT_EFFECT);
         Fade(0);

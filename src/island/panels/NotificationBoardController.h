@@ -7,6 +7,7 @@
 #include "Map/MapInterfaces.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
+#include "gamelib/context/Language.h"
 #include "gamelib/event/EventListeners.h"
 
 class StorageManager;
@@ -21,8 +22,6 @@ class NotificationBoardController : public engine::Component, public INotificati
 public:
     static constexpr std::string_view GOVERNMENT_NOTIFICATION_PATH = "GovernmentNotification";
     static constexpr std::string_view ORGANIZATION_NOTIFICATION_PATH = "OrganizationNotification";
-    // Government texts carry this word; every other notification is the organization's.
-    static constexpr std::string_view GOVERNMENT_WORD = "政府";
     static constexpr int GOVERNMENT_EFFECT = 11;
     static constexpr int ORGANIZATION_EFFECT = 10;
     static constexpr const char* FADE_ROUTINE = "Fade";
@@ -32,6 +31,7 @@ public:
     void postTemplateInitialization(PlayScreen& playScreen) {
         storageManager = playScreen.game->idleGameplayExport().gameplayContext->storageManager.get();
         effectPlayer = playScreen.audioManager;
+        language = playScreen.game->idleGameplayExport().language.value_or(Language::EN);
     }
 
     void showNotificationMaskBoard(const std::string& data) override;
@@ -42,6 +42,8 @@ public:
 
     StorageManager* storageManager = nullptr;
     Map::IEffectPlayer* effectPlayer = nullptr;
+    // The notices' language: the government's text is shown in it.
+    Language language = Language::EN;
 
     // Scene values.
     float fadeTime = 2.0f;

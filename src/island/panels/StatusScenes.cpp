@@ -118,8 +118,8 @@ void buildStock(ObjectBuilder& canvas, const PanelArt& art) {
         row("Wood", 176, art.wood);
         auto& stock = root.add<StockManager>();
         // Lighter than the palette's gain and loss colours: they sit on the dark plate.
-        stock.addColor = engine::Colour{0.56f, 0.86f, 0.45f, 1.0f};
-        stock.minusColor = engine::Colour{1.0f, 0.5f, 0.44f, 1.0f};
+        stock.addColor = GAIN_LIGHT;
+        stock.minusColor = LOSS_LIGHT;
     });
 }
 

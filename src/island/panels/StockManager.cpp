@@ -86,17 +86,9 @@ void StockManager::updateStock(const std::shared_ptr<const ResourceChangeMap>& /
 }
 
 std::string StockManager::changeText(int64_t delta, NumberNotation notation) {
-    if (notation == NumberNotation::SHORT && delta != 0) {
-        const std::string digits = shortNotation(delta);
-        return delta > 0 ? "(+" + digits + ")" : "(" + digits + ")";
-    }
-    if (delta > 0) return "(+" + std::to_string(delta) + ")";
-    if (delta < 0) {
-        // Written from the unsigned magnitude so that the smallest 64-bit value does not overflow.
-        const auto magnitude = static_cast<uint64_t>(0) - static_cast<uint64_t>(delta);
-        return "(-" + std::to_string(magnitude) + ")";
-    }
-    return "";
+    if (delta == 0) return "";
+    // The notation writes the minus sign itself, the plus sign is added here.
+    return (delta > 0 ? "(+" : "(") + formatAmount(delta, notation) + ")";
 }
 
 void StockManager::nodeUpdate(engine::Text& thiz, engine::Text& sub, int64_t delta, int64_t amout) const {

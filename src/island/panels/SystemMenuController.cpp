@@ -1,5 +1,6 @@
 #include "panels/SystemMenuController.h"
 
+#include "DemoGameCore/logic/PlayNoticeTexts.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -93,7 +94,7 @@ void SystemMenuController::printOnSave(bool isAuto, bool succeeded) {
         noticeColourKnown = true;
     }
     if (succeeded) {
-        showNotice(isAuto ? AUTO_SAVE_TEXT : MANUAL_SAVE_TEXT, noticeColour, SAVE_NOTICE_FADE_SECONDS);
+        showNotice(PlayNoticeTexts::saveDone(language(), isAuto), noticeColour, SAVE_NOTICE_FADE_SECONDS);
     } else {
         showNotice(isAuto ? autoSaveFailedText(language()) : saveFailedText(language()), FAILED_COLOUR,
                    SAVE_FAILED_FADE_SECONDS);

@@ -24,8 +24,6 @@ public:
     static constexpr double SAVE_NOTICE_FADE_SECONDS = 1.2;
     static constexpr double SAVE_FAILED_FADE_SECONDS = 3.0;
     static constexpr double EXIT_AGAIN_SECONDS = 5.0;
-    static inline const std::string AUTO_SAVE_TEXT = "自动保存成功！";
-    static inline const std::string MANUAL_SAVE_TEXT = "保存成功！";
     static inline const char* SAVE_NOTICE_ROUTINE = "saveNotice";
     // Light enough to read on the sea and the dark panels.
     static constexpr engine::Colour FAILED_COLOUR{1.0f, 0.45f, 0.38f, 1.0f};

@@ -233,7 +233,7 @@ TEST(OfflineTexts, AmountsFollowTheNumberDisplay) {
     } cases[] = {
         {Language::EN,
          NumberNotation::FULL,
-         {"Coins: +1234567", "Wood: -45600", "(+3000000 coins)", "(-250000 coins)"}},
+         {"Coins: +1,234,567", "Wood: -45,600", "(+3,000,000 coins)", "(-250,000 coins)"}},
         {Language::EN,
          NumberNotation::SHORT,
          {"Coins: +1.23M", "Wood: -45.6K", "(+3.00M coins)", "(-250K coins)"}},

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "gamelib/event/EventManager.h"
+#include "gamelib/portable/NumberNotation.h"
 #include "gamelib/resource/StorageManager.h"
 #include "panels/PanelScenes.h"
 #include "panels/StockManager.h"
@@ -75,8 +76,8 @@ TEST_F(Stock, AmountsComeFromTheStorageNotFromTheChange) {
         std::make_shared<const ResourceChangeMap>(ResourceChangeMap{{ResourceType::COIN, 999999}});
     ResourceHistoryMap history;
     stock->updateStock(change, history);
-    EXPECT_EQ(stock->moneyText->text(), std::to_string(storage.getResourceNumOrZero(ResourceType::COIN)));
-    EXPECT_EQ(stock->woodText->text(), std::to_string(storage.getResourceNumOrZero(ResourceType::WOOD)));
+    EXPECT_EQ(stock->moneyText->text(), groupedDigits(storage.getResourceNumOrZero(ResourceType::COIN)));
+    EXPECT_EQ(stock->woodText->text(), groupedDigits(storage.getResourceNumOrZero(ResourceType::WOOD)));
     EXPECT_EQ(stock->nodeMap.size(), 2u);
     EXPECT_EQ(stock->nodeMap.begin()->first, ResourceType::COIN);
 }
@@ -90,7 +91,7 @@ TEST_F(Stock, FollowsTheStorageReportOfRealLogicFrames) {
                                      true);
         game->gameplay->onLogicFrame();
     }
-    EXPECT_EQ(stock->moneyText->text(), std::to_string(storage.getResourceNumOrZero(ResourceType::COIN)));
+    EXPECT_EQ(stock->moneyText->text(), groupedDigits(storage.getResourceNumOrZero(ResourceType::COIN)));
     int64_t coinSum = 0;
     int64_t woodSum = 0;
     const auto& coins = *storage.deltaHistory().findValue(ResourceType::COIN);
@@ -99,7 +100,7 @@ TEST_F(Stock, FollowsTheStorageReportOfRealLogicFrames) {
     for (std::size_t i = wood.size() - 30; i < wood.size(); ++i) woodSum += wood[i];
     EXPECT_EQ(stock->moneyChangeText->text(), StockManager::changeText(coinSum));
     EXPECT_EQ(stock->woodChangeText->text(), StockManager::changeText(woodSum));
-    EXPECT_EQ(StockManager::changeText(INT64_MIN), "(-9223372036854775808)");
+    EXPECT_EQ(StockManager::changeText(INT64_MIN), "(-9,223,372,036,854,775,808)");
 }
 
 TEST_F(Stock, AnySixtyFourBitAmountAndChangeFitTheRowWithoutOverlap) {
@@ -130,7 +131,7 @@ TEST_F(Stock, AnySixtyFourBitAmountAndChangeFitTheRowWithoutOverlap) {
         history.insertOrAssign(ResourceType::WOOD, std::deque<int64_t>{c.woodDelta});
         stock->updateStock(nullptr, history);
         step();
-        ASSERT_EQ(stock->moneyText->text(), std::to_string(c.coins));
+        ASSERT_EQ(stock->moneyText->text(), groupedDigits(c.coins));
         for (const auto& [amount, change] : {std::pair(stock->moneyText, stock->moneyChangeText),
                                              std::pair(stock->woodText, stock->woodChangeText)}) {
             const engine::ScreenRect a = amount->renderedRect();
@@ -214,8 +215,8 @@ TEST_F(StockDisplay, AmountsFollowThePlayersNumberDisplay) {
     ResourceHistoryMap history;
     history.insertOrAssign(ResourceType::COIN, std::deque<int64_t>(30, 1000));
     stock.updateStock(nullptr, history);
-    EXPECT_EQ(stock.moneyText->text(), "45678901");
-    EXPECT_EQ(stock.moneyChangeText->text(), "(+30000)");
+    EXPECT_EQ(stock.moneyText->text(), "45,678,901");
+    EXPECT_EQ(stock.moneyChangeText->text(), "(+30,000)");
     settings.numberNotation = NumberNotation::SHORT;
     stock.updateStock(nullptr, history);
     EXPECT_EQ(stock.moneyText->text(), "45.6M");

@@ -45,8 +45,11 @@ void buildQuestPanel(ObjectBuilder& canvas, const panels::PanelArt& art, Languag
             panel.at(6, 8)
                 .with<UiRect>(UiRect({0.0f, 0.0f}, {0.0f, 0.0f}, {324, 104}))
                 .with<engine::Image>(art.panelDark);
-            text(panel, "QuestNum", 12, -8, topLeft(200, 22), "", 15.0f, panels::TEXT_LIGHT,
+            text(panel, "QuestNum", 12, -8, topLeft(120, 22), "", 15.0f, panels::TEXT_LIGHT,
                  TextAlign::MiddleLeft);
+            // Right-aligned up to the list button.
+            text(panel, "Progress", 136, -8, topLeft(128, 22), "", 15.0f, panels::GAIN_LIGHT,
+                 TextAlign::MiddleRight);
             text(panel, "QuestName", 12, -32, topLeft(250, 28), "", 21.0f, panels::TEXT_LIGHT,
                  TextAlign::MiddleLeft);
             text(panel, "Description", 12, -62, topLeft(250, 38), "", 15.0f, panels::TEXT_LIGHT,
@@ -121,9 +124,11 @@ void buildQuestPanel(ObjectBuilder& canvas, const panels::PanelArt& art, Languag
         });
         auto& quests = root.add<QuestManager>();
         quests.questNumPrefix = english ? "Quests " : "任务 ";
+        quests.progressPrefix = english ? "Progress " : "进度 ";
         quests.allDoneName = english ? "All quests completed" : "所有任务已完成";
         quests.doneMark = english ? "Done" : "已完成";
         quests.doneColour = panels::GAIN;
+        quests.lockedColour = panels::TEXT_DARK;
         quests.language = language;
     });
 }

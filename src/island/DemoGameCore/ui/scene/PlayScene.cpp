@@ -183,6 +183,8 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
     link.musicVolumeChanged = [&audio](float v) { audio.setMusicVolume(v); };
     link.effectVolumeChanged = [&audio](float v) { audio.setEffectVolume(v); };
     link.effectSample = [&audio] { audio.AudioPlay(SETTINGS_EFFECT_SAMPLE); };
+    link.originalQuestTexts = [&game] { return game.originalQuestTexts(); };
+    link.chooseQuestTexts = [&game](bool original) { game.setOriginalQuestTexts(original); };
     menu.settingsPage->requireComponent<SettingsPage>().postTemplateInitialization(std::move(link));
 
     screen.mapController = &scene.require("IslandMap").requireComponent<Map::MapController>();

@@ -258,6 +258,8 @@ void DemoMenuScreen::wireSettings() {
         return g.languageForNextStart.value_or(*g.language);
     };
     link.chooseLanguage = [this](Language chosen) { chooseLanguage(chosen); };
+    link.originalQuestTexts = [this] { return game->originalQuestTexts(); };
+    link.chooseQuestTexts = [this](bool original) { game->setOriginalQuestTexts(original); };
     page.postTemplateInitialization(std::move(link));
     page.sceneObject()
         .require(SettingsPage::RETURN_BUTTON)
