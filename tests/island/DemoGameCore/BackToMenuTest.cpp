@@ -200,8 +200,9 @@ TEST_P(BackToMenuWithFailingSave, StaysInTheGameWithTheNoticeAndGoesOnceTheSaveI
     steps(3);
     EXPECT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
     EXPECT_TRUE(object("Canvas/SystemMenu/ingameMenu").activeSelf());
-    EXPECT_EQ(component<engine::Text>(NOTICE).text(), GetParam().notice);
-    EXPECT_EQ(component<engine::Text>(NOTICE).colour().withAlpha(1.0f), SystemMenuController::FAILED_COLOUR);
+    EXPECT_EQ(component<engine::Text>(NOTICE + "/Text").text(), GetParam().notice);
+    EXPECT_EQ(component<engine::Text>(NOTICE + "/Text").colour().withAlpha(1.0f),
+              SystemMenuController::FAILED_COLOUR);
     EXPECT_FALSE(fs::exists(saveFile()));
     saveLook(*this, std::string("back_menu_failed_") + (GetParam().language == Language::EN ? "EN" : "CN"));
 

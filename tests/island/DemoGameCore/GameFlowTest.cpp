@@ -79,7 +79,7 @@ TEST_F(PlayingGame, AutosavesOnEveryThreeHundredthLogicFrameWithTheNotice) {
     ASSERT_TRUE(fs::exists(saveFile()));
     EXPECT_NE(readSave().find("\"stageId\": \"STAGEID_1\""), std::string::npos);
     EXPECT_TRUE(object("Canvas/SystemMenu/SaveText").activeSelf());
-    EXPECT_EQ(textOf(*this, "Canvas/SystemMenu/SaveText"), "Autosaved!");
+    EXPECT_EQ(textOf(*this, "Canvas/SystemMenu/SaveText/Text"), "Autosaved!");
     // The notice fades within 1.2 s.
     steps(40);
     EXPECT_FALSE(object("Canvas/SystemMenu/SaveText").activeSelf());
@@ -93,7 +93,7 @@ TEST_F(PlayingGame, TheSaveButtonSavesWithTheManualNoticeAndExitSavesAndQuits) {
     EXPECT_TRUE(object("Canvas/SystemMenu/ingameMenu").activeSelf());
     clickUi("Canvas/SystemMenu/ingameMenu/SaveBtn");
     EXPECT_TRUE(fs::exists(saveFile()));
-    EXPECT_EQ(textOf(*this, "Canvas/SystemMenu/SaveText"), "Saved!");
+    EXPECT_EQ(textOf(*this, "Canvas/SystemMenu/SaveText/Text"), "Saved!");
 
     fs::remove(saveFile());
     const engine::ScreenRect r = buttonOf(*this, "Canvas/SystemMenu/ingameMenu/ExitGameBtn").screenRect();

@@ -43,7 +43,7 @@ protected:
     void runLogicFramesUntil(int32_t frames) {
         while (screen().logicFrameHelper->clockCount() < frames) step(1.0 / 30.0 + 1e-6);
     }
-    engine::Text& notice() { return component<engine::Text>(NOTICE); }
+    engine::Text& notice() { return component<engine::Text>(NOTICE + "/Text"); }
     bool pressExit() {
         const engine::ScreenRect r = component<engine::Button>(EXIT).screenRect();
         injector->click({r.x + r.width / 2, r.y + r.height / 2});

@@ -53,8 +53,8 @@ TEST_P(NoticesInALanguage, GovernmentTextByCarbonStage) {
         std::string english;
         std::string chinese;
     };
-    const std::string reward = "The government gave a reward";
-    const std::string fine = "The government imposed a fine";
+    const std::string reward = "A government reward";
+    const std::string fine = "A government fine";
     const Case cases[] = {
         {-10, REWARD, reward + "\n+1000", REWARD + "\n+1000"},
         {20000, REWARD, reward + "\n+1000", REWARD + "\n+1000"},

@@ -13,8 +13,8 @@ constexpr std::string_view GOVERNMENT_WORD = "政府";
 
 std::string notification(const std::string& data, Language language) {
     if (language != Language::EN) return data;
-    if (data == GovernmentProficiencyComponent::REWARD_TEXT) return "The government gave a reward";
-    if (data == GovernmentProficiencyComponent::PUNISH_TEXT) return "The government imposed a fine";
+    if (data == GovernmentProficiencyComponent::REWARD_TEXT) return "A government reward";
+    if (data == GovernmentProficiencyComponent::PUNISH_TEXT) return "A government fine";
     const std::string_view close = OrganizationProficiencyComponent::CLOSE_TEXT;
     if (data.starts_with(close))
         return "Shut down by the environmental organization:" + data.substr(close.size());

@@ -113,8 +113,23 @@ void buildSystemMenu(engine::ObjectBuilder& canvas, engine::Resources& r) {
                        uikit::sprite(r, assets::UI_ICON_EXIT));
         });
         buildSettingsPage(menu, r, SETTINGS_PAGE);
-        // Wide enough for the longest notice, the exit button's failure, on one line.
-        uikit::text(menu, "SaveText", centred(980, 44, 0, -330), 26, assets::TEXT_LIGHT_COLOR);
+        // Its own row over the map, between the quest panel and the construction board, just above
+        // the government's and the organization's notices: they never cover each other. The plate keeps
+        // it readable on any cell; the controller sizes it to the notice.
+        menu.child("SaveText", [&](engine::ObjectBuilder& notice) {
+            notice.at(0, SystemMenuController::SAVE_NOTICE_BOTTOM)
+                .with<engine::UiRect>(engine::UiRect({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f},
+                                                     {SystemMenuController::SAVE_NOTICE_MAX_WIDTH, 40}))
+                .with<engine::Image>(uikit::sprite(r, assets::UI_PANEL_DARK));
+            notice.child("Text", [&](engine::ObjectBuilder& t) {
+                t.with<engine::UiRect>(engine::UiRect::stretch());
+                t.object().requireComponent<engine::UiRect>().setInsets(
+                    SystemMenuController::SAVE_NOTICE_PADDING, 4, SystemMenuController::SAVE_NOTICE_PADDING,
+                    4);
+                t.with<engine::Text>("", SystemMenuController::SAVE_NOTICE_FONT_SIZE,
+                                     uikit::colourOf(assets::TEXT_LIGHT_COLOR));
+            });
+        });
         menu.with<SystemMenuController>();
     });
 }
