@@ -83,7 +83,7 @@ void buildStatusBars(ObjectBuilder& canvas, const PanelArt& art) {
                 .with<engine::Image>(art.panelDark);
             plate.child(std::string(StatusBarController::READOUT_TEXT_NAME), [&](ObjectBuilder& t) {
                 t.with<UiRect>(UiRect::stretch());
-                t.add<engine::Text>("", 18.0f, TEXT_LIGHT).setWraps(false);
+                t.add<engine::Text>("", 16.0f, TEXT_LIGHT, engine::TextAlign::MiddleLeft);
             });
         });
         auto& controller = root.add<StatusBarController>();
@@ -99,7 +99,7 @@ void buildStock(ObjectBuilder& canvas, const PanelArt& art) {
             .with<engine::Image>(art.panelDark);
         const auto row = [&](const char* name, float x, const engine::SpritePtr& icon) {
             root.child(name, [&](ObjectBuilder& r) {
-                r.at(x, 0).with<UiRect>(leftMiddle(160, 34));
+                r.at(x, 0).with<UiRect>(leftMiddle(160, 34)).with<BarReadout>();
                 r.child("Icon", [&](ObjectBuilder& o) {
                     o.at(0, 0).with<UiRect>(leftMiddle(30, 30)).with<engine::Image>(icon);
                 });
@@ -116,6 +116,16 @@ void buildStock(ObjectBuilder& canvas, const PanelArt& art) {
         };
         row("Money", 10, art.coin);
         row("Wood", 176, art.wood);
+        root.child(std::string(StockManager::READOUT_PATH), [&](ObjectBuilder& plate) {
+            plate.inactive()
+                .at(PANEL_WIDTH + 4, 0)
+                .with<UiRect>(topLeft(300, 38))
+                .with<engine::Image>(art.panelDark);
+            plate.child(std::string(StockManager::READOUT_TEXT_NAME), [&](ObjectBuilder& t) {
+                t.with<UiRect>(UiRect::stretch());
+                t.add<engine::Text>("", 16.0f, TEXT_LIGHT, engine::TextAlign::MiddleLeft);
+            });
+        });
         auto& stock = root.add<StockManager>();
         // Lighter than the palette's gain and loss colours: they sit on the dark plate.
         stock.addColor = GAIN_LIGHT;

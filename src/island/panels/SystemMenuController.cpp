@@ -1,11 +1,10 @@
 #include "panels/SystemMenuController.h"
 
-#include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "DemoGameCore/logic/PlayNoticeTexts.h"
 #include "engine/platform/Platform.h"
+#include "engine/resource/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "panels/SettingsPage.h"
+#include "panels/TextPlate.h"
 
 void SystemMenuController::showMenu(bool shown) {
     if (ingameMenu) ingameMenu->setActive(shown);
@@ -119,13 +119,9 @@ engine::Colour SystemMenuController::noticeColourOf() {
 
 void SystemMenuController::fitPlate(engine::Text& text) {
     auto* plate = SaveText->getComponent<engine::UiRect>();
-    if (plate == nullptr) return;
-    const float room = SAVE_NOTICE_MAX_WIDTH - 2 * SAVE_NOTICE_PADDING;
-    // A little over the measured width: a line exactly as wide as its box may still wrap.
-    const float width = text.measureWidth() + 4.0f;
-    const float lines = width <= room ? 1.0f : std::ceil(width / room);
-    const float lineHeight = text.fontSize() * 1.35f;
-    plate->setSizeDelta({std::min(width, room) + 2 * SAVE_NOTICE_PADDING, lines * lineHeight + 12.0f});
+    const engine::Font* font = text.font() ? text.font().get() : resources().defaultFont().get();
+    if (plate == nullptr || font == nullptr) return;
+    panels::fitPlateToText(*plate, text, *font, SAVE_NOTICE_MAX_WIDTH, SAVE_NOTICE_PADDING, 6.0f);
 }
 
 void SystemMenuController::setNoticeAlpha(engine::Colour colour, float alpha) {

@@ -207,8 +207,13 @@ TEST_F(BarReadouts, HoverOrTapTellsTheCarbonAndItsStageAndTheActorsProficiencyIn
         const char* organization;
     };
     const Case cases[] = {
-        {Language::EN, "Carbon: 65,000 (High 1)", "Government: 73%", "Environmental organization: 40%"},
-        {Language::CN, "碳：65,000（高 1）", "政府：73%", "环保组织：40%"},
+        // The actors' shares say what they mean and what comes of them at 100 %.
+        {Language::EN, "Carbon: 65,000 (High 1)",
+         "Government: 73% of the way to its next check. At 100% it rewards low carbon and fines high carbon.",
+         "Environmental organization: 40% of the way to its next action. At 100% it shuts a factory down if "
+         "carbon is above 100,000."},
+        {Language::CN, "碳：65,000（高 1）", "政府：下次检查进度73%。满100%时，低碳给予奖励，高碳处以罚款。",
+         "环保组织：下次行动进度40%。满100%时，若碳超过100,000，将关停一座工厂。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.carbon);

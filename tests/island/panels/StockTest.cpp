@@ -7,11 +7,13 @@
 #include <limits>
 #include <utility>
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/IncomeByKind.h"
 #include "PanelTestFixture.h"
 
 #include "engine/text/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "gamelib/construction/ConstructionManager.h"
 #include "gamelib/event/EventManager.h"
 #include "gamelib/portable/NumberNotation.h"
 #include "gamelib/resource/StorageManager.h"
@@ -221,6 +223,55 @@ TEST_F(StockDisplay, AmountsFollowThePlayersNumberDisplay) {
     stock.updateStock(nullptr, history);
     EXPECT_EQ(stock.moneyText->text(), "45.6M");
     EXPECT_EQ(stock.moneyChangeText->text(), "(+30.0K)");
+}
+
+// A debt is drawn in the loss colour, and its readout says where it came from.
+TEST_F(Stock, ADebtIsRedAndItsReadoutSaysTheFinesTookMoreThanThereWas) {
+    startStock();
+    StorageManager& storage = *context().storageManager;
+    const engine::Colour plain = stock->moneyText->colour();
+    storage.modifyAllResourceNum(
+        ResourceAmountMap{{ResourceType::COIN, -18140 - storage.getResourceNumOrZero(ResourceType::COIN)}},
+        true);
+    stock->updateStock(nullptr, ResourceHistoryMap{});
+    EXPECT_EQ(stock->moneyText->text(), "-18,140");
+    EXPECT_EQ(stock->moneyText->colour(), stock->minusColor);
+    EXPECT_EQ(stock->readoutText(StockManager::Readout::COINS),
+              "Coins: -18,140. The government's fines took more than you had.\nNothing makes coins yet.");
+    storage.modifyAllResourceNum(ResourceAmountMap{{ResourceType::COIN, 20000}}, true);
+    stock->updateStock(nullptr, ResourceHistoryMap{});
+    EXPECT_EQ(stock->moneyText->colour(), plain);
+    EXPECT_EQ(stock->readoutText(StockManager::Readout::COINS), "Nothing makes coins yet.");
+}
+
+// A hover on a row tells its income per second by kind, and follows the island while shown.
+TEST_F(Stock, HoverOnARowTellsItsIncomePerSecondByKind) {
+    startStock();
+    ConstructionManager& constructions = *context().constructionManager;
+    constructions.loadInstance(
+        ConstructionSaveData(ConstructionPrototypeId::SMALL_FACTORY, 1, 1, 100, GridPosition(40, 40)));
+    constructions.loadInstance(
+        ConstructionSaveData(ConstructionPrototypeId::SMALL_FACTORY, 1, 1, 100, GridPosition(42, 40)));
+    constructions.loadInstance(
+        ConstructionSaveData(ConstructionPrototypeId::SMALL_TREE, 1, 1, 100, GridPosition(44, 40)));
+    const std::vector<KindIncome> coins = incomeByKind(constructions, ResourceType::COIN);
+    ASSERT_EQ(coins.size(), 1u);
+    const std::string perFactory = std::to_string(coins[0].perSecond);
+    EXPECT_FALSE(object(std::string(panels::STOCK_OBJECT) + "/Readout").activeSelf());
+    inject().pointerMove(centreOf(std::string(panels::STOCK_OBJECT) + "/Money"));
+    step();
+    ASSERT_TRUE(object(std::string(panels::STOCK_OBJECT) + "/Readout").activeSelf());
+    const engine::Text& readout =
+        component<engine::Text>(std::string(panels::STOCK_OBJECT) + "/Readout/Text");
+    EXPECT_EQ(readout.text(),
+              "Coins per second: +" + perFactory + "/s\nsmall factory ×2: +" + perFactory + "/s");
+    inject().pointerMove(centreOf(std::string(panels::STOCK_OBJECT) + "/Wood"));
+    step();
+    EXPECT_EQ(readout.text(), "Wood per second: +2/s\nsmall forest ×1: +2/s");
+    inject().pointerMove({600.0f, 300.0f});
+    step();
+    EXPECT_FALSE(object(std::string(panels::STOCK_OBJECT) + "/Readout").activeSelf());
+    saveScreenshot("stock_readout_en");
 }
 
 }  // namespace
