@@ -171,6 +171,12 @@ void DemoMenuScreen::continueGame() {
     game->saveHandler().gameplayLoadOrStarter(-1);
     game->continueStatistics();
     catchUp = catchUpBoard ? game->beginCatchUp() : nullptr;
+    if (catchUp && catchUp->run().total() < AWAY_SUMMARY_MIN_SECONDS * DemoIdleGame::LOGIC_FRAME_PER_SECOND) {
+        // A short absence (the menu and back, say) just goes on, caught up as before.
+        while (!catchUp->runFor(CATCH_UP_SLICE)) {
+        }
+        catchUp.reset();
+    }
     if (!catchUp) {
         loadScene(DemoPlayScreen::SCENE_NAME);
         return;
