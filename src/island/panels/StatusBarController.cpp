@@ -14,7 +14,7 @@
 #include "gamelib/portable/PortableFeatures.h"
 #include "gamelib/resource/StorageManager.h"
 #include "panels/BarReadout.h"
-#include "panels/TextPlate.h"
+#include "panels/TextFit.h"
 
 void StatusBarController::onCreated() {
     engine::SceneObject& self = sceneObject();

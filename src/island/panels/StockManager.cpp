@@ -13,7 +13,7 @@
 #include "gamelib/resource/SaturatingAmount.h"
 #include "gamelib/resource/StorageManager.h"
 #include "panels/BarReadout.h"
-#include "panels/TextPlate.h"
+#include "panels/TextFit.h"
 
 void StockManager::onCreated() {
     engine::SceneObject& self = sceneObject();
@@ -73,8 +73,8 @@ std::string StockManager::incomeLines(const std::string& resource, bool english)
     }
     int64_t total = 0;
     for (const KindIncome& kind : kinds) total = SaturatingAmount::add(total, kind.perSecond);
-    std::string lines = english ? (coins ? "Coins per second: " : "Wood per second: ")
-                                : (coins ? "金币每秒：" : "木材每秒：");
+    std::string lines =
+        english ? (coins ? "Coin income: " : "Wood income: ") : (coins ? "金币收入：" : "木材收入：");
     lines += rateText(total, 1, language, notation);
     for (const KindIncome& kind : kinds) {
         const std::string name =

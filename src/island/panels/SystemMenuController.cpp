@@ -14,7 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "panels/SettingsPage.h"
-#include "panels/TextPlate.h"
+#include "panels/TextFit.h"
 
 void SystemMenuController::showMenu(bool shown) {
     if (ingameMenu) ingameMenu->setActive(shown);

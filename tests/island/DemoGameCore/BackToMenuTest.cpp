@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 const std::string PAUSE = "Canvas/SystemMenu/PauseBtn";
 const std::string BACK_MENU = "Canvas/SystemMenu/ingameMenu/BackMenuBtn";
-const std::string NOTICE = "Canvas/SystemMenu/SaveText";
+const std::string NOTICE = "Canvas/SaveText";
 const std::string NEW_GAME_BOARD = MENU + "_popupRoot/newGameConfirmBoard";
 
 // What makes an island this one: its stage, constructions in running order (without their ids,

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string NOTICE = "Canvas/SystemMenu/SaveText";
+const std::string NOTICE = "Canvas/SaveText";
 const std::string EXIT = "Canvas/SystemMenu/ingameMenu/ExitGameBtn";
 
 struct LanguageCase {

@@ -263,11 +263,10 @@ TEST_F(Stock, HoverOnARowTellsItsIncomePerSecondByKind) {
     ASSERT_TRUE(object(std::string(panels::STOCK_OBJECT) + "/Readout").activeSelf());
     const engine::Text& readout =
         component<engine::Text>(std::string(panels::STOCK_OBJECT) + "/Readout/Text");
-    EXPECT_EQ(readout.text(),
-              "Coins per second: +" + perFactory + "/s\nsmall factory ×2: +" + perFactory + "/s");
+    EXPECT_EQ(readout.text(), "Coin income: +" + perFactory + "/s\nsmall factory ×2: +" + perFactory + "/s");
     inject().pointerMove(centreOf(std::string(panels::STOCK_OBJECT) + "/Wood"));
     step();
-    EXPECT_EQ(readout.text(), "Wood per second: +2/s\nsmall forest ×1: +2/s");
+    EXPECT_EQ(readout.text(), "Wood income: +2/s\nsmall forest ×1: +2/s");
     inject().pointerMove({600.0f, 300.0f});
     step();
     EXPECT_FALSE(object(std::string(panels::STOCK_OBJECT) + "/Readout").activeSelf());

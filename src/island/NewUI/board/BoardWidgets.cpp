@@ -8,13 +8,21 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gamelib/resource/StorageManager.h"
+#include "panels/TextFit.h"
 
 namespace NewUI {
 
-void setText(engine::Text* text, std::string_view value) {
-    if (text == nullptr || text->text() == value) return;
+bool setText(engine::Text* text, std::string_view value) {
+    if (text == nullptr || text->text() == value) return false;
     text->setText(std::string(value));
+    return true;
 }
+
+namespace {
+void setFittedAmount(engine::Text* text, std::string_view value) {
+    if (setText(text, value)) panels::shrinkToFit(*text, AMOUNT_FONT_SIZE);
+}
+}  // namespace
 
 void setNumber(engine::Text* text, int64_t value, NumberNotation notation) {
     // Short of 16 characters the text stays in the string itself: a steady refresh allocates nothing.
@@ -24,19 +32,19 @@ void setNumber(engine::Text* text, int64_t value, NumberNotation notation) {
 void setAmount(engine::Text* text, const std::vector<int64_t>& amounts, std::size_t index,
                NumberNotation notation) {
     if (index < amounts.size()) {
-        setNumber(text, amounts[index], notation);
+        setFittedAmount(text, formatAmount(amounts[index], notation));
     } else {
-        setText(text, MISSING_AMOUNT_TEXT);
+        setFittedAmount(text, MISSING_AMOUNT_TEXT);
     }
 }
 
 void setRate(engine::Text* text, const std::vector<int64_t>& amounts, std::size_t index, bool used,
              int32_t seconds, Language language, NumberNotation notation) {
     if (index >= amounts.size()) {
-        setText(text, MISSING_AMOUNT_TEXT);
+        setFittedAmount(text, MISSING_AMOUNT_TEXT);
         return;
     }
-    setText(text, rateText(used ? -amounts[index] : amounts[index], seconds, language, notation));
+    setFittedAmount(text, rateText(used ? -amounts[index] : amounts[index], seconds, language, notation));
 }
 
 void setPercentCaption(engine::Text* text, std::string_view caption, int32_t percent, int32_t& shown) {

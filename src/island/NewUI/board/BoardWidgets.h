@@ -28,10 +28,15 @@ namespace NewUI {
 inline constexpr engine::Colour COST_COLOUR{0x4a / 255.0f, 0x35 / 255.0f, 0x27 / 255.0f, 1.0f};
 inline constexpr engine::Colour SHORT_COLOUR{0xd2 / 255.0f, 0x2b / 255.0f, 0x1e / 255.0f, 1.0f};
 
+// Amounts and the lines under buttons keep to their boxes: a long one is drawn smaller than these.
+inline constexpr float AMOUNT_FONT_SIZE = 22.0f;
+inline constexpr float REASON_FONT_SIZE = 14.0f;
+
 // Shown in place of an amount that the pack does not have.
 inline constexpr std::string_view MISSING_AMOUNT_TEXT = "-";
 
-void setText(engine::Text* text, std::string_view value);
+// True when the text changed.
+bool setText(engine::Text* text, std::string_view value);
 // The number in the player's notation (every digit, in groups of three, by default).
 void setNumber(engine::Text* text, int64_t value, NumberNotation notation = NumberNotation::FULL);
 // Entry `index` of a pack's amounts, or MISSING_AMOUNT_TEXT when the pack has fewer entries.

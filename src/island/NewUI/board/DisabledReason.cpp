@@ -16,6 +16,7 @@
 #include "gamelib/context/IdleGameplayContext.h"
 #include "gamelib/portable/PortableFeatures.h"
 #include "gamelib/resource/StorageManager.h"
+#include "panels/TextFit.h"
 
 namespace NewUI {
 namespace {
@@ -112,7 +113,7 @@ void ReasonLine::showHint(std::string_view hint, engine::Colour colour) {
     if (text == nullptr) return;
     // The next reason is written again, whatever was shown before the hint.
     written = false;
-    setText(text, hint);
+    if (setText(text, hint)) panels::shrinkToFit(*text, REASON_FONT_SIZE);
     if (text->colour() != colour) text->setColour(colour);
 }
 
@@ -129,7 +130,7 @@ void ReasonLine::show(const DisabledReason& reason, Language language, NumberNot
     resourceId.assign(reason.resourceId);
     shownLanguage = language;
     shownNotation = notation;
-    setText(text, reasonText(reason, language, notation));
+    if (setText(text, reasonText(reason, language, notation))) panels::shrinkToFit(*text, REASON_FONT_SIZE);
 }
 
 std::string upgradeHintText(int32_t loss, Language language) {

@@ -31,6 +31,9 @@ void QuestManager::onCreated() {
         if (engine::SceneObject* shown = self.find(PROGRESS_PATH))
             progress = shown->getComponent<engine::Text>();
     }
+    fittedName = panels::FittedText(questName);
+    fittedDescription = panels::FittedText(description);
+    fittedProgress = panels::FittedText(progress);
     if (maskBoard == nullptr) maskBoard = &self.require(MASK_BOARD_PATH);
     if (ingamemenu == nullptr) ingamemenu = &self.require(INGAME_MENU_PATH);
     if (menuCloseBtn == nullptr) menuCloseBtn = button(MENU_CLOSE_BUTTON_PATH);
@@ -54,11 +57,11 @@ void QuestManager::updateQuest() {
     if (package.firstLockedAchievement != nullptr) {
         const AchievementTexts::Shown texts =
             AchievementTexts::shown(*package.firstLockedAchievement, shownTextLanguage);
-        questName->setText(texts.name);
-        description->setText(texts.description);
+        fittedName.set(texts.name);
+        fittedDescription.set(texts.description);
     } else {
-        questName->setText(allDoneName);
-        description->setText("");
+        fittedName.set(allDoneName);
+        fittedDescription.set("");
     }
     questNum->setText(questNumPrefix + std::to_string(package.unLockedSize) + "/" +
                       std::to_string(package.total));
@@ -85,7 +88,7 @@ void QuestManager::showProgress(bool always) {
     if (!always && count == shownProgress && notation == shownNotation) return;
     shownProgress = count;
     shownNotation = notation;
-    progress->setText(count ? progressPrefix + progressText(*currentQuest) : std::string());
+    fittedProgress.set(count ? progressPrefix + progressText(*currentQuest) : std::string());
 }
 
 std::string QuestManager::progressText(const AbstractAchievement& achievement) const {
@@ -153,6 +156,8 @@ void QuestManager::fillQuestList() {
     engine::SceneObject& contentObject = content->sceneObject();
     engine::SceneObject& rowTemplate = contentObject.require(ROW_TEMPLATE_NAME);
     rowTemplate.setActive(false);
+    if (markFontSize == 0.0f)
+        markFontSize = rowTemplate.require(ROW_DONE).requireComponent<engine::Text>().fontSize();
     const AchievementInfoPackage package = achievementManager->getAchievementInfoPackage();
     // Rows are kept between openings: the list only grows when quests are added, never shrinks.
     std::size_t rowCount = contentObject.childCount() - 1;
@@ -174,6 +179,7 @@ void QuestManager::fillQuestList() {
         // A quest still to do tells how far its count is.
         const std::string count = done ? "" : progressText(achievement);
         mark.setText(done ? doneMark : count.empty() ? lockedMark : count);
+        panels::shrinkToFit(mark, markFontSize);
         mark.setColour(done ? doneColour : lockedColour);
     }
     const engine::Vec2 size = content->sizeDelta();

@@ -13,6 +13,7 @@
 #include "gamelib/context/Language.h"
 #include "gamelib/event/EventListeners.h"
 #include "gamelib/save/PlayerSettings.h"
+#include "panels/TextFit.h"
 
 class AchievementManager;
 
@@ -132,6 +133,12 @@ private:
     // The first quest still locked, as the last update found it; none when all are done.
     const AbstractAchievement* currentQuest = nullptr;
     std::optional<QuestProgress> shownProgress;
+    // The current quest's texts keep to their lines.
+    panels::FittedText fittedName;
+    panels::FittedText fittedDescription;
+    panels::FittedText fittedProgress;
+    // The rows' mark as authored; a long count is drawn smaller.
+    float markFontSize = 0.0f;
     NumberNotation shownNotation = NumberNotation::FULL;
 };
 

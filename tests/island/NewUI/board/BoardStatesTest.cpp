@@ -49,8 +49,9 @@ protected:
         show(place(Id::LAKE, 60, 60, 1, 90));
         NewUI::LakeController& l = *boards().lakeController;
         EXPECT_EQ(l.proficiency->value(), 10.0f) << "a lake 90 dried up has 10 left";
+        // With its share in percent beside the words.
         EXPECT_EQ(textOf(&l.sceneObject().require("proficiencyCaption").requireComponent<engine::Text>()),
-                  caption);
+                  caption + " 10%");
     }
     static bool shown(const engine::Button* button) { return button->sceneObject().activeSelf(); }
     static bool shown(const engine::Text* text) { return text->sceneObject().activeSelf(); }

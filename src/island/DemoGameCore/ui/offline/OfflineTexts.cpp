@@ -91,6 +91,10 @@ std::string amount(int64_t value, NumberNotation notation) {
     return formatAmount(value, notation);
 }
 
+std::string perSecondUnit(Language language) {
+    return english(language) ? "/s" : "/秒";
+}
+
 std::string statisticsButton(Language language) {
     return english(language) ? "Stats" : "统计";
 }

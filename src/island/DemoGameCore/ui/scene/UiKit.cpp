@@ -47,13 +47,6 @@ engine::ObjectBuilder& slider(engine::ObjectBuilder& parent, const std::string& 
     return parent;
 }
 
-Insets panelPaper(float width, float height) {
-    constexpr float PICTURE = 128.0f;
-    constexpr float CORNER = 3.0f;
-    const float side = (13.2f + CORNER) / PICTURE * width;
-    return Insets{side, side, (12.2f + CORNER) / PICTURE * height, (16.2f + CORNER) / PICTURE * height};
-}
-
 engine::ObjectBuilder& mask(engine::ObjectBuilder& parent, const std::string& name,
                             engine::Resources& resources, float alpha) {
     parent.child(name, [&](engine::ObjectBuilder& o) {

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Text.h"
 #include "enginecore/SceneKit.h"
+#include "panels/PanelPaper.h"
 
 namespace engine {
 class Resources;
@@ -38,18 +39,9 @@ engine::ObjectBuilder& button(engine::ObjectBuilder& parent, const std::string& 
 // both follow the value.
 engine::ObjectBuilder& slider(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
                               engine::Resources& resources, float value = 1.0f);
-// The paper of the island's panel picture (assets::UI_PANEL), stretched over its rectangle with its
-// wooden frame: what the frame takes on each side, in canvas units, for a panel of this size. From the
-// picture's drawing (tools/assetgen UiArt panel()): on its 128 px the paper lies 13.2 px in from the
-// sides, 12.2 from the top and 16.2 from the bottom (the shadow); 3 px more keep contents off the
-// paper's rounded corners.
-struct Insets {
-    float left = 0.0f;
-    float right = 0.0f;
-    float top = 0.0f;
-    float bottom = 0.0f;
-};
-Insets panelPaper(float width, float height);
+// The paper of the island's panel picture (the panels' own rule).
+using panels::Insets;
+using panels::panelPaper;
 
 // A full-screen shade of the island's mask picture that takes the pointer, so nothing below it is clicked.
 engine::ObjectBuilder& mask(engine::ObjectBuilder& parent, const std::string& name,

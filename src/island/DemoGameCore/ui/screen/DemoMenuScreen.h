@@ -93,6 +93,7 @@ protected:
     engine::SceneObject* PopupRoot() const { return popupRoot; }
 
 private:
+    void showMenuButtons(bool shown);
     void chooseLanguage(Language chosen);
     void markLanguage(Language selected);
     void showLanguageChoice();
