@@ -39,18 +39,19 @@ void NotificationBoardController::showAtFullColour(engine::SceneObject& notifica
     setAlpha(notification, 1.0f);
 }
 
-std::string NotificationBoardController::governmentText(const std::string& data, int64_t carbonAmount) {
+std::string NotificationBoardController::governmentText(const std::string& data, int64_t carbonAmount,
+                                                        NumberNotation notation) {
     using Stage = BaseVerdaloConstruction::CarbonStage;
     switch (BaseVerdaloConstruction::carbonAmountToCarbonStage(carbonAmount)) {
         case Stage::LOW:
-            return PortableFeatures::stringFormat("{0}\n+{1}", data, 1000);
+            return PortableFeatures::stringFormat("{0}\n+{1}", data, formatAmount(1000, notation));
         case Stage::MID:
             return PortableFeatures::stringFormat("{0}", data);
         case Stage::HIGH_1:
-            return PortableFeatures::stringFormat("{0}\n-{1}", data, 5000);
+            return PortableFeatures::stringFormat("{0}\n-{1}", data, formatAmount(5000, notation));
         case Stage::HIGH_2:
         case Stage::HIGH_3:
-            return PortableFeatures::stringFormat("{0}\n-{1}", data, 30000);
+            return PortableFeatures::stringFormat("{0}\n-{1}", data, formatAmount(30000, notation));
     }
     return data;
 }
@@ -61,7 +62,9 @@ void NotificationBoardController::showNotificationMaskBoard(const std::string& d
         const int64_t carbon =
             storageManager != nullptr ? storageManager->getResourceNumOrZero(ResourceType::CARBON) : 0;
         if (auto* text = governmentNotification->getComponentInChildren<engine::Text>(true)) {
-            text->setText(governmentText(PlayNoticeTexts::notification(data, language), carbon));
+            text->setText(
+                governmentText(PlayNoticeTexts::notification(data, language), carbon,
+                               settings != nullptr ? settings->numberNotation : NumberNotation::FULL));
         }
         if (effectPlayer != nullptr) effectPlayer->AudioPlay(GOVERNMENT_EFFECT);
         Fade(0);

@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "gamelib/context/Language.h"
 #include "gamelib/event/EventListeners.h"
+#include "gamelib/save/PlayerSettings.h"
 
 class StorageManager;
 
@@ -32,18 +33,24 @@ public:
         storageManager = playScreen.game->idleGameplayExport().gameplayContext->storageManager.get();
         effectPlayer = playScreen.audioManager;
         language = playScreen.game->idleGameplayExport().language.value_or(Language::EN);
+        if constexpr (requires { playScreen.game->playerSettings().current(); }) {
+            settings = &playScreen.game->playerSettings().current();
+        }
     }
 
     void showNotificationMaskBoard(const std::string& data) override;
     void hideNotificationMaskBoard() override {}
 
-    // The government notice's text for a carbon stock.
-    static std::string governmentText(const std::string& data, int64_t carbonAmount);
+    // The government notice's text for a carbon stock, its coins in the player's notation.
+    static std::string governmentText(const std::string& data, int64_t carbonAmount,
+                                      NumberNotation notation = NumberNotation::FULL);
 
     StorageManager* storageManager = nullptr;
     Map::IEffectPlayer* effectPlayer = nullptr;
     // The notices' language: the government's text is shown in it.
     Language language = Language::EN;
+    // The number display of the coins; full digits without settings.
+    const PlayerSettings* settings = nullptr;
 
     // Scene values.
     float fadeTime = 2.0f;

@@ -75,6 +75,12 @@ void PanelTour::menuStops(const Look& look) {
     shown(look, "menu");
     clickUi(UI + "settingsBtn");
     shown(look, "menu-settings");
+    // The other language for the next start, with its hint, and back.
+    const std::string other = language == Language::EN ? "languageRow/languageCN" : "languageRow/languageEN";
+    const std::string same = language == Language::EN ? "languageRow/languageEN" : "languageRow/languageCN";
+    clickUi(MENU_PAGE + other);
+    shown(look, "menu-settings-next-language");
+    clickUi(MENU_PAGE + same);
     clickUi(MENU_PAGE + "AudioReturnBtn");
     clickUi(UI + "buttonNewGame");
     shown(look, "stage-board");

@@ -56,14 +56,14 @@ TEST_P(NoticesInALanguage, GovernmentTextByCarbonStage) {
     const std::string reward = "A government reward";
     const std::string fine = "A government fine";
     const Case cases[] = {
-        {-10, REWARD, reward + "\n+1000", REWARD + "\n+1000"},
-        {20000, REWARD, reward + "\n+1000", REWARD + "\n+1000"},
+        {-10, REWARD, reward + "\n+1,000", REWARD + "\n+1,000"},
+        {20000, REWARD, reward + "\n+1,000", REWARD + "\n+1,000"},
         {20001, REWARD, reward, REWARD},
         {60000, REWARD, reward, REWARD},
-        {60001, PUNISH, fine + "\n-5000", PUNISH + "\n-5000"},
-        {80000, PUNISH, fine + "\n-5000", PUNISH + "\n-5000"},
-        {80001, PUNISH, fine + "\n-30000", PUNISH + "\n-30000"},
-        {100001, PUNISH, fine + "\n-30000", PUNISH + "\n-30000"},
+        {60001, PUNISH, fine + "\n-5,000", PUNISH + "\n-5,000"},
+        {80000, PUNISH, fine + "\n-5,000", PUNISH + "\n-5,000"},
+        {80001, PUNISH, fine + "\n-30,000", PUNISH + "\n-30,000"},
+        {100001, PUNISH, fine + "\n-30,000", PUNISH + "\n-30,000"},
     };
     const Language language = GetParam();
     startNotices(language);
@@ -81,6 +81,13 @@ TEST_P(NoticesInALanguage, GovernmentTextByCarbonStage) {
     EXPECT_EQ(audio.effects,
               std::vector<int>(std::size(cases), NotificationBoardController::GOVERNMENT_EFFECT));
     EXPECT_FALSE(notices->organizationNotification->activeSelf());
+}
+
+// The coins follow the player's number display like every other amount.
+TEST_F(Notices, TheCoinsFollowTheNumberDisplay) {
+    EXPECT_EQ(NotificationBoardController::governmentText("x", 90000, NumberNotation::SHORT), "x\n-30.0K");
+    EXPECT_EQ(NotificationBoardController::governmentText("x", 70000, NumberNotation::FULL), "x\n-5,000");
+    EXPECT_EQ(NotificationBoardController::governmentText("x", 30000, NumberNotation::SHORT), "x");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, NoticesInALanguage, ::testing::Values(Language::EN, Language::CN),
