@@ -467,9 +467,9 @@ TEST_F(FrameworkDemo, AnEnglishGameShowsOnlyEnglish) {
         expectEnglish("unlock " + achievement->id);
         clickUi(POPUPS + "AchievementMaskBoard/button");
     }
-    for (const std::string notice : {std::string(GovernmentProficiencyComponent::REWARD_TEXT),
-                                     std::string(GovernmentProficiencyComponent::PUNISH_TEXT),
-                                     std::string(OrganizationProficiencyComponent::CLOSE_TEXT) + "(3,4)"}) {
+    for (const std::string& notice : {std::string(GovernmentProficiencyComponent::REWARD_TEXT),
+                                      std::string(GovernmentProficiencyComponent::PUNISH_TEXT),
+                                      std::string(OrganizationProficiencyComponent::CLOSE_TEXT) + "(3,4)"}) {
         context().eventManager->notifyNotification(notice);
         expectEnglish("notice " + notice);
         clickUi(POPUPS + "NotificationMaskBoard/button");

@@ -103,10 +103,11 @@ TEST(EnglishTexts, EveryTableTheIslandShowsInAnEnglishRunIsEnglish) {
             walk.add("proficiency " + id, d->proficiencyDescroptionProvider(40, false));
     }
 
-    for (const std::string data : {std::string(GovernmentProficiencyComponent::REWARD_TEXT),
-                                   std::string(GovernmentProficiencyComponent::PUNISH_TEXT),
-                                   std::string(OrganizationProficiencyComponent::CLOSE_TEXT) + "(3,4), (5,6)",
-                                   std::string(OrganizationProficiencyComponent::CLOSE_TEXT)})
+    for (const std::string& data :
+         {std::string(GovernmentProficiencyComponent::REWARD_TEXT),
+          std::string(GovernmentProficiencyComponent::PUNISH_TEXT),
+          std::string(OrganizationProficiencyComponent::CLOSE_TEXT) + "(3,4), (5,6)",
+          std::string(OrganizationProficiencyComponent::CLOSE_TEXT)})
         walk.add("notice", PlayNoticeTexts::notification(data, EN));
     walk.add("saved", PlayNoticeTexts::saveDone(EN, true));
     walk.add("saved", PlayNoticeTexts::saveDone(EN, false));
