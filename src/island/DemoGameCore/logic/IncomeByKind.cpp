@@ -33,11 +33,11 @@ std::vector<KindIncome> incomeByKind(const ConstructionManager& constructions, c
         const bool gains = amountIn(output->outputGainPack, resource, gained);
         const bool uses = amountIn(output->outputCostPack, resource, used);
         if (!gains && !uses) continue;
-        auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const KindIncome& k) {
-            return k.prototypeId == construction->prototypeId();
+        const std::string& prototypeId = construction->prototypeId();
+        auto kind = std::find_if(kinds.begin(), kinds.end(), [&prototypeId](const KindIncome& k) {
+            return k.prototypeId == prototypeId;
         });
-        if (kind == kinds.end())
-            kind = kinds.insert(kinds.end(), KindIncome{construction->prototypeId(), 0, 0});
+        if (kind == kinds.end()) kind = kinds.insert(kinds.end(), KindIncome{prototypeId, 0, 0});
         ++kind->count;
         if (!output->canOutput()) continue;
         const int64_t seconds = std::max(1, output->autoOutputSecondCountMax);
