@@ -5,6 +5,8 @@
 #   scripts/test.sh --clang             clang 14, build/clang
 #   scripts/test.sh --clang --sanitize  clang 14 with ASan + UBSan, in build/clang-asan; also builds the
 #                                       fuzz targets (libFuzzer coverage everywhere), as CI does
+# VERDALO_ASSETS_FROM=<a GCC build>/assets lets a clang build take that build's pictures and sounds
+# instead of drawing its own (and so run the golden screenshots too).
 # Options come in any order. Other arguments (after "--", or any not named above) go to ctest,
 # for example: scripts/test.sh --sanitize -R StorageManager
 set -euo pipefail
@@ -29,8 +31,13 @@ BUILD_DIR="$ROOT/build/test"
 if [ "$CLANG" = 1 ]; then
     CMAKE_ARGS+=(-DCMAKE_CXX_COMPILER=clang++-14)
     # The golden screenshots are the pictures of the GCC build's asset generator; clang's differ by
-    # a few levels along anti-aliased edges.
-    CTEST_ARGS+=(-E GoldenScreens)
+    # a few levels along anti-aliased edges. With a GCC build's assets (VERDALO_ASSETS_FROM, as CI
+    # gives) they hold here too.
+    if [ -n "${VERDALO_ASSETS_FROM:-}" ]; then
+        CMAKE_ARGS+=("-DVERDALO_ASSETS_FROM=$(cd "$VERDALO_ASSETS_FROM" && pwd)")
+    else
+        CTEST_ARGS+=(-E GoldenScreens)
+    fi
     BUILD_DIR="$ROOT/build/clang"
 fi
 if [ "$SANITIZE" = 1 ]; then
