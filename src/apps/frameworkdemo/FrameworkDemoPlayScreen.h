@@ -38,6 +38,9 @@ public:
     ~FrameworkDemoPlayScreen() override { dispose(); }
 
     void gameObjectDraw(float delta) override;
+    // The government's and the organization's notices in the run's language: the core sends its
+    // Chinese texts in every language.
+    void showNotificationMaskBoard(const std::string& data) override;
 
 protected:
     void onCreated() override;

@@ -38,6 +38,12 @@ public:
     // The player's settings, read from "settings.json" beside the save at stage 1 (the defaults
     // before that) and written there by the store.
     PlayerSettingsStore& playerSettings() const { return *settingsStore; }
+    // The settings page's "Quest texts": the original Chinese texts in every language, or the
+    // game's language (the default). Kept in "settings.json" at once.
+    bool originalQuestTexts() const;
+    void setOriginalQuestTexts(bool original);
+    // The language the quests are shown in.
+    Language questTextLanguage() const;
 
     // The menu tells the player once per run what start-up found in the save.
     bool saveNoticeShown = false;

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string NOTICE = "Canvas/SystemMenu/SaveText";
+const std::string NOTICE = "Canvas/SaveText";
 const std::string EXIT = "Canvas/SystemMenu/ingameMenu/ExitGameBtn";
 
 struct LanguageCase {
@@ -20,6 +20,7 @@ struct LanguageCase {
     const char* autosaveFailed;
     const char* saveFailed;
     const char* exitFailed;
+    const char* saved;
 };
 
 // A game of stage 1 in the given language whose saves all fail: a folder stands where the save's
@@ -42,7 +43,7 @@ protected:
     void runLogicFramesUntil(int32_t frames) {
         while (screen().logicFrameHelper->clockCount() < frames) step(1.0 / 30.0 + 1e-6);
     }
-    engine::Text& notice() { return component<engine::Text>(NOTICE); }
+    engine::Text& notice() { return component<engine::Text>(NOTICE + "/Text"); }
     bool pressExit() {
         const engine::ScreenRect r = component<engine::Button>(EXIT).screenRect();
         injector->click({r.x + r.width / 2, r.y + r.height / 2});
@@ -68,7 +69,7 @@ TEST_P(FailingSaves, AutosaveAndSaveButtonShowTheFailureInRedForThreeSeconds) {
     // Once the folder is free again the notice is the success one.
     fs::remove(saveFolder() / "save.json.tmp");
     clickUi("Canvas/SystemMenu/ingameMenu/SaveBtn");
-    EXPECT_EQ(notice().text(), SystemMenuController::MANUAL_SAVE_TEXT);
+    EXPECT_EQ(notice().text(), GetParam().saved);
     EXPECT_NE(notice().colour(), SystemMenuController::FAILED_COLOUR);
     EXPECT_TRUE(fs::exists(saveFile()));
 }
@@ -100,9 +101,9 @@ TEST_P(FailingSaves, ExitWhoseSaveFailedStaysUntilPressedAgainWithinFiveSeconds)
 INSTANTIATE_TEST_SUITE_P(
     Languages, FailingSaves,
     ::testing::Values(LanguageCase{Language::EN, "Autosave failed!", "Save failed!",
-                                   "Save failed! Press exit again to quit without saving."},
+                                   "Save failed! Press exit again to quit without saving.", "Saved!"},
                       LanguageCase{Language::CN, "自动保存失败！", "保存失败！",
-                                   "保存失败！再次点击退出将不保存直接退出。"}),
+                                   "保存失败！再次点击退出将不保存直接退出。", "保存成功！"}),
     [](const auto& info) { return info.param.language == Language::EN ? "EN" : "CN"; });
 
 }  // namespace

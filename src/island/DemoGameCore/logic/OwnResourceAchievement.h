@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "DemoGameCore/logic/QuestProgress.h"
 #include "gamelib/achievement/AbstractAchievement.h"
 #include "gamelib/resource/ResourcePack.h"
 
@@ -14,6 +15,8 @@ public:
                            std::optional<AwardResourceMap> awardResourceMap);
 
     bool checkUnloack() override;
+    // Its one count, for the quest panel.
+    std::optional<QuestProgress> progress() const;
     AchievementReads reads() const override { return AchievementReads::RESOURCES; }
 
     ResourcePairs requireds;

@@ -22,5 +22,8 @@ public:
     // Without a calculator a tick changes nothing.
     void tryProficiencyOnce() override;
 
+    // What an upgrade takes off the proficiency, for the boards to tell; none when it takes nothing.
+    std::optional<int32_t> upgradeLoss() const { return upgradeLostProficiency; }
+
     ProficiencySpeedCalculator proficiencySpeedCalculator;
 };

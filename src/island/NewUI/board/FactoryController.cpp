@@ -1,6 +1,7 @@
 #include "NewUI/board/FactoryController.h"
 
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/VerdaloProficiencyComponent.h"
 #include "NewUI/board/BoardManager.h"
 #include "NewUI/board/BoardTexts.h"
 #include "NewUI/board/BoardWidgets.h"
@@ -66,7 +67,8 @@ void FactoryController::onModelChanged() {
     BoardController::onModelChanged();
     const BoardTexts& texts = BoardTexts::of(parent.language());
     setText(levelCaption, texts.level);
-    setText(proficiencyCaption, texts.proficiency);
+    shownPercent = NO_PERCENT;
+    hintLoss = -1;
     const DescriptionPackage* description = model->descriptionPackage.get();
     if (description == nullptr) return;
     setText(outputCaption, description->outputGainDescriptionStart.value_or(""));
@@ -96,6 +98,22 @@ void FactoryController::updateCostCaption() {
     }
 }
 
+// Why the upgrade waits, or, once it can be pressed, what it does to the efficiency.
+void FactoryController::showUpgradeLine() {
+    const DisabledReason reason = upgradeReason(*model);
+    const auto* timed = dynamic_cast<const VerdaloProficiencyComponent*>(model->proficiencyComponent.get());
+    if (reason.kind == DisabledReason::Kind::NONE && timed != nullptr && timed->upgradeLoss()) {
+        if (hintLoss != *timed->upgradeLoss() || updateReason.line() == nullptr ||
+            updateReason.line()->text().empty()) {
+            hintLoss = *timed->upgradeLoss();
+            updateReason.showHint(upgradeHintText(hintLoss, parent.language()), COST_COLOUR);
+        }
+        return;
+    }
+    hintLoss = -1;
+    showReason(updateReason, reason);
+}
+
 void FactoryController::BoardUpdate() {
     if (model == nullptr) return;
     const std::string& kind = model->prototypeId();
@@ -111,11 +129,15 @@ void FactoryController::BoardUpdate() {
         model->gameplayContext ? model->gameplayContext->storageManager.get() : nullptr;
 
     {
-        const auto gain = BoardManager::buildOnePack(
-            model->outputComponent ? BoardManager::packOf(model->outputComponent->outputGainPack) : nullptr);
-        setAmount(output1, gain, 0, notation);
-        setAmount(output0, gain, 1, notation);
+        const OutputComponent* out = model->outputComponent.get();
+        const auto gain =
+            BoardManager::buildOnePack(out ? BoardManager::packOf(out->outputGainPack) : nullptr);
+        const int32_t seconds = out ? out->autoOutputSecondCountMax : 1;
+        setRate(output1, gain, 0, false, seconds, parent.language(), notation);
+        setRate(output0, gain, 1, false, seconds, parent.language(), notation);
     }
+    setPercentCaption(proficiencyCaption, BoardTexts::of(parent.language()).proficiency,
+                      model->saveData.proficiency, shownPercent);
 
     switch (state) {
         case UpgradeState::NO_UPGRADE:
@@ -133,7 +155,7 @@ void FactoryController::BoardUpdate() {
             setShown(&woodCost->sceneObject(), true);
             setAmount(woodCost, cost, 1, notation);
             markAffordable(woodCost, storage, upgrade->upgradeCostPack, 1);
-            showReason(updateReason, upgradeReason(*model));
+            showUpgradeLine();
             showReason(transferReason, {});
             break;
         }

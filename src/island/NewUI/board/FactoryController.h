@@ -59,11 +59,15 @@ protected:
 
 private:
     void updateCostCaption();
+    void showUpgradeLine();
 
     engine::Text* levelCaption = nullptr;
     engine::Text* outputCaption = nullptr;
     engine::Text* costCaption = nullptr;
     engine::Text* proficiencyCaption = nullptr;
+    int32_t shownPercent = NO_PERCENT;
+    // The efficiency loss the upgrade hint tells of; -1 while no hint is shown.
+    int32_t hintLoss = -1;
     ReasonLine updateReason;
     ReasonLine transferReason;
     ReasonLine destroyReason;
