@@ -46,8 +46,10 @@ public:
     // The running constructions of one kind standing at minLevel or higher: the achievements' test,
     // made whenever the constructions may have changed, without a call per construction.
     int32_t countConstructionsOfPrototypeAtLevel(const std::string& prototypeId, int32_t minLevel) const;
-    // Grows whenever a construction enters or leaves the running map, by any path (loading too).
-    std::uint64_t runningChangeCount() const { return running.changeCount(); }
+    // Grows whenever a construction enters or leaves the running map, by any path (loading too), and
+    // whenever a running construction's level changes (an upgrade notes it).
+    std::uint64_t changeCount() const { return running.changeCount() + levelChanges; }
+    void noteLevelChange() { ++levelChanges; }
 
     void addToRemoveQueue(std::shared_ptr<BaseConstruction> construction);
     // A construction already condemned must not be replaced a second time: two replacements
@@ -89,6 +91,7 @@ private:
     std::optional<std::uint64_t> steppingMadeAt;
     ConstructionList removeQueue;
     ConstructionList createQueue;
+    std::uint64_t levelChanges = 0;
     AreaPrototypeIdMap areaControlableConstructionVMPrototypeIds;
     AreaPrototypeIdMap areaControlableConstructionPrototypeVMPrototypeIds;
 };
