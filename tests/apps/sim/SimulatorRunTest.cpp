@@ -96,13 +96,15 @@ TEST_F(SimulatorRunTest, DamagedSaveIsNamedWhereItWasKeptAndNotCalledUnchanged) 
 }
 
 TEST_F(SimulatorRunTest, AnyFailedSaveEndsTheRunWithFourAndTheErrorOnStandardError) {
-    fs::create_directory(dir / "save.json.tmp");
+    // A save folder that is a file: every save fails.
+    fs::remove_all(dir);
+    std::ofstream(dir.string()) << "not a folder";
     SimRun run = simulate({"--stage", "1", "--seconds", "20", "--save-dir", dir.string()});
     EXPECT_EQ(run.code, SIM_EXIT_SAVE_FAILED);
     EXPECT_NE(run.err.find("error: save not written"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("2 of 2 saves failed"), std::string::npos) << run.err;
 
-    fs::remove(dir / "save.json.tmp");
+    fs::remove(dir);
     EXPECT_EQ(simulate({"--stage", "1", "--seconds", "20", "--save-dir", dir.string()}).code, SIM_EXIT_DONE);
 }
 

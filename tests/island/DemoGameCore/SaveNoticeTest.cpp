@@ -35,8 +35,9 @@ protected:
         clickUi(STAGES + "board/childrenRoot/stage1Board/textButton");
         step();
         ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+        // A link into a folder that is not there: every save fails.
         fs::remove(saveFile());
-        fs::create_directory(saveFolder() / "save.json.tmp");
+        fs::create_symlink(saveFolder() / "unmounted" / "save.json", saveFile());
     }
     DemoPlayScreen& screen() { return component<DemoPlayScreen>("DemoPlayScreen"); }
     void runLogicFramesUntil(int32_t frames) {
@@ -66,7 +67,7 @@ TEST_P(FailingSaves, AutosaveAndSaveButtonShowTheFailureInRedForThreeSeconds) {
     EXPECT_FALSE(fs::exists(saveFile()));
 
     // Once the folder is free again the notice is the success one.
-    fs::remove(saveFolder() / "save.json.tmp");
+    fs::remove(saveFile());
     clickUi("Canvas/SystemMenu/ingameMenu/SaveBtn");
     EXPECT_EQ(notice().text(), SystemMenuController::MANUAL_SAVE_TEXT);
     EXPECT_NE(notice().colour(), SystemMenuController::FAILED_COLOUR);

@@ -80,11 +80,16 @@ public:
 private:
     void addRunning(const std::shared_ptr<BaseConstruction>& construction);
     void removeRunning(const BaseConstruction& construction);
+    void forgetPosition(const BaseConstruction& construction);
 
     IdleGameplayContext* gameContext;
     // The running constructions grouped by kind, so per-frame checks of one kind do not compare
     // every construction's id. The running map keeps them alive.
     std::unordered_map<std::string, std::vector<BaseConstruction*>> runningByPrototype;
+    // The running constructions by the cell they stand on (two for a moment while one replaces the
+    // other), so that finding the one on a cell does not walk the whole map: loading an island looks
+    // up six neighbours of every construction.
+    std::unordered_map<GridPosition, std::vector<BaseConstruction*>> runningAt;
     // The running constructions that have a frame step, in walking order: the frame walk. Made anew
     // before a walk when the running map changed since (it changes only between walks).
     std::vector<BaseConstruction*> stepping;
