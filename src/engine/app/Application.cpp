@@ -10,6 +10,7 @@
 #include "engine/app/FramePacer.h"
 #include "engine/app/RendererChoice.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawDamage.h"
 #include "engine/render/RenderContext.h"
@@ -48,6 +49,8 @@ Application::Application(ApplicationConfig config)
     // A touch also moves the pointer (marked as coming from a touch); a mouse never makes touches.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // SDL's own handlers would turn SIGINT and SIGTERM into a window close; ours tell them apart.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         fail("SDL could not start");
     }
@@ -122,6 +125,11 @@ Application::Application(ApplicationConfig config)
     if (clock_ == nullptr) {
         clock_ = std::make_unique<SdlClock>();
     }
+#ifndef __EMSCRIPTEN__
+    if (config.catchQuitSignals) {
+        quitSignals_ = std::make_unique<QuitSignals>();
+    }
+#endif
     if (software_) {
         spriteCache_ = std::make_unique<SoftwareSpriteCache>(renderer_);
     }
@@ -142,6 +150,7 @@ Application::Application(ApplicationConfig config)
 }
 
 Application::~Application() {
+    quitSignals_.reset();
     // Scene objects first (they hold sprites, fonts and clips, and audio sources hold channels), then the
     // renderer's side of every texture and the fonts, then the sound, then SDL.
     scene_.reset();
@@ -248,7 +257,15 @@ bool Application::frame() {
         pendingScene_.reset();
         buildScene(next);
     }
-    if (quitEvent_ || platform_.isQuitRequested()) {
+    const bool signalled = quitSignals_ != nullptr && quitSignals_->take() != 0;
+    if (signalled || closeRequested_) {
+        closeRequested_ = false;
+        const QuitRequest request = signalled ? QuitRequest::Signal : QuitRequest::WindowClosed;
+        if (scene_->quitRequested(request) || request == QuitRequest::Signal) {
+            platform_.quit();
+        }
+    }
+    if (platform_.isQuitRequested()) {
         quit_ = true;
         scene_->quit();
         return false;
@@ -276,7 +293,8 @@ void Application::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {
-            quitEvent_ = true;
+            // The last window closed, or the system asked the application to quit.
+            closeRequested_ = true;
         } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
             toggleFullscreen();
         } else if (event.type == SDL_WINDOWEVENT) {

@@ -25,6 +25,7 @@ struct SDL_Window;
 namespace engine {
 
 class AudioSystem;
+class QuitSignals;
 class SoftwareSpriteCache;
 
 // The application: one resizable window with a renderer (chosen at start, see RendererChoice.h), the
@@ -41,7 +42,9 @@ class SoftwareSpriteCache;
 //  7. onFrame callbacks, then display-frame routines;
 //  8. end of frame: deferred destroys, then a requested scene switch (the old scene's objects are
 //     destroyed and the new scene is built, its onCreated callbacks included);
-//  9. on a quit request: onQuit callbacks, and the loop ends;
+//  9. on the window closed or a quit signal (QuitSignals.h): onQuitRequested callbacks, which may keep a
+//     closed window open; then on a quit (or the program's own quit request): onQuit callbacks, and the
+//     loop ends;
 // 10. the audio sources bring their mixer channels in line with their play state;
 // 11. drawing (which never changes state) into a draw list; only a list that differs from the one on
 //     screen (or an exposed or resized window) is played on the renderer and presented, and with the
@@ -151,7 +154,10 @@ private:
     std::int64_t startNs_ = 0;
     std::int64_t lastNs_ = 0;
     bool started_ = false;
-    bool quitEvent_ = false;
+    // The window was closed since the last frame's end.
+    bool closeRequested_ = false;
+    // Catches the quit signals while the application lives; none where there are none (the browser).
+    std::unique_ptr<QuitSignals> quitSignals_;
     bool quit_ = false;
 };
 

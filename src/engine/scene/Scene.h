@@ -97,6 +97,8 @@ private:
     void dispatchPointerEvents();
     void frameStep(double deltaSeconds);
     void endOfFrame();
+    // Asks every component (onQuitRequested); false when any one wants the application kept.
+    bool quitRequested(QuitRequest request);
     void quit();
     // Sorts the draw list if needed and lets drawables refresh their own render caches.
     void prepareDraw(RenderContext& context);

@@ -86,6 +86,10 @@ void SystemMenuController::exitPressed() {
     showNotice(exitSaveFailedText(language()), FAILED_COLOUR, EXIT_AGAIN_SECONDS);
 }
 
+void SystemMenuController::printExitSaveFailed() {
+    showNotice(exitSaveFailedText(language()), FAILED_COLOUR, EXIT_AGAIN_SECONDS);
+}
+
 void SystemMenuController::printOnSave(bool isAuto, bool succeeded) {
     if (!SaveText) return;
     if (!noticeColourKnown) {
