@@ -75,7 +75,8 @@ const std::filesystem::path& Platform::writableFolder() {
     return *writableFolder_;
 }
 
-std::filesystem::path Platform::findWritableFolder(const std::string& organisation, const std::string& application) {
+std::filesystem::path Platform::findWritableFolder(const std::string& organisation,
+                                                   const std::string& application) {
     char* path = SDL_GetPrefPath(organisation.c_str(), application.c_str());
     if (path == nullptr) {
         throw std::runtime_error(std::string("The platform gives no writable folder: ") + SDL_GetError());

@@ -37,7 +37,8 @@ public:
     const std::filesystem::path& writableFolder();
     // The same folder found without a platform (before SDL starts, before the window): an error
     // ("The platform gives no writable folder: ...") when there is none.
-    static std::filesystem::path findWritableFolder(const std::string& organisation, const std::string& application);
+    static std::filesystem::path findWritableFolder(const std::string& organisation,
+                                                    const std::string& application);
     void setWritableFolder(std::filesystem::path folder) { writableFolder_ = std::move(folder); }
 
     // Asks the application to quit at the end of the current frame.

@@ -29,13 +29,15 @@ QuitSignals::QuitSignals() {
     sigemptyset(&action.sa_mask);
     // Calls that the signal interrupts go on (a save being written, the loop's wait).
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < sizeof CAUGHT / sizeof CAUGHT[0]; ++i) sigaction(CAUGHT[i], &action, &before[i]);
+    for (std::size_t i = 0; i < sizeof CAUGHT / sizeof CAUGHT[0]; ++i)
+        sigaction(CAUGHT[i], &action, &before[i]);
     pending.store(0);
     installed = true;
 }
 
 QuitSignals::~QuitSignals() {
-    for (std::size_t i = 0; i < sizeof CAUGHT / sizeof CAUGHT[0]; ++i) sigaction(CAUGHT[i], &before[i], nullptr);
+    for (std::size_t i = 0; i < sizeof CAUGHT / sizeof CAUGHT[0]; ++i)
+        sigaction(CAUGHT[i], &before[i], nullptr);
     installed = false;
 }
 

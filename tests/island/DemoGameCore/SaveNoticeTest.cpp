@@ -98,6 +98,28 @@ TEST_P(FailingSaves, ExitWhoseSaveFailedStaysUntilPressedAgainWithinFiveSeconds)
     EXPECT_FALSE(fs::exists(saveFile()));
 }
 
+// Closing the window saves as the exit button does; when that fails the window stays with the exit
+// button's notice, and the next close quits.
+TEST_P(FailingSaves, ClosingTheWindowShowsTheExitFailureAndStaysOnceThenQuits) {
+    runLogicFramesUntil(30);
+    injector->quit();
+    EXPECT_TRUE(step());
+    EXPECT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+    EXPECT_TRUE(object(NOTICE).activeSelf());
+    EXPECT_EQ(notice().text(), GetParam().exitFailed);
+    EXPECT_EQ(notice().colour().withAlpha(1.0f), SystemMenuController::FAILED_COLOUR);
+    steps(15);
+    const fs::path look =
+        fs::path(VERDALO_TEST_OUTPUT_DIR) / "saves" /
+        (std::string("close_failed_") + (GetParam().language == Language::EN ? "EN" : "CN") + ".png");
+    fs::create_directories(look.parent_path());
+    app->saveFramePng(look);
+
+    injector->quit();
+    EXPECT_FALSE(step());
+    EXPECT_FALSE(fs::exists(saveFile()));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, FailingSaves,
     ::testing::Values(LanguageCase{Language::EN, "Autosave failed!", "Save failed!",
