@@ -23,7 +23,8 @@ struct IslandProgram {
 };
 
 // Opens the window and runs until it is closed: 0, or 1 with one line on standard error when there
-// is no display or the start fails, 2 for an unknown argument. The assets are looked for beside the
+// is no display or the start fails, 2 for an unknown argument, 6 when another run holds the save
+// (its window then says so before the menu, with a Quit button). The assets are looked for beside the
 // executable, the save in the platform's folder for the application. The one argument is
 // "--renderer auto|software|accelerated" (also the environment variable VERDALO_RENDERER).
 int runIslandProgram(const IslandProgram& program, int argc = 0, const char* const* argv = nullptr);
