@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real game in a real X window under Xvfb, as a player would: New Game, Stage 1, twelve
 # seconds of play, the statistics board opened and closed, back to the main menu and Continue, then
-# the system menu's exit button.
+# the system menu's exit button. Then a second window on the same save (it must say so and quit with
+# 6), the first closed by its window's close button before its autosave (it must save first), and
+# SIGTERM (the same).
 # Checks that the autosave wrote stage 1 and leaves screenshots. Then the same for the framework
 # demo beside it (New Game, twelve seconds, its save-and-exit button), and the bee garden (New Game, a
 # purchase, save and exit).   window-check.sh <verdalo binary> <output folder>
@@ -61,6 +63,38 @@ click 976 48    # pause
 click 572 444   # exit (saves, then quits)
 expect_quit "the exit button"
 
+# Two windows on one save: the second says so before any menu and quits with 6 from its button.
+# The first, closed by the window's close button three seconds into a Continue (before its autosave),
+# saves first and quits; so does a SIGTERM.
+saves() { grep -c 'DemoSaveHandler\] saveCurrent called' "$1" || true; }
+launch "$(basename "$BIN")" 'Verdalo Island'
+FIRST=$GAME
+FIRST_WINDOW=$WINDOW
+click 512 384   # Continue
+"$BIN" >"$OUT/verdalo-second.log" 2>&1 &
+SECOND=$!
+SECOND_WINDOW="$(timeout 20 xdotool search --sync --pid "$SECOND" --name 'Verdalo Island' | head -1)"
+xdotool windowmove "$SECOND_WINDOW" 0 0; sleep 1.5
+import -window root "$OUT/save-in-use.png"
+xdotool mousemove --window "$SECOND_WINDOW" 512 499 click 1   # Quit / 退出
+code=0; wait "$SECOND" || code=$?
+[ "$code" = 6 ] || { echo "window-check: the second window on one save ended with $code, not 6"; cat "$OUT/verdalo-second.log"; exit 1; }
+grep -q 'already running with this save' "$OUT/verdalo-second.log" || { echo "window-check: the second window did not say the save is in use"; exit 1; }
+sleep 2
+before="$(saves "$OUT/verdalo.log")"
+python3 "$(dirname "$0")/close-window.py" "$FIRST_WINDOW"
+GAME=$FIRST
+expect_quit "the window's close button"
+[ "$(saves "$OUT/verdalo.log")" -gt "$before" ] || { echo "window-check: closing the window saved nothing"; cat "$OUT/verdalo.log"; exit 1; }
+launch "$(basename "$BIN")" 'Verdalo Island'
+click 512 384   # Continue
+sleep 2
+before="$(saves "$OUT/verdalo.log")"
+kill -TERM "$GAME"
+expect_quit "SIGTERM"
+[ "$(saves "$OUT/verdalo.log")" -gt "$before" ] || { echo "window-check: SIGTERM saved nothing"; cat "$OUT/verdalo.log"; exit 1; }
+grep -q '"stageId": "STAGEID_1"' "$SAVE" || { echo "window-check: the save after closing holds no stage 1"; exit 1; }
+
 launch framework-demo 'framework demo'
 click 512 434   # New Game
 sleep 12
@@ -91,4 +125,4 @@ if [ "$(grep -c '"prototypeId": "ENUM_CSTR@FLOWER_BED"' "$SAVE" 2>/dev/null)" !=
     echo "window-check: the bee garden's save in $SAVE holds no bought flower bed"; cat "$OUT/bee-garden.log"; exit 1
 fi
 echo "window-check: bee garden played (screenshots $OUT/bee-garden-menu.png, $OUT/bee-garden-play.png)"
-echo "window-check: passed (screenshots $OUT/play-scene.png, $OUT/statistics-board.png, $OUT/framework-demo.png)"
+echo "window-check: passed (screenshots $OUT/play-scene.png, $OUT/statistics-board.png, $OUT/save-in-use.png, $OUT/framework-demo.png)"
