@@ -1,6 +1,6 @@
 // The save folder (SDL_GetPrefPath gives /libsdl/<organisation>/<application>/) lives on IDBFS:
 // loaded from the browser's storage before the game starts, copied back after every save write
-// (the game waits for it) and when the page is hidden or left.
+// (the game waits for it) and when the page is hidden or left, after the game saved.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   var storageWorks = true;
@@ -50,9 +50,15 @@ Module.preRun.push(function () {
       removeRunDependency('verdalo-storage');
     });
   }
-  addEventListener('pagehide', function () { Module.verdaloFlush(); });
+  // A page hidden or left may not run another frame: the game saves at once (engine_host_hides,
+  // which does not wait for the storage), then the folder is copied.
+  function saveAndFlush() {
+    if (Module._engine_host_hides) Module._engine_host_hides();
+    Module.verdaloFlush();
+  }
+  addEventListener('pagehide', saveAndFlush);
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') Module.verdaloFlush();
+    if (document.visibilityState === 'hidden') saveAndFlush();
   });
 });
 

@@ -210,6 +210,26 @@ TEST_F(Lifecycle, AClosedWindowAsksTheSceneWhichMayKeepItOpen) {
     EXPECT_THAT(journal, ElementsAre("r:frame", "k:closed", "r:quit"));
 }
 
+// A host hiding the application (a browser page hidden or left) reaches every component at once,
+// between frames; the loop goes on.
+TEST_F(Lifecycle, AHostHidingTheApplicationTellsEveryComponentAtOnce) {
+    class Hidden : public engine::Component {
+    public:
+        explicit Hidden(std::vector<std::string>& journal) : journal(&journal) {}
+        void onHidden() override { journal->push_back("h:hidden"); }
+        std::vector<std::string>* journal;
+    };
+    scene("Main", [this](engine::SceneBuilder& s) {
+        s.object("o",
+                 [this](engine::ObjectBuilder& o) { o.with<Hidden>(journal).with<Recorder>(journal, "r"); });
+    });
+    step(SHORT);
+    journal.clear();
+    app().hostHides();
+    EXPECT_THAT(journal, ElementsAre("h:hidden"));
+    EXPECT_TRUE(step(SHORT));
+}
+
 // SIGTERM, SIGINT and SIGHUP are quit requests too, which no component can refuse; without the
 // application the signals do what they did before it.
 TEST_F(Lifecycle, QuitSignalsAreRequestsThatAlwaysQuit) {

@@ -22,6 +22,7 @@ namespace {
 
 // SDL keeps process-wide state, so only one application may live at a time.
 bool applicationAlive = false;
+Application* liveApplication = nullptr;
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -147,9 +148,11 @@ Application::Application(ApplicationConfig config)
     services_.audio = audio_.get();
     services_.screenSize = {static_cast<float>(config.logicalWidth),
                             static_cast<float>(config.logicalHeight)};
+    liveApplication = this;
 }
 
 Application::~Application() {
+    liveApplication = nullptr;
     quitSignals_.reset();
     // Scene objects first (they hold sprites, fonts and clips, and audio sources hold channels), then the
     // renderer's side of every texture and the fonts, then the sound, then SDL.
@@ -275,6 +278,10 @@ bool Application::frame() {
         presentIfChanged();
     }
     return true;
+}
+
+void Application::hostHides() {
+    if (scene_ != nullptr && !quit_) scene_->hidden();
 }
 
 std::int64_t Application::framePeriodNanoseconds() const {
@@ -438,3 +445,12 @@ void Application::toggleFullscreen() {
 }
 
 }  // namespace engine
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page calls it when it is hidden or left, between two frames of the loop.
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_host_hides() {
+    if (engine::liveApplication != nullptr) engine::liveApplication->hostHides();
+}
+#endif

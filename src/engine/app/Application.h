@@ -76,6 +76,9 @@ public:
     void loadScene(std::string_view sceneName) override;
     // Asks to quit at the end of this frame.
     void quit() { platform_.quit(); }
+    // The host hides the application and may end it (a browser page hidden or left; in the browser
+    // the page calls engine_host_hides()): the scene's onHidden callbacks, at once.
+    void hostHides();
     bool hasQuit() const { return quit_; }
 
     // The current scene; an error before start().

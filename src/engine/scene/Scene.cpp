@@ -417,6 +417,14 @@ bool Scene::quitRequested(QuitRequest request) {
     return agreed;
 }
 
+void Scene::hidden() {
+    const std::size_t count = live_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (receivesCallbacks(*c)) c->onHidden();
+    }
+}
+
 void Scene::quit() {
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -71,6 +71,17 @@ TEST_F(CloseSaves, TheWindowClosedOrAQuitSignalSavesThePlayThenQuits) {
     }
 }
 
+// A browser page hidden or left saves the play at once and the game goes on.
+TEST_F(CloseSaves, APageHiddenSavesAtOnceAndPlayGoesOn) {
+    playABit();
+    app->hostHides();
+    const std::string saved = readSave();
+    EXPECT_NE(saved.find("\"prototypeId\": \"" + ConstructionPrototypeId::SMALL_TREE + "\""),
+              std::string::npos);
+    EXPECT_TRUE(step());
+    EXPECT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+}
+
 // No game runs on the menu: closing it writes nothing.
 TEST_F(CloseSaves, TheMenuClosedWritesNothing) {
     injector->quit();
