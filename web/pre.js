@@ -1,6 +1,6 @@
 // The save folder (SDL_GetPrefPath gives /libsdl/<organisation>/<application>/) lives on IDBFS:
 // loaded from the browser's storage before the game starts, copied back after every save write
-// (the game waits for it) and when the page is hidden or left, after the game saved.
+// (the game waits for it), and when the page is hidden or left, after which the game saves too.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   var storageWorks = true;
@@ -50,15 +50,16 @@ Module.preRun.push(function () {
       removeRunDependency('verdalo-storage');
     });
   }
-  // A page hidden or left may not run another frame: the game saves at once (engine_host_hides,
-  // which does not wait for the storage), then the folder is copied.
-  function saveAndFlush() {
-    if (Module._engine_host_hides) Module._engine_host_hides();
+  // Hidden (another tab, the phone's home screen, the page being closed): the game saves at the end
+  // of its next frame, which waits for the copy to the storage (the loop cannot be called into while
+  // it waits between frames, so it takes this mark). The copy here keeps what is there already.
+  function hidden() {
+    Module.engineHostHides = true;
     Module.verdaloFlush();
   }
-  addEventListener('pagehide', saveAndFlush);
+  addEventListener('pagehide', hidden);
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') saveAndFlush();
+    if (document.visibilityState === 'hidden') hidden();
   });
 });
 

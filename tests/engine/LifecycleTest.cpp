@@ -210,8 +210,8 @@ TEST_F(Lifecycle, AClosedWindowAsksTheSceneWhichMayKeepItOpen) {
     EXPECT_THAT(journal, ElementsAre("r:frame", "k:closed", "r:quit"));
 }
 
-// A host hiding the application (a browser page hidden or left) reaches every component at once,
-// between frames; the loop goes on.
+// A host hiding the application (a browser page hidden or left) reaches every component at the end
+// of the next frame; the loop goes on.
 TEST_F(Lifecycle, AHostHidingTheApplicationTellsEveryComponentAtOnce) {
     class Hidden : public engine::Component {
     public:
@@ -226,8 +226,12 @@ TEST_F(Lifecycle, AHostHidingTheApplicationTellsEveryComponentAtOnce) {
     step(SHORT);
     journal.clear();
     app().hostHides();
-    EXPECT_THAT(journal, ElementsAre("h:hidden"));
+    EXPECT_TRUE(journal.empty());
     EXPECT_TRUE(step(SHORT));
+    EXPECT_THAT(journal, ElementsAre("r:frame", "h:hidden"));
+    journal.clear();
+    EXPECT_TRUE(step(SHORT));
+    EXPECT_THAT(journal, ElementsAre("r:frame")) << "once";
 }
 
 // SIGTERM, SIGINT and SIGHUP are quit requests too, which no component can refuse; without the

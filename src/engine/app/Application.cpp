@@ -10,6 +10,9 @@
 #include "engine/app/FramePacer.h"
 #include "engine/app/RendererChoice.h"
 #include "engine/audio/AudioSystem.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawDamage.h"
@@ -22,7 +25,16 @@ namespace {
 
 // SDL keeps process-wide state, so only one application may live at a time.
 bool applicationAlive = false;
-Application* liveApplication = nullptr;
+
+#ifdef __EMSCRIPTEN__
+// The page cannot call into the program while its loop waits for the next frame (asyncify): it
+// leaves a mark that the loop takes here.
+EM_JS(int, takePageHidden, (), {
+    var hidden = Module.engineHostHides ? 1 : 0;
+    Module.engineHostHides = false;
+    return hidden;
+});
+#endif
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -148,11 +160,9 @@ Application::Application(ApplicationConfig config)
     services_.audio = audio_.get();
     services_.screenSize = {static_cast<float>(config.logicalWidth),
                             static_cast<float>(config.logicalHeight)};
-    liveApplication = this;
 }
 
 Application::~Application() {
-    liveApplication = nullptr;
     quitSignals_.reset();
     // Scene objects first (they hold sprites, fonts and clips, and audio sources hold channels), then the
     // renderer's side of every texture and the fonts, then the sound, then SDL.
@@ -260,6 +270,13 @@ bool Application::frame() {
         pendingScene_.reset();
         buildScene(next);
     }
+#ifdef __EMSCRIPTEN__
+    if (takePageHidden() != 0) hostHides_ = true;
+#endif
+    if (hostHides_) {
+        hostHides_ = false;
+        scene_->hidden();
+    }
     const bool signalled = quitSignals_ != nullptr && quitSignals_->take() != 0;
     if (signalled || closeRequested_) {
         closeRequested_ = false;
@@ -278,10 +295,6 @@ bool Application::frame() {
         presentIfChanged();
     }
     return true;
-}
-
-void Application::hostHides() {
-    if (scene_ != nullptr && !quit_) scene_->hidden();
 }
 
 std::int64_t Application::framePeriodNanoseconds() const {
@@ -445,12 +458,3 @@ void Application::toggleFullscreen() {
 }
 
 }  // namespace engine
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
-// The page calls it when it is hidden or left, between two frames of the loop.
-extern "C" EMSCRIPTEN_KEEPALIVE void engine_host_hides() {
-    if (engine::liveApplication != nullptr) engine::liveApplication->hostHides();
-}
-#endif

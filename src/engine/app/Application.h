@@ -42,11 +42,12 @@ class SoftwareSpriteCache;
 //  7. onFrame callbacks, then display-frame routines;
 //  8. end of frame: deferred destroys, then a requested scene switch (the old scene's objects are
 //     destroyed and the new scene is built, its onCreated callbacks included);
-//  9. on the window closed or a quit signal (QuitSignals.h): onQuitRequested callbacks, which may keep a
+//  9. when the host hid the application: onHidden callbacks;
+// 10. on the window closed or a quit signal (QuitSignals.h): onQuitRequested callbacks, which may keep a
 //     closed window open; then on a quit (or the program's own quit request): onQuit callbacks, and the
 //     loop ends;
-// 10. the audio sources bring their mixer channels in line with their play state;
-// 11. drawing (which never changes state) into a draw list; only a list that differs from the one on
+// 11. the audio sources bring their mixer channels in line with their play state;
+// 12. drawing (which never changes state) into a draw list; only a list that differs from the one on
 //     screen (or an exposed or resized window) is played on the renderer and presented, and with the
 //     software renderer only inside the boxes where the two lists differ (DrawDamage.h). Nothing is
 //     drawn while the window is hidden or minimised.
@@ -76,9 +77,10 @@ public:
     void loadScene(std::string_view sceneName) override;
     // Asks to quit at the end of this frame.
     void quit() { platform_.quit(); }
-    // The host hides the application and may end it (a browser page hidden or left; in the browser
-    // the page calls engine_host_hides()): the scene's onHidden callbacks, at once.
-    void hostHides();
+    // The host hides the application and may end it soon (a browser page hidden or left; in the
+    // browser the page sets Module.engineHostHides): the scene's onHidden callbacks at the end of the
+    // next frame.
+    void hostHides() { hostHides_ = true; }
     bool hasQuit() const { return quit_; }
 
     // The current scene; an error before start().
@@ -159,6 +161,7 @@ private:
     bool started_ = false;
     // The window was closed since the last frame's end.
     bool closeRequested_ = false;
+    bool hostHides_ = false;
     // Catches the quit signals while the application lives; none where there are none (the browser).
     std::unique_ptr<QuitSignals> quitSignals_;
     bool quit_ = false;

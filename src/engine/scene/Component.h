@@ -107,9 +107,9 @@ protected:
         return true;
     }
     virtual void onQuit() {}
-    // The host is hiding the application and may end it without another word (a browser page hidden
-    // or left): what must be kept is kept here, at once, for the loop may not run again. Called
-    // between frames, for every component on an active object.
+    // The host hid the application and may end it without another word (a browser page hidden or
+    // left): what must be kept is kept here. At the end of the next frame, for every component on an
+    // active object.
     virtual void onHidden() {}
 
     // For setters of what the pointer hit tests read (sizes, flags): see Scene::pointerSceneRevision.

@@ -5,7 +5,6 @@
 #include "engine/scene/Component.h"
 #include "gamelib/context/LogicFrameHelper.h"
 #include "gamelib/portable/CollectionFeatureExtension.h"
-#include "gamelib/save/file/BrowserStorage.h"
 
 // The base of every screen: the scene component that drives one scene. It shows on its first
 // frame, and every display frame advances its logic clock (when it has one, at most one logic
@@ -15,7 +14,7 @@
 // that runs a game (it has a logic clock) saves it, then lets the application quit. A save that
 // fails on a closed window keeps the window open, once (onQuitSaveFailed says so); the next close
 // quits whether its save is written or not. On a signal a failed save is logged and the application
-// quits all the same. A browser page hidden or left saves the same way, at once (onHidden).
+// quits all the same. A browser page hidden or left saves the same way (onHidden).
 template <class T_GAME, class T_SAVE>
 class BaseKorvelScreen : public engine::Component {
 public:
@@ -55,11 +54,9 @@ protected:
         onQuitSaveFailed();
         return false;
     }
-    // A browser page hidden or left may be gone before its next frame: the running game is saved at
-    // once, the page copying the folder to the browser's storage right after.
+    // A browser page hidden may be closed without another word: the running game is saved.
     void onHidden() override {
         if (game == nullptr || !logicFrameHelper) return;
-        const BrowserStorage::NotWaiting pageCopiesAfter;
         if (!saveForQuit()) {
             game->frontend().log(CollectionFeatureExtension::getClass(*this).getSimpleName(),
                                  "error: the save as the page was hidden failed");

@@ -71,10 +71,11 @@ TEST_F(CloseSaves, TheWindowClosedOrAQuitSignalSavesThePlayThenQuits) {
     }
 }
 
-// A browser page hidden or left saves the play at once and the game goes on.
-TEST_F(CloseSaves, APageHiddenSavesAtOnceAndPlayGoesOn) {
+// A browser page hidden saves the play at the end of the next frame, and the game goes on.
+TEST_F(CloseSaves, APageHiddenSavesThePlayAndPlayGoesOn) {
     playABit();
     app->hostHides();
+    EXPECT_TRUE(step());
     const std::string saved = readSave();
     EXPECT_NE(saved.find("\"prototypeId\": \"" + ConstructionPrototypeId::SMALL_TREE + "\""),
               std::string::npos);

@@ -44,18 +44,7 @@ public:
     virtual void lazyInitOnGameCreate() { saveTool->lazyInitOnGameCreate(); }
 
     // Writes the current situation; false when the write failed and the old save was kept.
-    // A save asked for while one is being written (a browser page hidden while its last save is
-    // being copied) is not made: the one being written is at most a frame older.
     bool gameSaveCurrent() {
-        if (saving) {
-            log("saveCurrent called while a save is being written; that one stands");
-            return false;
-        }
-        struct Writing {
-            bool& flag;
-            explicit Writing(bool& f) : flag(f) { flag = true; }
-            ~Writing() { flag = false; }
-        } writing(saving);
         log("saveCurrent called");
         Root written = currentSituationToRootSaveData();
         if (!saveTool->writeRootSaveData(written)) return false;
@@ -75,7 +64,4 @@ protected:
 
     ISaveTool<Root>* const saveTool;
     IFrontend* const frontend;
-
-private:
-    bool saving = false;
 };

@@ -1,17 +1,5 @@
 #include "gamelib/save/file/BrowserStorage.h"
 
-namespace {
-int notWaiting = 0;
-}
-
-BrowserStorage::NotWaiting::NotWaiting() {
-    ++notWaiting;
-}
-
-BrowserStorage::NotWaiting::~NotWaiting() {
-    --notWaiting;
-}
-
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
@@ -22,7 +10,6 @@ EM_ASYNC_JS(int, verdaloFlushStorage, (), {
 });
 
 bool BrowserStorage::flush(std::string& error) {
-    if (notWaiting > 0) return true;
     if (verdaloFlushStorage() != 0) return true;
     error = "the browser's storage did not take it (the page's console has the browser's reason)";
     return false;

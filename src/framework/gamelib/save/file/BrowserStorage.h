@@ -8,16 +8,7 @@
 namespace BrowserStorage {
 
 // Copies the save folder to the browser's storage and waits for it. False, with the reason in
-// `error`, when the browser refused it. While a NotWaiting lives it returns at once: the page copies
-// the folder itself right after (a page being hidden or left cannot wait).
+// `error`, when the browser refused it.
 bool flush(std::string& error);
-
-class NotWaiting {
-public:
-    NotWaiting();
-    ~NotWaiting();
-    NotWaiting(const NotWaiting&) = delete;
-    NotWaiting& operator=(const NotWaiting&) = delete;
-};
 
 }  // namespace BrowserStorage
