@@ -51,10 +51,10 @@ void writeAll(int fd, std::string_view bytes, const std::string& path) {
     }
 }
 
-// Per process, seeded once from the system's entropy: names of two writers differ even when one
+// Per thread, seeded once from the system's entropy: names of two writers differ even when one
 // process id was used before.
 std::string randomHex() {
-    static std::mt19937_64 random{std::random_device{}()};
+    thread_local std::mt19937_64 random{std::random_device{}()};
     static const char* const HEX = "0123456789abcdef";
     uint64_t value = random();
     std::string text(16, '0');
