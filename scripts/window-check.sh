@@ -5,12 +5,14 @@
 # quit with 6), the first closed by its window's close button before any autosave (it must save first),
 # and SIGTERM (the same). Leaves screenshots. Then the same for the framework
 # demo beside it (New Game, its autosave, its save-and-exit button), and the bee garden (New Game, a
-# purchase, save and exit).   window-check.sh <verdalo binary> <output folder>
+# purchase, save and exit); "game-only" stops after the game (an installed package holds no demos).
+#   window-check.sh <verdalo binary> <output folder> [game-only]
 # Every step waits for what it needs (a window, a log line, a file, the screen to settle after a
 # click) with a time limit.
 set -euo pipefail
 BIN="$1"
 OUT="$2"
+ONLY="${3:-}"
 mkdir -p "$OUT"
 for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "window-check: $tool is missing"; exit 1; }
@@ -79,6 +81,10 @@ wait_for "Continue" 10 logged_twice verdalo 'DemoPlayScreen\] show done' || fail
 click 976 48    # pause
 click 572 444   # exit (saves, then quits)
 expect_quit "the exit button"
+if [ "$ONLY" = game-only ]; then
+    echo "window-check: passed, the game only (screenshots $OUT/play-scene.png, $OUT/statistics-board.png)"
+    exit 0
+fi
 
 # Two windows on one save: the second says so before any menu and quits with 6 from its button.
 # The first, closed by its window's close button right after a Continue (before any autosave), saves

@@ -38,7 +38,7 @@ engine::ApplicationConfig configOf(const IdleProgram& program, int argc, const c
                                    const std::filesystem::path& saveFolder) {
     engine::ApplicationConfig config;
     config.windowTitle = program.windowTitle;
-    config.assetsRoot = engine::Platform::executableFolder() / "assets";
+    config.assetsRoot = engine::Platform::assetsFolder(engine::Platform::executableFolder(), program.package);
     config.organisation = program.organisation;
     config.applicationName = program.applicationName;
     config.writableFolder = saveFolder;
@@ -119,6 +119,7 @@ int runIdleProgram(const IdleProgram& program, int argc, const char* const* argv
         app.resources().setDefaultFont(app.resources().font(program.fonts));
         kept = program.setUp(app);
         app.run();
+        if (program.afterRun) program.afterRun();
     } catch (const std::exception& e) {
         std::cerr << program.programName << ": " << e.what() << '\n';
         return 1;

@@ -22,6 +22,9 @@ struct IdleProgram {
     std::string windowTitle;
     std::string organisation;
     std::string applicationName;
+    // The name an installed program's assets folder goes by (<prefix>/share/<package>/assets); none
+    // when empty: the assets are only looked for beside the executable.
+    std::string package;
     // Read as "--renderer" is when that is not given; none is read when empty.
     std::string rendererVariable;
     // Tried in this order: the first that exists is the default font.
@@ -42,6 +45,9 @@ struct IdleProgram {
     std::function<void(const std::string& title, const std::string& message)> showMessageBox;
     // The save folder; the platform's folder for the organisation and application when empty.
     std::optional<std::filesystem::path> saveFolder;
+    // Called when the loop ended, before the application and the game are torn down; may leave
+    // without returning (a browser page keeps everything until it is left).
+    std::function<void()> afterRun;
 };
 
 // The exit code when another run of the game holds the save folder.
@@ -51,7 +57,7 @@ constexpr int IDLE_PROGRAM_SAVE_IN_USE = 6;
 // is no display or the start fails (with no writable folder, in a message box too), 2 for an unknown
 // argument, 6 (IDLE_PROGRAM_SAVE_IN_USE) when another run holds the save folder. The save folder's
 // lock (SaveFolderLock) is taken before the window opens and held until the program ends. The
-// assets are looked for in "assets" beside the executable, the save in the platform's folder for the
-// organisation and application. The one argument is "--renderer auto|software|accelerated" (also
-// the program's renderer variable).
+// assets are looked for in "assets" beside the executable, else in the install prefix's share
+// folder for the package, the save in the platform's folder for the organisation and application.
+// The one argument is "--renderer auto|software|accelerated" (also the program's renderer variable).
 int runIdleProgram(const IdleProgram& program, int argc = 0, const char* const* argv = nullptr);
