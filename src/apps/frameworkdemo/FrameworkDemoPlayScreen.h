@@ -48,7 +48,7 @@ protected:
     void lazyInitUiRootContext() override;
 
 private:
-    // Closing the window saves nothing; this button saves first.
+    // Saves first, as closing the window does.
     void saveAndExit();
 
     DemoIdleGameContainer* container;

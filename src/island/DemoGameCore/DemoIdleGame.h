@@ -64,6 +64,8 @@ public:
     // Saves the running game; with offline progress on, a save that was written also records its
     // time beside it. False when the save was not written.
     bool saveGame();
+    // Closing the window or a quit signal saves as the exit button does.
+    bool saveBeforeQuit() override { return saveGame(); }
     // Saves from the menu, where no game runs: the saved game is the same as before, so a save
     // time that belonged to the old save is carried over to the new one.
     bool saveKeepingSaveTime();

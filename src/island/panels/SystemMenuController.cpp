@@ -93,6 +93,10 @@ void SystemMenuController::exitPressed() {
     showNotice(exitSaveFailedText(language()), FAILED_COLOUR, EXIT_AGAIN_SECONDS);
 }
 
+void SystemMenuController::printExitSaveFailed() {
+    showNotice(exitSaveFailedText(language()), FAILED_COLOUR, EXIT_AGAIN_SECONDS);
+}
+
 engine::Text& SystemMenuController::noticeText() const {
     auto* text = SaveText->getComponentInChildren<engine::Text>(true);
     if (text == nullptr) throw std::logic_error("SystemMenuController: the save notice has no text");

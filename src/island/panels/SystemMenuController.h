@@ -50,6 +50,8 @@ public:
     // Shows the automatic or the manual notice at full colour and fades it out over 1.2 s, or,
     // when the save failed, the failure in red over 3 s; a running fade is replaced.
     void printOnSave(bool isAuto, bool succeeded = true);
+    // The exit button's failure notice, for a save on closing the window that failed.
+    void printExitSaveFailed();
 
     void OnPause();
     void OnResume();

@@ -42,6 +42,11 @@ TEST(SimOptions, BadArgumentsNameTheArgument) {
         {{"--report-every", "100000001"}, "--report-every"},
         {{"--report-every", "9223372036854775807"}, "--report-every"},
         {{"--seconds", "9223372036854775808"}, "--seconds"},
+        // A value that starts with "--" is the next flag: the flag before it has none.
+        {{"--save-dir", "--continue"}, "--save-dir needs a folder"},
+        {{"--csv", "--log"}, "--csv needs a file"},
+        {{"--chart", "--seconds", "10"}, "--chart needs a PNG file"},
+        {{"--stage", "--seconds"}, "--stage"},
     };
     for (const Case& c : cases) {
         SimOptionsResult r = parseSimOptions(c.args);

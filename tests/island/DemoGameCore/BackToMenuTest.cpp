@@ -192,9 +192,9 @@ TEST_P(BackToMenuWithFailingSave, StaysInTheGameWithTheNoticeAndGoesOnceTheSaveI
     startStage(1);
     step();
     ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
-    // A folder where the save's temporary file must go: every save fails.
+    // A link into a folder that is not there: every save fails.
     fs::remove(saveFile());
-    fs::create_directory(saveFolder() / "save.json.tmp");
+    fs::create_symlink(saveFolder() / "unmounted" / "save.json", saveFile());
 
     pressBackToMenu();
     steps(3);
@@ -206,7 +206,7 @@ TEST_P(BackToMenuWithFailingSave, StaysInTheGameWithTheNoticeAndGoesOnceTheSaveI
     EXPECT_FALSE(fs::exists(saveFile()));
     saveLook(*this, std::string("back_menu_failed_") + (GetParam().language == Language::EN ? "EN" : "CN"));
 
-    fs::remove(saveFolder() / "save.json.tmp");
+    fs::remove(saveFile());
     clickUi(BACK_MENU);
     step();
     EXPECT_EQ(app->scene().name(), DemoMenuScreen::SCENE_NAME);

@@ -36,8 +36,9 @@ protected:
         clickUi(STAGES + "board/childrenRoot/stage1Board/textButton");
         step();
         ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+        // A link into a folder that is not there: every save fails.
         fs::remove(saveFile());
-        fs::create_directory(saveFolder() / "save.json.tmp");
+        fs::create_symlink(saveFolder() / "unmounted" / "save.json", saveFile());
     }
     DemoPlayScreen& screen() { return component<DemoPlayScreen>("DemoPlayScreen"); }
     void runLogicFramesUntil(int32_t frames) {
@@ -67,7 +68,7 @@ TEST_P(FailingSaves, AutosaveAndSaveButtonShowTheFailureInRedForThreeSeconds) {
     EXPECT_FALSE(fs::exists(saveFile()));
 
     // Once the folder is free again the notice is the success one.
-    fs::remove(saveFolder() / "save.json.tmp");
+    fs::remove(saveFile());
     clickUi("Canvas/SystemMenu/ingameMenu/SaveBtn");
     EXPECT_EQ(notice().text(), GetParam().saved);
     EXPECT_NE(notice().colour(), SystemMenuController::FAILED_COLOUR);
@@ -95,6 +96,28 @@ TEST_P(FailingSaves, ExitWhoseSaveFailedStaysUntilPressedAgainWithinFiveSeconds)
 
     steps(120);  // 4 s later: quits without saving
     EXPECT_FALSE(pressExit());
+    EXPECT_FALSE(fs::exists(saveFile()));
+}
+
+// Closing the window saves as the exit button does; when that fails the window stays with the exit
+// button's notice, and the next close quits.
+TEST_P(FailingSaves, ClosingTheWindowShowsTheExitFailureAndStaysOnceThenQuits) {
+    runLogicFramesUntil(30);
+    injector->quit();
+    EXPECT_TRUE(step());
+    EXPECT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+    EXPECT_TRUE(object(NOTICE).activeSelf());
+    EXPECT_EQ(notice().text(), GetParam().exitFailed);
+    EXPECT_EQ(notice().colour().withAlpha(1.0f), SystemMenuController::FAILED_COLOUR);
+    steps(15);
+    const fs::path look =
+        fs::path(VERDALO_TEST_OUTPUT_DIR) / "saves" /
+        (std::string("close_failed_") + (GetParam().language == Language::EN ? "EN" : "CN") + ".png");
+    fs::create_directories(look.parent_path());
+    app->saveFramePng(look);
+
+    injector->quit();
+    EXPECT_FALSE(step());
     EXPECT_FALSE(fs::exists(saveFile()));
 }
 

@@ -46,8 +46,10 @@ public:
     // The running constructions of one kind standing at minLevel or higher: the achievements' test,
     // made whenever the constructions may have changed, without a call per construction.
     int32_t countConstructionsOfPrototypeAtLevel(const std::string& prototypeId, int32_t minLevel) const;
-    // Grows whenever a construction enters or leaves the running map, by any path (loading too).
-    std::uint64_t runningChangeCount() const { return running.changeCount(); }
+    // Grows whenever a construction enters or leaves the running map, by any path (loading too), and
+    // whenever a running construction's level changes (an upgrade notes it).
+    std::uint64_t changeCount() const { return running.changeCount() + levelChanges; }
+    void noteLevelChange() { ++levelChanges; }
 
     void addToRemoveQueue(std::shared_ptr<BaseConstruction> construction);
     // A construction already condemned must not be replaced a second time: two replacements
@@ -78,17 +80,23 @@ public:
 private:
     void addRunning(const std::shared_ptr<BaseConstruction>& construction);
     void removeRunning(const BaseConstruction& construction);
+    void forgetPosition(const BaseConstruction& construction);
 
     IdleGameplayContext* gameContext;
     // The running constructions grouped by kind, so per-frame checks of one kind do not compare
     // every construction's id. The running map keeps them alive.
     std::unordered_map<std::string, std::vector<BaseConstruction*>> runningByPrototype;
+    // The running constructions by the cell they stand on (two for a moment while one replaces the
+    // other), so that finding the one on a cell does not walk the whole map: loading an island looks
+    // up six neighbours of every construction.
+    std::unordered_map<GridPosition, std::vector<BaseConstruction*>> runningAt;
     // The running constructions that have a frame step, in walking order: the frame walk. Made anew
     // before a walk when the running map changed since (it changes only between walks).
     std::vector<BaseConstruction*> stepping;
     std::optional<std::uint64_t> steppingMadeAt;
     ConstructionList removeQueue;
     ConstructionList createQueue;
+    std::uint64_t levelChanges = 0;
     AreaPrototypeIdMap areaControlableConstructionVMPrototypeIds;
     AreaPrototypeIdMap areaControlableConstructionPrototypeVMPrototypeIds;
 };

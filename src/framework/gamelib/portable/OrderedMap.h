@@ -349,6 +349,8 @@ public:
     bool erase(const K& key) { return map_.erase(key); }
     void clear() { map_.clear(); }
     bool operator==(const OrderedSet& o) const { return map_ == o.map_; }
+    // Grows whenever a key is added or removed (or the set cleared or assigned).
+    std::uint64_t changeCount() const { return map_.changeCount(); }
 
 private:
     Map map_;

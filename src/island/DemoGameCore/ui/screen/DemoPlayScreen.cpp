@@ -120,6 +120,10 @@ bool DemoPlayScreen::SaveCurrent(bool isAuto) {
     return saved;
 }
 
+void DemoPlayScreen::onQuitSaveFailed() {
+    if (systemMenuController) systemMenuController->printExitSaveFailed();
+}
+
 void DemoPlayScreen::backToMenu() {
     if (!SaveCurrent(false)) return;
     log("back to the menu");
