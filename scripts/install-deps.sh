@@ -7,7 +7,7 @@ PACKAGES=(
     g++ cmake ninja-build pkg-config
     clang-14 libclang-rt-14-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    nlohmann-json3-dev
+    nlohmann-json3-dev zlib1g-dev
     libsdl2-dev libsdl2-image-dev
     libsdl2-ttf-dev libsdl2-mixer-dev fonts-wqy-microhei
     libsdl2-gfx-dev

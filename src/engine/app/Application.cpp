@@ -321,6 +321,15 @@ void Application::pollEvents() {
             handleWindowEvent(event.window.event);
         } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
             redrawNeeded_ = true;
+        } else if (event.type == SDL_DROPFILE || event.type == SDL_DROPTEXT) {
+            // The text is the application's to free.
+            if (event.drop.file != nullptr) {
+                platform_.addDrop(
+                    {event.type == SDL_DROPFILE ? Platform::Drop::Kind::File : Platform::Drop::Kind::Text,
+                     event.drop.file});
+                SDL_free(event.drop.file);
+            }
+            continue;
         }
         input_.handleEvent(event);
     }

@@ -33,7 +33,8 @@ class SoftwareSpriteCache;
 //
 // Each display frame, in this order:
 //  1. read the clock; game time advances by the frame's duration (capped, see ClockConstants.h);
-//  2. input events (quit, F11 toggles fullscreen, keys, mouse, touches);
+//  2. input events (quit, F11 toggles fullscreen, keys, mouse, touches; files and texts dropped on the
+//     window go to the platform, Platform::takeDrops);
 //  3. pending onFirstFrame callbacks;
 //  4. every fixed step due: onFixedStep callbacks, then fixed-step routines;
 //  5. pointer enter / exit / click callbacks (not while the window is hidden); what lies under the

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -185,6 +186,31 @@ void EventInjector::quit() {
     SDL_Event event{};
     event.type = SDL_QUIT;
     push(event);
+}
+
+namespace {
+// SDL hands the text to the application, which frees it with SDL_free.
+void drop(std::uint32_t type, std::string_view value) {
+    SDL_Event event{};
+    event.type = type;
+    char* copy = static_cast<char*>(SDL_malloc(value.size() + 1));
+    if (copy == nullptr) throw std::runtime_error("Drop event could not be made: out of memory");
+    std::copy(value.begin(), value.end(), copy);
+    copy[value.size()] = '\0';
+    event.drop.file = copy;
+    if (SDL_PushEvent(&event) < 0) {
+        SDL_free(copy);
+        throw std::runtime_error(std::string("Drop event could not be queued: ") + SDL_GetError());
+    }
+}
+}  // namespace
+
+void EventInjector::dropFile(std::string_view path) {
+    drop(SDL_DROPFILE, path);
+}
+
+void EventInjector::dropText(std::string_view text) {
+    drop(SDL_DROPTEXT, text);
 }
 
 void EventInjector::window(WindowChange change) {

@@ -37,6 +37,9 @@ public:
     void fingerUp(std::int64_t fingerId, Vec2 screenPoint);
 
     void quit();
+    // A file (its path) or a text dropped on the window.
+    void dropFile(std::string_view path);
+    void dropText(std::string_view text);
 
     // What the window system tells of the window.
     enum class WindowChange { Hidden, Minimised, Shown, Restored, Exposed, Resized, FocusLost, FocusGained };

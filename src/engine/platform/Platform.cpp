@@ -4,7 +4,42 @@
 
 #include <SDL.h>
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <stdexcept>
+#include <utility>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page's side (web/pre.js): its clipboard, downloads, file chooser, what was chosen, dropped or
+// pasted there, and the browser's answer about keeping the site's data.
+EM_JS(void, verdaloPageCopy, (const char* text), {
+    if (Module.verdaloPage && Module.verdaloPage.copy) Module.verdaloPage.copy(UTF8ToString(text));
+});
+EM_JS(int, verdaloPageDownload, (const char* path, const char* name), {
+    return Module.verdaloPage && Module.verdaloPage.download
+               ? Module.verdaloPage.download(UTF8ToString(path), UTF8ToString(name))
+               : 0;
+});
+EM_JS(int, verdaloPageChooseFile, (),
+      { return Module.verdaloPage && Module.verdaloPage.chooseFile ? Module.verdaloPage.chooseFile() : 0; });
+// "F" and a path, or "T" and a text; 0 when nothing waits. The caller frees it.
+EM_JS(char*, verdaloPageTakeDrop, (), {
+    var drop = Module.verdaloPage && Module.verdaloPage.takeDrop ? Module.verdaloPage.takeDrop() : null;
+    if (!drop) return 0;
+    var text = (drop.kind == = 'file' ? 'F' : 'T') + drop.value;
+    var size = lengthBytesUTF8(text) + 1;
+    var out = _malloc(size);
+    stringToUTF8(text, out, size);
+    return out;
+});
+EM_JS(int, verdaloPageTakeStorageNotice, (), {
+    return Module.verdaloPage && Module.verdaloPage.takeStorageNotice ? Module.verdaloPage.takeStorageNotice()
+                                                                      : 0;
+});
+#endif
 
 namespace engine {
 namespace {
@@ -84,6 +119,116 @@ std::filesystem::path Platform::findWritableFolder(const std::string& organisati
     std::filesystem::path folder(path);
     SDL_free(path);
     return folder;
+}
+
+bool Platform::setClipboardText(const std::string& text) {
+#ifdef __EMSCRIPTEN__
+    verdaloPageCopy(text.c_str());
+#endif
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+std::string Platform::clipboardText() const {
+    if (SDL_HasClipboardText() != SDL_TRUE) return "";
+    char* text = SDL_GetClipboardText();
+    if (text == nullptr) return "";
+    std::string copied(text);
+    SDL_free(text);
+    return copied;
+}
+
+std::vector<Platform::Drop> Platform::takeDrops() {
+#ifdef __EMSCRIPTEN__
+    while (char* drop = verdaloPageTakeDrop()) {
+        const std::string text(drop);
+        free(drop);
+        if (!text.empty()) addDrop({text[0] == 'F' ? Drop::Kind::File : Drop::Kind::Text, text.substr(1)});
+    }
+#endif
+    return std::exchange(drops_, {});
+}
+
+bool Platform::offerDownload(const std::string& path, const std::string& name) {
+#ifdef __EMSCRIPTEN__
+    return verdaloPageDownload(path.c_str(), name.c_str()) != 0;
+#else
+    (void)path;
+    (void)name;
+    return false;
+#endif
+}
+
+bool Platform::chooseFileToOpen() {
+#ifdef __EMSCRIPTEN__
+    return verdaloPageChooseFile() != 0;
+#else
+    return false;
+#endif
+}
+
+bool Platform::takeStorageMayBeClearedNotice() {
+#ifdef __EMSCRIPTEN__
+    return verdaloPageTakeStorageNotice() != 0;
+#else
+    return false;
+#endif
+}
+
+namespace {
+
+// "$HOME/Documents" with $HOME put in; nothing for a line that names no folder.
+std::optional<std::string> expandHome(std::string value, const std::string& home) {
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
+    if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+    if (value.empty() || value.front() != '/') return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::filesystem::path Platform::documentsFolderFrom(
+    const std::function<std::optional<std::string>(const char* name)>& environment,
+    const std::optional<std::string>& userDirsText) {
+    const std::string home = environment("HOME").value_or("");
+    std::optional<std::string> documents;
+    if (const std::optional<std::string> set = environment("XDG_DOCUMENTS_DIR"); set && !set->empty())
+        documents = expandHome(*set, home);
+    if (!documents && userDirsText) {
+        std::istringstream lines(*userDirsText);
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t start = line.find_first_not_of(" \t");
+            if (start == std::string::npos || line[start] == '#') continue;
+            const std::string key = "XDG_DOCUMENTS_DIR=";
+            if (line.compare(start, key.size(), key) != 0) continue;
+            documents = expandHome(line.substr(start + key.size()), home);
+        }
+    }
+    // A documents folder that is the home folder itself means there is none (xdg-user-dirs' rule).
+    const auto trimmed = [](std::string path) {
+        while (path.size() > 1 && path.back() == '/') path.pop_back();
+        return path;
+    };
+    if (documents && !home.empty() && trimmed(*documents) == trimmed(home)) documents.reset();
+    if (documents) return std::filesystem::path(*documents);
+    return home.empty() ? std::filesystem::path() : std::filesystem::path(home);
+}
+
+std::filesystem::path Platform::documentsFolder() {
+    const auto environment = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        if (value == nullptr) return std::nullopt;
+        return std::string(value);
+    };
+    const std::string home = environment("HOME").value_or("");
+    std::optional<std::string> configHome = environment("XDG_CONFIG_HOME");
+    if (!configHome || configHome->empty()) configHome = home.empty() ? "" : home + "/.config";
+    std::optional<std::string> userDirs;
+    if (!configHome->empty()) {
+        std::ifstream in(*configHome + "/user-dirs.dirs", std::ios::binary);
+        if (in) userDirs = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return documentsFolderFrom(environment, userDirs);
 }
 
 bool Platform::showMessageBox(const std::string& title, const std::string& message) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -53,6 +54,49 @@ public:
     bool isFullscreen() const { return fullscreenQuery_ ? fullscreenQuery_() : fullscreenAsked_; }
     void setFullscreen(bool on);
 
+    // The system's clipboard, as text (SDL's clipboard); in the browser the page's clipboard is
+    // written too, where the browser allows it. False when it could not be set.
+    bool setClipboardText(const std::string& text);
+    // Empty when the clipboard holds no text.
+    std::string clipboardText() const;
+
+    // The user's documents folder: XDG's DOCUMENTS (XDG_DOCUMENTS_DIR, else its line in
+    // $XDG_CONFIG_HOME/user-dirs.dirs), else the home folder.
+    static std::filesystem::path documentsFolder();
+    // The same from a look-up of environment variables and the text of user-dirs.dirs (none when
+    // missing); empty when there is no home either.
+    static std::filesystem::path documentsFolderFrom(
+        const std::function<std::optional<std::string>(const char* name)>& environment,
+        const std::optional<std::string>& userDirsText);
+
+    // Something dropped on the window: a file (its path) or a text. In the browser also a file the
+    // player chose in the page or dropped on it, and a text pasted into it.
+    struct Drop {
+        enum class Kind { File, Text };
+        Kind kind = Kind::File;
+        std::string value;
+    };
+    // The application adds SDL's drop events; the game takes them, oldest first.
+    void addDrop(Drop drop) { drops_.push_back(std::move(drop)); }
+    std::vector<Drop> takeDrops();
+
+    // The browser's side of a game; on the desktop each answers false.
+    static constexpr bool runsInBrowser() {
+#ifdef __EMSCRIPTEN__
+        return true;
+#else
+        return false;
+#endif
+    }
+    // Offers a file of the program's own (its path in the program's files) to the player as a
+    // download named `name`.
+    bool offerDownload(const std::string& path, const std::string& name);
+    // Opens the page's file chooser; a file chosen arrives as a drop.
+    bool chooseFileToOpen();
+    // True once, ever (the page remembers it), after the browser declined to keep this site's stored
+    // data for good (navigator.storage.persist(), asked at the first save): it may clear them.
+    bool takeStorageMayBeClearedNotice();
+
     // A message box of the system (SDL_ShowSimpleMessageBox) with one button, for what stops a
     // program before or without its window, so that a player who started it from a menu sees it.
     // Works before SDL starts; false when none could be shown (no display).
@@ -82,6 +126,7 @@ private:
     std::function<bool()> fullscreenQuery_;
     std::function<void(bool)> fullscreenChange_;
     LogOutput logOutput_;
+    std::vector<Drop> drops_;
     void* consoleOutput_ = nullptr;
     void* consoleUserData_ = nullptr;
 };

@@ -117,6 +117,26 @@ public:
 
     bool hasContinuedGameplaySave() const override { return _hasContinuedGameplaySave; }
 
+    // A game from elsewhere (an import, a restore point) held to the rules a saved game is held to
+    // at start-up: each gameplay handler leaves out or corrects what it cannot use, one line each.
+    void repairGameplay(Gameplay& gameplay, std::vector<std::string>& repairs) {
+        for (ISubGameplaySaveHandler<Gameplay>* handler : subGameplaySaveHandlers)
+            handler->repairGameplaySaveData(gameplay, repairs);
+    }
+
+    // Writes `gameplay` in place of the saved game, with the current system settings; the next
+    // Continue applies it. Until a game is started or continued again, saves keep it as it is (a
+    // game still running is not written over it). False when nothing was written.
+    bool replaceSavedGame(Gameplay gameplay) {
+        this->log("replaceSavedGame called");
+        Root root = rootSaveExtension->newRootSave(std::move(gameplay), currentSystemSettings());
+        if (!this->saveTool->writeRootSaveData(root)) return false;
+        gameSaveDirty = false;
+        appliedGameplayUnknown.clear();
+        onRootSaveWritten(std::move(root));
+        return true;
+    }
+
     // What reading the save at start-up ran into.
     const SaveReadReport& saveReadReport() const { return readReport; }
     bool isSaveRestoredFromBackup() const { return readReport.restoredFromBackup; }
@@ -163,13 +183,18 @@ protected:
         } else if (_hasContinuedGameplaySave) {
             gameplaySave = rootSaveExtension->getGameplaySave(*fileRootSaveDataCache);
         }
+        System systemSave = currentSystemSettings();
+        this->log("systemSettingSave = " + systemSave.ToString());
+        return rootSaveExtension->newRootSave(std::move(gameplaySave), std::move(systemSave));
+    }
+
+    System currentSystemSettings() {
         System systemSave = rootSaveExtension->newSystemSave();
         for (ISubSystemSettingSaveHandler<System>* handler : subSystemSettingSaveHandlers) {
             handler->currentSituationToSystemSetting(systemSave);
         }
         setUnknown(systemSave, appliedSystemUnknown);
-        this->log("systemSettingSave = " + systemSave.ToString());
-        return rootSaveExtension->newRootSave(std::move(gameplaySave), std::move(systemSave));
+        return systemSave;
     }
 
 private:

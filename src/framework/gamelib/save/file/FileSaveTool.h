@@ -61,6 +61,9 @@ public:
     }
 
     std::string savePath() const { return file.savePath(); }
+    // The file itself, for the files kept beside it.
+    SaveFile& saveFile() { return file; }
+    const SaveFile& saveFile() const { return file; }
 
 private:
     const Extension* extension;

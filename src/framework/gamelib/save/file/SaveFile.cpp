@@ -50,7 +50,9 @@ using AtomicFile::renameOver;
 using AtomicFile::syncFolder;
 using AtomicFile::writeSynced;
 
-std::string utcStamp(std::chrono::system_clock::time_point time) {
+}  // namespace
+
+std::string SaveFile::utcStamp(std::chrono::system_clock::time_point time) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
     std::tm utc{};
     gmtime_r(&seconds, &utc);
@@ -59,7 +61,41 @@ std::string utcStamp(std::chrono::system_clock::time_point time) {
     return text;
 }
 
-}  // namespace
+std::optional<std::chrono::system_clock::time_point> SaveFile::parseUtcStamp(std::string_view stamp) {
+    if (stamp.size() != 16 || stamp[8] != 'T' || stamp[15] != 'Z') return std::nullopt;
+    int fields[6] = {};
+    const int widths[6] = {4, 2, 2, 2, 2, 2};
+    std::size_t at = 0;
+    for (int f = 0; f < 6; ++f) {
+        if (f == 3) ++at;  // the 'T'
+        for (int k = 0; k < widths[f]; ++k, ++at) {
+            if (stamp[at] < '0' || stamp[at] > '9') return std::nullopt;
+            fields[f] = fields[f] * 10 + (stamp[at] - '0');
+        }
+    }
+    if (fields[1] < 1 || fields[1] > 12 || fields[2] < 1 || fields[2] > 31 || fields[3] > 23 ||
+        fields[4] > 59 || fields[5] > 60)
+        return std::nullopt;
+    std::tm utc{};
+    utc.tm_year = fields[0] - 1900;
+    utc.tm_mon = fields[1] - 1;
+    utc.tm_mday = fields[2];
+    utc.tm_hour = fields[3];
+    utc.tm_min = fields[4];
+    utc.tm_sec = fields[5];
+    const std::time_t seconds = timegm(&utc);
+    if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
+    return std::chrono::system_clock::from_time_t(seconds);
+}
+
+bool SaveFile::removeSideFile(const std::string& name) {
+    const std::string path = GetFilePath(name);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        log("error: cannot remove " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
 
 SaveFile::SaveFile(IFrontend& frontend, std::string persistentDataFolder, UtcClock clock, std::string logTag,
                    ReadOpener opener, TemporaryNamer namer)
@@ -187,7 +223,10 @@ bool SaveFile::WriteToFile(const std::string& name, const std::string& text, boo
 }
 
 std::string SaveFile::ReadFromFIle(const std::string& name) const {
-    const std::string path = GetFilePath(name);
+    return readWholeFile(GetFilePath(name), opener);
+}
+
+std::string SaveFile::readWholeFile(const std::string& path, const ReadOpener& opener) {
     // Without blocking: a pipe or a device in the save's place must not hang the start.
     FileDescriptor fd(opener(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
@@ -198,8 +237,8 @@ std::string SaveFile::ReadFromFIle(const std::string& name) const {
     if (::fstat(fd.get(), &info) != 0) throw osError("cannot inspect", path);
     if (!S_ISREG(info.st_mode)) throw std::runtime_error("not a regular file: " + path);
     if (info.st_size > MAX_FILE_BYTES) {
-        throw std::runtime_error(path + " holds " + std::to_string(info.st_size) + " bytes, more than the " +
-                                 std::to_string(MAX_FILE_BYTES) + " the game can hold");
+        throw TooLarge(path + " holds " + std::to_string(info.st_size) + " bytes, more than the " +
+                       std::to_string(MAX_FILE_BYTES) + " the game can hold");
     }
     std::string text;
     text.reserve(static_cast<std::size_t>(info.st_size));
@@ -212,6 +251,10 @@ std::string SaveFile::ReadFromFIle(const std::string& name) const {
         }
         if (got == 0) break;
         text.append(buffer, static_cast<std::size_t>(got));
+        // A file that grows while it is read is held to the same limit.
+        if (text.size() > static_cast<std::size_t>(MAX_FILE_BYTES))
+            throw TooLarge(path + " holds more than the " + std::to_string(MAX_FILE_BYTES) +
+                           " bytes the game can hold");
     }
     return text;
 }

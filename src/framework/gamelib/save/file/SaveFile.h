@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "gamelib/context/IFrontend.h"
 #include "gamelib/save/SaveReadReport.h"
@@ -68,6 +70,26 @@ public:
     // Side files that must tell a missing file from an unreadable one (the player's settings): the
     // file's bytes, or nothing when there is no such file; std::runtime_error when it cannot be read.
     std::optional<std::string> readOtherFile(const std::string& name) const;
+    // The whole of a file anywhere, read as the save is (without blocking, a regular file only, at most
+    // MAX_FILE_BYTES): std::runtime_error with the reason, TooLarge beyond the limit.
+    class TooLarge : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+    static std::string readWholeFile(const std::string& path, const ReadOpener& opener = systemOpener());
+    std::string folderPath() const { return folder; }
+    UtcClock utcClock() const { return clock; }
+    // "<name><suffix><UTC time>", with "-2", "-3" ... after it when that name is taken.
+    std::string stampedSideName(const std::string& name, const std::string& suffix) const {
+        return stampedName(name, suffix);
+    }
+    // Removes a file beside the save; false (logged) when it could not be removed.
+    bool removeSideFile(const std::string& name);
+    // "YYYYMMDDTHHMMSSZ", the stamp of the files set aside.
+    static std::string utcStamp(std::chrono::system_clock::time_point time);
+    // The time of a stamp in that form, or nothing.
+    static std::optional<std::chrono::system_clock::time_point> parseUtcStamp(std::string_view stamp);
+
     // Sets a damaged side file aside as "<name>.unreadable-<UTC time>"; report() lists where it went.
     void keepDamagedFile(const std::string& name, const std::optional<std::string>& bytes) {
         setAside(name, bytes);
