@@ -1,6 +1,7 @@
 #include "DemoGameCore/DemoIdleGame.h"
 
 #include "DemoGameCore/DemoTextureManager.h"
+#include "DemoGameCore/IslandSaves.h"
 #include "DemoGameCore/logic/AchievementTexts.h"
 #include "DemoGameCore/logic/DemoBuiltinConstructionsLoader.h"
 #include "DemoGameCore/logic/DemoChildGameConfig.h"
@@ -17,9 +18,17 @@ DemoIdleGame::DemoIdleGame(engine::Platform& platform, engine::Resources& resour
                            std::unique_ptr<RandomSource> randomSource,
                            std::unique_ptr<ChildGameConfig> config)
     : BaseIdleGame(1024, 768, platform), random(std::move(randomSource)), platform(&platform) {
-    saveTool = std::make_unique<FileSaveTool<RootSaveData>>(frontend(), saveFolder.string(),
-                                                            RootSaveData::Factory::INSTANCE);
+    // The files kept beside the save are named by the same clock as the offline progress, which
+    // tests set.
+    auto fileSaveTool = std::make_unique<FileSaveTool<RootSaveData>>(frontend(), saveFolder.string(),
+                                                                     RootSaveData::Factory::INSTANCE,
+                                                                     [this] { return offline.utcNow(); });
+    FileSaveTool<RootSaveData>& tool = *fileSaveTool;
+    saveTool = std::move(fileSaveTool);
     setSaveHandler(std::make_unique<DemoSaveHandler>(frontend(), *saveTool, *random));
+    saves_ = std::make_unique<IslandSaves>(
+        *this, tool, platform, [this] { return offline.utcNow(); },
+        [] { return engine::Platform::documentsFolder(); });
     saveTimeFile = std::make_unique<SaveTimeFile>(frontend(), saveFolder.string());
     textureManager_ = std::make_unique<DemoTextureManager>(resources);
     audioPlayManager_ = std::make_unique<AudioPlayManager<DemoIdleGame, RootSaveData>>(frontend(), resources);

@@ -20,6 +20,7 @@ class Resources;
 }  // namespace engine
 
 // The island game object: one per run, built on the first fetch from its container.
+class IslandSaves;
 class SettingsFile;
 
 class DemoIdleGame : public BaseIdleGame<DemoIdleGame, RootSaveData> {
@@ -35,6 +36,8 @@ public:
     ~DemoIdleGame() override;
 
     DemoSaveHandler& demoSaveHandler() const;
+    // Export, import, the earlier islands (restore points beside the save).
+    IslandSaves& saves() const { return *saves_; }
     // The player's settings, read from "settings.json" beside the save at stage 1 (the defaults
     // before that) and written there by the store.
     PlayerSettingsStore& playerSettings() const { return *settingsStore; }
@@ -92,6 +95,7 @@ protected:
 private:
     std::unique_ptr<RandomSource> random;
     std::unique_ptr<ISaveTool<RootSaveData>> saveTool;
+    std::unique_ptr<IslandSaves> saves_;
     std::unique_ptr<IGameDictionary> gameDictionary;
     engine::Platform* platform;
     std::unique_ptr<SettingsFile> settingsFile;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "DemoGameCore/logic/SaveTransferTexts.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -38,7 +39,32 @@ void SettingsPage::findElements() {
     fullscreenBtn = button(FULLSCREEN_BUTTON);
     offlineBtn = button(OFFLINE_BUTTON);
     returnBtn = button(RETURN_BUTTON);
+    findSaveRow();
     found = true;
+}
+
+void SettingsPage::findSaveRow() {
+    engine::SceneObject& page = sceneObject();
+    exportBtn = &page.require(EXPORT_BUTTON).requireComponent<engine::Button>();
+    importBtn = &page.require(IMPORT_BUTTON).requireComponent<engine::Button>();
+}
+
+void SettingsPage::labelSaveRow() {
+    sceneObject().require(SAVE_ROW).require(ROW_LABEL).requireComponent<engine::Text>().setText(
+        SaveTransferTexts::saveRowLabel(link.language));
+    exportBtn->setLabel(SaveTransferTexts::exportLabel(link.language));
+    importBtn->setLabel(SaveTransferTexts::importLabel(link.language));
+    exportBtn->sceneObject().setActive(static_cast<bool>(link.exportSave));
+    importBtn->sceneObject().setActive(static_cast<bool>(link.importSave));
+}
+
+void SettingsPage::attachSaveRow() {
+    exportBtn->onClick().addListener([this] {
+        if (link.exportSave) link.exportSave();
+    });
+    importBtn->onClick().addListener([this] {
+        if (link.importSave) link.importSave();
+    });
 }
 
 void SettingsPage::postTemplateInitialization(Link theLink) {
@@ -60,6 +86,7 @@ void SettingsPage::postTemplateInitialization(Link theLink) {
     questTextButtons[0]->setLabel(std::string(texts.questTextsGameLanguage));
     questTextButtons[1]->setLabel(std::string(texts.questTextsOriginal));
     returnBtn->setLabel(std::string(texts.back));
+    labelSaveRow();
     attachActions();
     refresh();
 }
@@ -104,6 +131,7 @@ void SettingsPage::attachActions() {
     offlineBtn->onClick().addListener(
         [edit] { edit([](PlayerSettings& s) { s.offlineProgress = !s.offlineProgress; }); });
     returnBtn->onClick().addListener([this] { close(); });
+    attachSaveRow();
 }
 
 void SettingsPage::open() {

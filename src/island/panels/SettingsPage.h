@@ -17,8 +17,8 @@ class Text;
 }  // namespace engine
 
 // The settings page of the main menu and of the system menu: volumes (heard at once), the language
-// of the next start, camera axis inversion, number display, fullscreen, offline progress and the
-// language of the quests' texts. Every
+// of the next start, camera axis inversion, number display, fullscreen, offline progress, the
+// language of the quests' texts, and the save's export and import. Every
 // change goes to the settings store at once; the store writes once a drag or a click is over.
 class SettingsPage : public engine::Component {
 public:
@@ -44,6 +44,10 @@ public:
                                                              "invertXRow",    "invertYRow", "numbersRow",
                                                              "fullscreenRow", "offlineRow", "questTextsRow"};
     static constexpr std::string_view ROW_LABEL = "label";
+    // The row of saves that travel, under the others: export and import.
+    static constexpr std::string_view SAVE_ROW = "saveRow";
+    static constexpr std::string_view EXPORT_BUTTON = "saveRow/exportBtn";
+    static constexpr std::string_view IMPORT_BUTTON = "saveRow/importBtn";
 
     struct Link {
         PlayerSettingsStore* store = nullptr;
@@ -59,6 +63,9 @@ public:
         // "Quest texts": whether the original Chinese ones are chosen, and the choice.
         std::function<bool()> originalQuestTexts;
         std::function<void(bool)> chooseQuestTexts;
+        // "Export save" and "Import save"; a button without its action is not shown.
+        std::function<void()> exportSave;
+        std::function<void()> importSave;
     };
 
     void postTemplateInitialization(Link link);
@@ -80,6 +87,9 @@ private:
     void attachActions();
     void setSwitch(engine::Button* button, bool on);
     void setChoice(const std::array<engine::Button*, 2>& buttons, int chosen);
+    void findSaveRow();
+    void labelSaveRow();
+    void attachSaveRow();
 
     Link link;
     bool found = false;
@@ -97,4 +107,6 @@ private:
     engine::Button* offlineBtn = nullptr;
     std::array<engine::Button*, 2> questTextButtons{};
     engine::Button* returnBtn = nullptr;
+    engine::Button* exportBtn = nullptr;
+    engine::Button* importBtn = nullptr;
 };

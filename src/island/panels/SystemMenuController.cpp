@@ -1,8 +1,10 @@
 #include "panels/SystemMenuController.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "DemoGameCore/logic/PlayNoticeTexts.h"
+#include "DemoGameCore/logic/SaveTransferTexts.h"
 #include "engine/platform/Platform.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Scene.h"
@@ -60,6 +62,21 @@ void SystemMenuController::onFirstFrame() {
     if (BackMenuBtn) {
         BackMenuBtn->onClick().addListener([this] {
             if (backToMenu) backToMenu();
+        });
+    }
+    wireSaveTransfer();
+}
+
+void SystemMenuController::wireSaveTransfer() {
+    const std::pair<engine::Button*, std::function<void()>*> buttons[] = {{ExportBtn, &exportSave},
+                                                                          {ImportBtn, &importSave}};
+    for (const auto& [button, action] : buttons) {
+        if (button == nullptr) continue;
+        button->setLabel(button == ExportBtn ? SaveTransferTexts::exportLabel(language())
+                                             : SaveTransferTexts::importLabel(language()));
+        button->onClick().addListener([this, action = action] {
+            showMenu(false);
+            if (*action) (*action)();
         });
     }
 }

@@ -14,7 +14,8 @@ class SceneObject;
 class Text;
 }  // namespace engine
 
-// The in-game menu (pause, continue, settings, back to the main menu, save, exit) and the save
+// The in-game menu (pause, continue, settings, back to the main menu, save, exit, export and import
+// of the save) and the save
 // notice shown after every save. The menu does not stop the game: the logic clock runs on while it
 // is shown. A save that failed says so in red, in the run's language; the exit button then stays in
 // the game until it is pressed a second time within EXIT_AGAIN_SECONDS, and the main-menu button
@@ -45,6 +46,8 @@ public:
         saveCurrent = [&playScreen](bool isAuto) { return playScreen.SaveCurrent(isAuto); };
         backToMenu = [&playScreen] { playScreen.backToMenu(); };
         runLanguage = [&playScreen] { return playScreen.language(); };
+        exportSave = [&playScreen] { playScreen.exportSave(); };
+        importSave = [&playScreen] { playScreen.importSave(); };
     }
 
     // Shows the automatic or the manual notice at full colour and fades it out over 1.2 s, or,
@@ -73,12 +76,16 @@ public:
     engine::SceneObject* TitleImage = nullptr;
     // The settings page that SettingBtn opens in place of the menu; AudioReturnBtn is on it.
     engine::SceneObject* settingsPage = nullptr;
+    // "Export save" and "Import save"; the menu closes before either board opens.
+    engine::Button* ExportBtn = nullptr;
+    engine::Button* ImportBtn = nullptr;
 
 protected:
     void onFirstFrame() override;
 
 private:
     void showMenu(bool shown);
+    void wireSaveTransfer();
     void exitPressed();
     void showNotice(const std::string& text, engine::Colour colour, double fadeSeconds);
     engine::Text& noticeText() const;
@@ -91,6 +98,8 @@ private:
     std::function<bool(bool)> saveCurrent;
     std::function<void()> backToMenu;
     std::function<Language()> runLanguage;
+    std::function<void()> exportSave;
+    std::function<void()> importSave;
     engine::Colour noticeColour;
     bool noticeColourKnown = false;
     // Game time of an exit press whose save failed.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DemoGameCore/ui/offline/CatchUpBoard.h"
+#include "DemoGameCore/ui/scene/SaveTransferScene.h"
 #include "DemoGameCore/ui/scene/SettingsPageScene.h"
 #include "DemoGameCore/ui/scene/UiKit.h"
 #include "DemoGameCore/ui/screen/DemoMenuScreen.h"
@@ -114,7 +115,10 @@ void buildMenuScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
                           uikit::sprite(r, assets::UI_BUTTON_BLUE), 28);
             uikit::button(ui, DemoMenuScreen::BUTTON_NEW_GAME, centred(280, 64, 0, -90),
                           uikit::sprite(r, assets::UI_BUTTON_GREEN), 28);
-            uikit::button(ui, DemoMenuScreen::BUTTON_QUIT, centred(200, 52, 0, -166),
+            // Beside each other under New Game: the earlier islands on the left, Quit on the right.
+            uikit::button(ui, DemoMenuScreen::BUTTON_EARLIER_ISLANDS, centred(200, 52, -110, -166),
+                          uikit::sprite(r, assets::UI_BUTTON_BLUE), 24);
+            uikit::button(ui, DemoMenuScreen::BUTTON_QUIT, centred(200, 52, 110, -166),
                           uikit::sprite(r, assets::UI_BUTTON_RED), 24);
             uikit::text(ui, DemoMenuScreen::LANGUAGE_LABEL, centred(160, 40, -220, MENU_LANGUAGE_Y), 24,
                         assets::TEXT_LIGHT_COLOR);
@@ -145,6 +149,8 @@ void buildMenuScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
             CatchUpBoard::build(popups, r);
             buildMessageBoard(popups, DemoMenuScreen::SAVE_NOTICE_BOARD, {{DemoMenuScreen::BOARD_OK, 0.0f}},
                               r);
+            buildEarlierIslandsBoard(popups, r, EARLIER_ISLANDS_OBJECT);
+            buildSaveTransferBoard(popups, r, SAVE_TRANSFER_OBJECT);
         });
         screen.with<DemoMenuScreen>(container);
     });

@@ -3,6 +3,7 @@
 #include "DemoGameCore/DemoIdleGameContainer.h"
 #include "DemoGameCore/ui/offline/AwayBoard.h"
 #include "DemoGameCore/ui/offline/StatisticsBoard.h"
+#include "DemoGameCore/ui/scene/SaveTransferScene.h"
 #include "DemoGameCore/ui/scene/SettingsPageScene.h"
 #include "DemoGameCore/ui/scene/UiKit.h"
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
@@ -27,6 +28,7 @@
 #include "panels/NotificationBoardController.h"
 #include "panels/PanelArt.h"
 #include "panels/PanelScenes.h"
+#include "panels/SaveTransferBoard.h"
 #include "panels/SettingsPage.h"
 #include "panels/StatusBarController.h"
 #include "panels/StockManager.h"
@@ -44,6 +46,8 @@ constexpr const char* AUDIO_PANEL = "AudioPanel";
 constexpr const char* SYSTEM_MENU = "SystemMenu";
 constexpr const char* SETTINGS_PAGE = "SettingsPage";
 constexpr const char* SAVE_NOTICE = "SaveText";
+constexpr const char* SYSTEM_MENU_EXPORT = "ExportBtn";
+constexpr const char* SYSTEM_MENU_IMPORT = "ImportBtn";
 // The click of a cell: the sample the effect slider plays when let go.
 constexpr int SETTINGS_EFFECT_SAMPLE = 2;
 
@@ -102,17 +106,23 @@ void buildSystemMenu(engine::ObjectBuilder& canvas, engine::Resources& r) {
         iconButton(menu, "PauseBtn", topRight(64, 64, 16, 16), uikit::sprite(r, assets::UI_ICON_PAUSE));
         uikit::image(menu, "TitleImage", centred(420, 135, 0, 250), uikit::sprite(r, assets::UI_TITLE));
         menu.child("ingameMenu", [&](engine::ObjectBuilder& board) {
-            uikit::place(board, centred(360, 380, 0, -20));
+            uikit::place(board, centred(420, 450, 0, -45));
             board.with<engine::Image>(uikit::sprite(r, assets::UI_PANEL));
-            // Three across the paper of the stretched panel picture, two under them.
-            iconButton(board, "continueBtn", centred(72, 72, -92, 90),
+            // Three across the paper of the stretched panel picture, two under them, and the save's
+            // export and import at the bottom.
+            iconButton(board, "continueBtn", centred(72, 72, -92, 115),
                        uikit::sprite(r, assets::UI_ICON_BACK));
-            iconButton(board, "SettingBtn", centred(72, 72, 0, 90),
+            iconButton(board, "SettingBtn", centred(72, 72, 0, 115),
                        uikit::sprite(r, assets::UI_ICON_SETTINGS));
-            iconButton(board, "BackMenuBtn", centred(72, 72, 92, 90), uikit::sprite(r, assets::UI_ICON_MENU));
-            iconButton(board, "SaveBtn", centred(72, 72, -60, -40), uikit::sprite(r, assets::UI_ICON_SAVE));
-            iconButton(board, "ExitGameBtn", centred(72, 72, 60, -40),
+            iconButton(board, "BackMenuBtn", centred(72, 72, 92, 115),
+                       uikit::sprite(r, assets::UI_ICON_MENU));
+            iconButton(board, "SaveBtn", centred(72, 72, -60, -15), uikit::sprite(r, assets::UI_ICON_SAVE));
+            iconButton(board, "ExitGameBtn", centred(72, 72, 60, -15),
                        uikit::sprite(r, assets::UI_ICON_EXIT));
+            uikit::button(board, SYSTEM_MENU_EXPORT, centred(148, 44, -78, -128),
+                          uikit::sprite(r, assets::UI_BUTTON_BLUE), 18, false);
+            uikit::button(board, SYSTEM_MENU_IMPORT, centred(148, 44, 78, -128),
+                          uikit::sprite(r, assets::UI_BUTTON_BLUE), 18, false);
         });
         buildSettingsPage(menu, r, SETTINGS_PAGE);
         menu.with<SystemMenuController>();
@@ -181,6 +191,8 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
     menu.AudioReturnBtn =
         &menu.settingsPage->require(SettingsPage::RETURN_BUTTON).requireComponent<engine::Button>();
     menu.SaveBtn = buttonAt("ingameMenu/SaveBtn");
+    menu.ExportBtn = buttonAt("ingameMenu/ExportBtn");
+    menu.ImportBtn = buttonAt("ingameMenu/ImportBtn");
     menu.SaveText = &canvas.require(SAVE_NOTICE);
     menu.ScreenMask = &menuObject.require("ScreenMask");
     menu.TitleImage = &menuObject.require("TitleImage");
@@ -206,6 +218,8 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
     link.effectSample = [&audio] { audio.AudioPlay(SETTINGS_EFFECT_SAMPLE); };
     link.originalQuestTexts = [&game] { return game.originalQuestTexts(); };
     link.chooseQuestTexts = [&game](bool original) { game.setOriginalQuestTexts(original); };
+    link.exportSave = [&screen] { screen.exportSave(); };
+    link.importSave = [&screen] { screen.importSave(); };
     menu.settingsPage->requireComponent<SettingsPage>().postTemplateInitialization(std::move(link));
 
     screen.mapController = &scene.require("IslandMap").requireComponent<Map::MapController>();
@@ -220,6 +234,7 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
     screen.tutorialController = &canvas.require("Tutorial").requireComponent<TutorialController>();
     screen.awayBoard = &canvas.require(AwayBoard::NAME).requireComponent<AwayBoard>();
     screen.statisticsBoard = &canvas.require(StatisticsBoard::NAME).requireComponent<StatisticsBoard>();
+    screen.saveTransferBoard = &canvas.require(SAVE_TRANSFER_OBJECT).requireComponent<SaveTransferBoard>();
 }
 
 }  // namespace
@@ -252,6 +267,7 @@ void buildPlayScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
         buildAudioPanel(canvas, r);
         buildSystemMenu(canvas, r);
         AwayBoard::build(canvas, r);
+        buildSaveTransferBoard(canvas, r, SAVE_TRANSFER_OBJECT);
     });
     wirePanels(s.scene(), r, *screen, container.Game());
 }

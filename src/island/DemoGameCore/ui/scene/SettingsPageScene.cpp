@@ -18,19 +18,20 @@ const float PAPER_TOP = SETTINGS_PAGE_HEIGHT / 2 - PAPER.top;
 const float PAPER_BOTTOM = -SETTINGS_PAGE_HEIGHT / 2 + PAPER.bottom;
 
 constexpr float TITLE_HEIGHT = 36.0f;
-constexpr float ROW_STEP = 38.0f;
-constexpr float ROW_HEIGHT = 36.0f;
+// Ten rows and the bottom line fill the paper.
+constexpr float ROW_STEP = 36.0f;
+constexpr float ROW_HEIGHT = 34.0f;
 constexpr float BUTTON_WIDTH = 128.0f;
 constexpr float BUTTON_GAP = 6.0f;
 constexpr float BUTTON_FONT = 17.0f;
 constexpr float SLIDER_WIDTH = 220.0f;
 // The handle is 36 wide and reaches half its width past either end of the track.
 constexpr float SLIDER_OVERHANG = 18.0f;
-constexpr float BOTTOM_HEIGHT = 42.0f;
+constexpr float BOTTOM_HEIGHT = 40.0f;
 constexpr float BACK_WIDTH = 150.0f;
 
 const float ROW_WIDTH = PAPER_RIGHT - PAPER_LEFT;
-const float ROW_TOP = PAPER_TOP - TITLE_HEIGHT - 4.0f;
+const float ROW_TOP = PAPER_TOP - TITLE_HEIGHT - 2.0f;
 // Controls sit at the rows' right end, captions fill what is left on their left.
 const float RIGHT_BUTTON_X = ROW_WIDTH / 2 - BUTTON_WIDTH / 2;
 const float LEFT_BUTTON_X = RIGHT_BUTTON_X - BUTTON_WIDTH - BUTTON_GAP;
@@ -41,15 +42,30 @@ std::string leaf(std::string_view path) {
     return std::string(path.substr(path.rfind('/') + 1));
 }
 
-void row(engine::ObjectBuilder& page, std::size_t index,
+void row(engine::ObjectBuilder& page, std::size_t index, const std::string& name,
          const std::function<void(engine::ObjectBuilder&)>& control) {
     const float y = ROW_TOP - ROW_HEIGHT / 2 - ROW_STEP * static_cast<float>(index);
-    page.child(std::string(SettingsPage::ROWS[index]), [&](engine::ObjectBuilder& r) {
+    page.child(name, [&](engine::ObjectBuilder& r) {
         uikit::place(r, centred(ROW_WIDTH, ROW_HEIGHT, (PAPER_LEFT + PAPER_RIGHT) / 2, y));
         uikit::text(r, std::string(SettingsPage::ROW_LABEL),
                     centred(LABEL_WIDTH, ROW_HEIGHT, -ROW_WIDTH / 2 + LABEL_WIDTH / 2, 0), 20,
                     assets::TEXT_DARK_COLOR, engine::TextAlign::MiddleLeft);
         control(r);
+    });
+}
+
+void row(engine::ObjectBuilder& page, std::size_t index,
+         const std::function<void(engine::ObjectBuilder&)>& control) {
+    row(page, index, std::string(SettingsPage::ROWS[index]), control);
+}
+
+// Under the other rows: the save's export and import.
+void saveRow(engine::ObjectBuilder& page, const engine::SpritePtr& button) {
+    row(page, SettingsPage::ROWS.size(), std::string(SettingsPage::SAVE_ROW), [&](engine::ObjectBuilder& o) {
+        uikit::button(o, leaf(SettingsPage::EXPORT_BUTTON),
+                      centred(BUTTON_WIDTH, ROW_HEIGHT, LEFT_BUTTON_X, 0), button, BUTTON_FONT, false);
+        uikit::button(o, leaf(SettingsPage::IMPORT_BUTTON),
+                      centred(BUTTON_WIDTH, ROW_HEIGHT, RIGHT_BUTTON_X, 0), button, BUTTON_FONT, false);
     });
 }
 
@@ -86,6 +102,7 @@ void buildSettingsPage(engine::ObjectBuilder& parent, engine::Resources& r, cons
         row(page, 6, [&](engine::ObjectBuilder& o) { toggle(o, SettingsPage::FULLSCREEN_BUTTON); });
         row(page, 7, [&](engine::ObjectBuilder& o) { toggle(o, SettingsPage::OFFLINE_BUTTON); });
         row(page, 8, [&](engine::ObjectBuilder& o) { pair(o, SettingsPage::QUEST_TEXT_BUTTONS); });
+        saveRow(page, uikit::sprite(r, assets::UI_BUTTON_BLUE));
         // The bottom line: the return button on the left, the language hint beside it.
         const float bottomY = PAPER_BOTTOM + BOTTOM_HEIGHT / 2;
         const float hintWidth = ROW_WIDTH - BACK_WIDTH - 10.0f;

@@ -1,9 +1,13 @@
 #include "DemoGameCore/ui/screen/DemoMenuScreen.h"
 
 #include "DemoGameCore/DemoIdleGameContainer.h"
+#include "DemoGameCore/IslandSaves.h"
 #include "DemoGameCore/logic/SaveNoticeTexts.h"
+#include "DemoGameCore/logic/SaveTransferTexts.h"
 #include "DemoGameCore/ui/DemoTextButton.h"
 #include "DemoGameCore/ui/offline/CatchUpBoard.h"
+#include "DemoGameCore/ui/saves/SaveTransferFlow.h"
+#include "DemoGameCore/ui/scene/SaveTransferScene.h"
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
 #include "DemoGameCore/ui/sub/StageSelectMaskBoardVM.h"
 #include "engine/audio/AudioSource.h"
@@ -14,6 +18,8 @@
 #include "enginecore/BackgroundVM.h"
 #include "gamelib/portable/CollectionFeatureExtension.h"
 #include "gamelib/portable/PortableFeatures.h"
+#include "panels/EarlierIslandsBoard.h"
+#include "panels/SaveTransferBoard.h"
 #include "panels/SettingsPage.h"
 #include "panels/SettingsTexts.h"
 #include "panels/TextFit.h"
@@ -86,9 +92,30 @@ void DemoMenuScreen::show() {
         });
     }
     showLanguageChoice();
+    wireSaveTransfer();
     wireSettings();
     prepareNewGameBoard();
     showSaveNotice();
+}
+
+// A taken island (imported, or an earlier one) is played at once, as Continue plays the saved one.
+void DemoMenuScreen::wireSaveTransfer() {
+    engine::SceneObject* board = popup(SAVE_TRANSFER_OBJECT);
+    if (!board) return;
+    saveTransfer =
+        std::make_unique<SaveTransferFlow>(*game, board->requireComponent<SaveTransferBoard>(), platform(),
+                                           false, [this] { loadScene(DemoPlayScreen::SCENE_NAME); });
+    if (engine::SceneObject* earlier = uiRoot->find(BUTTON_EARLIER_ISLANDS)) {
+        engine::Button& button = *earlier->requireComponent<DemoTextButton>().button();
+        button.setLabel(SaveTransferTexts::earlierIslandsLabel(language()));
+        button.onClick().addListener([this] { showEarlierIslands(); });
+    }
+}
+
+void DemoMenuScreen::showEarlierIslands() {
+    engine::SceneObject* list = popup(EARLIER_ISLANDS_OBJECT);
+    if (!list || !saveTransfer) return;
+    saveTransfer->showEarlierIslands(list->requireComponent<EarlierIslandsBoard>());
 }
 
 // The save handler always applies settings (the starter ones when the save has none); English
@@ -134,7 +161,8 @@ void DemoMenuScreen::prepareNewGameBoard() {
     start.onClick().addListener([this, board] {
         board->setActive(false);
         // The saved island stays in the folder under a name of its own before the first save of
-        // the new game replaces it.
+        // the new game replaces it, and among the earlier islands.
+        game->saves().keepRestorePoint(RestorePointKinds::NEW_GAME);
         if (!game->saveHandler().keepCopyOfSave(SaveCopyKind::Replaced)) {
             game->frontend().log(CollectionFeatureExtension::getClass(*this).getSimpleName(),
                                  "error: no copy of the replaced save could be kept");
@@ -150,7 +178,7 @@ void DemoMenuScreen::prepareNewGameBoard() {
 // The menu's own buttons step aside while the board is open: under its shade they only showed
 // around its edges.
 void DemoMenuScreen::showMenuButtons(bool shown) {
-    for (const char* name : {BUTTON_CONTINUE, BUTTON_NEW_GAME, BUTTON_QUIT}) {
+    for (const char* name : {BUTTON_CONTINUE, BUTTON_NEW_GAME, BUTTON_QUIT, BUTTON_EARLIER_ISLANDS}) {
         if (engine::SceneObject* button = uiRoot->find(name)) button->setActive(shown);
     }
 }
@@ -281,6 +309,10 @@ void DemoMenuScreen::wireSettings() {
     link.chooseLanguage = [this](Language chosen) { chooseLanguage(chosen); };
     link.originalQuestTexts = [this] { return game->originalQuestTexts(); };
     link.chooseQuestTexts = [this](bool original) { game->setOriginalQuestTexts(original); };
+    if (saveTransfer) {
+        link.exportSave = [this] { saveTransfer->exportSave(); };
+        link.importSave = [this] { saveTransfer->importSave(); };
+    }
     page.postTemplateInitialization(std::move(link));
     page.sceneObject()
         .require(SettingsPage::RETURN_BUTTON)

@@ -16,6 +16,7 @@ class OfflineCatchUp;
 class DemoTextButton;
 class IdleScreenBackgroundVM;
 class StageSelectMaskBoardVM;
+class SaveTransferFlow;
 
 namespace engine {
 class AudioSource;
@@ -37,6 +38,9 @@ public:
     static inline const char* BUTTON_NEW_GAME = "buttonNewGame";
     // Quits; only the player's unsaved settings are written, the game on file stays as it is.
     static inline const char* BUTTON_QUIT = "buttonQuit";
+    // The list of earlier islands (restore points) and the board of saves that travel, popups of their
+    // own.
+    static inline const char* BUTTON_EARLIER_ISLANDS = "buttonEarlierIslands";
     static inline const char* STAGE_BOARD = "stageSelectMaskBoardVM";
     static inline const char* LANGUAGE_LABEL = "languageLabel";
     static inline const char* LANGUAGE_HINT = "languageHint";
@@ -84,6 +88,7 @@ public:
     // loads the play scene.
     void continueGame();
     bool isCatchingUp() const { return catchUp != nullptr; }
+    void showEarlierIslands();
 
     void gameObjectDraw(float delta) override;
 
@@ -99,6 +104,7 @@ private:
     void showLanguageChoice();
     void wireSettings();
     void showSaveNotice();
+    void wireSaveTransfer();
     void prepareNewGameBoard();
     void startStageNow(int32_t starterIndex);
     engine::SceneObject* popup(const char* name) const;
@@ -119,4 +125,5 @@ private:
     StageSelectMaskBoardVM* stageSelectMaskBoardVM = nullptr;
     CatchUpBoard* catchUpBoard = nullptr;
     std::unique_ptr<OfflineCatchUp> catchUp;
+    std::unique_ptr<SaveTransferFlow> saveTransfer;
 };

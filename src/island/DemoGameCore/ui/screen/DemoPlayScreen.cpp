@@ -5,6 +5,7 @@
 #include "DemoGameCore/logic/Identifiers.h"
 #include "DemoGameCore/ui/offline/AwayBoard.h"
 #include "DemoGameCore/ui/offline/StatisticsBoard.h"
+#include "DemoGameCore/ui/saves/SaveTransferFlow.h"
 #include "DemoGameCore/ui/screen/DemoMenuScreen.h"
 #include "Map/MapController.h"
 #include "NewUI/board/BoardManager.h"
@@ -16,10 +17,13 @@
 #include "gamelib/portable/CollectionFeatureExtension.h"
 #include "panels/AudioManager.h"
 #include "panels/NotificationBoardController.h"
+#include "panels/SaveTransferBoard.h"
 #include "panels/StatusBarController.h"
 #include "panels/StockManager.h"
 #include "panels/SystemMenuController.h"
 #include "panels/TutorialController.h"
+
+DemoPlayScreen::DemoPlayScreen(DemoIdleGameContainer& container) : container(&container) {}
 
 void DemoPlayScreen::onCreated() {
     if (engine::SceneObject* child = sceneObject().find("_audioSource")) {
@@ -84,6 +88,24 @@ void DemoPlayScreen::lazyInitUiRootContext() {
     if (tutorialController) tutorialController->postTemplateInitialization(*this);
     if (notificationBoardController) notificationBoardController->postTemplateInitialization(*this);
     if (statisticsBoard) statisticsBoard->attach(*game);
+    wireSaveTransfer();
+}
+
+void DemoPlayScreen::wireSaveTransfer() {
+    if (!saveTransferBoard) return;
+    // A taken island is played in a play scene of its own.
+    saveTransfer = std::make_unique<SaveTransferFlow>(*game, *saveTransferBoard, platform(), true, [this] {
+        log("another island taken; the play scene starts again");
+        loadScene(SCENE_NAME);
+    });
+}
+
+void DemoPlayScreen::exportSave() {
+    if (saveTransfer) saveTransfer->exportSave();
+}
+
+void DemoPlayScreen::importSave() {
+    if (saveTransfer) saveTransfer->importSave();
 }
 
 void DemoPlayScreen::lazyInitLogicContext() {
@@ -110,8 +132,11 @@ void DemoPlayScreen::onLogicFrame() {
     BaseKorvelScreen::onLogicFrame();
     for (ILogicFrameListener* listener : logicFrameListeners) listener->onLogicFrame();
     if (IslandStatistics* statistics = game->statistics()) statistics->onLogicFrame();
-    if (logicFrameHelper->clockCount() % logicFrameHelper->secondToFrameNum(idleclock::AUTOSAVE_SECONDS) == 0)
-        SaveCurrent(true);
+    game->saves().notePlayFrame();
+    if (logicFrameHelper->clockCount() % logicFrameHelper->secondToFrameNum(idleclock::AUTOSAVE_SECONDS) ==
+        0) {
+        if (SaveCurrent(true)) game->saves().afterAutosave();
+    }
 }
 
 bool DemoPlayScreen::SaveCurrent(bool isAuto) {

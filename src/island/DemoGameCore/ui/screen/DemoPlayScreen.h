@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "gamelib/context/GameplayListeners.h"
 
 class AwayBoard;
+class SaveTransferBoard;
+class SaveTransferFlow;
 class StatisticsBoard;
 class DemoIdleGameContainer;
 class SystemMenuController;
@@ -37,7 +40,7 @@ class DemoPlayScreen : public BaseKorvelScreen<DemoIdleGame, RootSaveData> {
 public:
     static inline const std::string SCENE_NAME = "GamePlayScene";
 
-    explicit DemoPlayScreen(DemoIdleGameContainer& container) : container(&container) {}
+    explicit DemoPlayScreen(DemoIdleGameContainer& container);
     // The game outlives the scene: the panels leave the event manager's lists here. The screen's
     // object is the scene's first, so it goes while the panels still exist.
     ~DemoPlayScreen() override;
@@ -55,6 +58,11 @@ public:
     void backToMenu();
     // The run's language.
     Language language() const;
+    // "Export save": the island saved, written as a file and its code copied; the board says where.
+    void exportSave();
+    // "Import save": the code on the clipboard (in the browser, the page's file chooser), shown on the
+    // board before it is taken; a file dropped on the window is offered the same way.
+    void importSave();
 
     const std::string& area() const { return area_; }
     engine::AudioSource* audioSource() const { return audioSource_; }
@@ -71,6 +79,7 @@ public:
     NotificationBoardController* notificationBoardController = nullptr;
     AwayBoard* awayBoard = nullptr;
     StatisticsBoard* statisticsBoard = nullptr;
+    SaveTransferBoard* saveTransferBoard = nullptr;
 
 protected:
     void onCreated() override;
@@ -85,6 +94,7 @@ private:
     void lazyInitUiRootContext();
     void lazyInitLogicContext();
     void log(const std::string& message);
+    void wireSaveTransfer();
 
     DemoIdleGameContainer* container;
     engine::AudioSource* audioSource_ = nullptr;
@@ -92,4 +102,5 @@ private:
     std::string startArea;
     std::vector<ILogicFrameListener*> logicFrameListeners;
     std::vector<IGameAreaChangeListener*> gameAreaChangeListeners;
+    std::unique_ptr<SaveTransferFlow> saveTransfer;
 };
