@@ -80,10 +80,9 @@ IslandSaves::Offered IslandSaves::offered(const SaveImport::Result& read, bool r
     Offered result;
     result.offer = transfer_.offerOf(read);
     const std::size_t inAll = game->idleGameplayExport()
-                                  .gameplayContext->achievementManager->getAchievementInfoPackage()
-                                  .allAchievementList.size();
+                                  .gameplayContext->achievementManager->getAchievementInfoPackage().total;
     result.message.title =
-        restore ? SaveTransferTexts::restoreTitle(lang) : SaveTransferTexts::importTitle(lang);
+        restore ? SaveTransferTexts::restoreTitle(lang) : SaveTransferTexts::importQuestion(lang);
     result.message.text = SaveTransferTexts::preview(
         lang, IslandSaveSummary::of(result.offer->gameplay), inAll, result.offer->savedAtUnixSeconds,
         result.offer->repairs.size(), game->playerSettings().current().numberNotation);
@@ -131,8 +130,7 @@ bool IslandSaves::take(const Transfer::Offer& offer, const std::string& kind, bo
 std::vector<IslandSaves::EarlierIsland> IslandSaves::earlierIslands() {
     const Language lang = language();
     const std::size_t inAll = game->idleGameplayExport()
-                                  .gameplayContext->achievementManager->getAchievementInfoPackage()
-                                  .allAchievementList.size();
+                                  .gameplayContext->achievementManager->getAchievementInfoPackage().total;
     std::vector<EarlierIsland> islands;
     for (const RestorePoints::Point& point : transfer_.restorePoints().list()) {
         EarlierIsland island;

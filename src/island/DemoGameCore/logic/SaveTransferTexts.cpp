@@ -74,6 +74,10 @@ std::string importTitle(Language language) {
     return importLabel(language);
 }
 
+std::string importQuestion(Language language) {
+    return pick(language, "Import this island?", "导入这个岛屿？");
+}
+
 std::string nothingOnClipboard(Language language, bool browser) {
     return browser ? pick(language,
                           "There is no save code on the clipboard. Paste a save code into this page, or "

@@ -34,6 +34,8 @@ std::string exportFailed(Language language, const std::string& reason);
 std::string nothingToExport(Language language);
 
 std::string importTitle(Language language);
+// Over the preview of an island to import.
+std::string importQuestion(Language language);
 std::string nothingOnClipboard(Language language, bool browser);
 // The browser's file chooser is open.
 std::string chooseOrPaste(Language language);

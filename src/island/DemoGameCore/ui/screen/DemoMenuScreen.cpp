@@ -102,6 +102,8 @@ void DemoMenuScreen::show() {
 void DemoMenuScreen::wireSaveTransfer() {
     engine::SceneObject* board = popup(SAVE_TRANSFER_OBJECT);
     if (!board) return;
+    // It listens while its board is hidden (its own object is not a popup).
+    board->setActive(true);
     saveTransfer =
         std::make_unique<SaveTransferFlow>(*game, board->requireComponent<SaveTransferBoard>(), platform(),
                                            false, [this] { loadScene(DemoPlayScreen::SCENE_NAME); });
