@@ -17,6 +17,7 @@
 #include "DemoGameCore/logic/RateText.h"
 #include "DemoGameCore/logic/ResourceWords.h"
 #include "DemoGameCore/logic/SaveNoticeTexts.h"
+#include "DemoGameCore/logic/SaveTransferTexts.h"
 #include "DemoGameCore/logic/VerdaloAchievementLoader.h"
 #include "DemoGameCore/ui/offline/OfflineTexts.h"
 #include "NewUI/board/BoardTexts.h"
@@ -173,6 +174,49 @@ TEST(EnglishTexts, EveryTableTheIslandShowsInAnEnglishRunIsEnglish) {
         reason.missing = 12;
         walk.add("reason", NewUI::reasonText(reason, EN, NumberNotation::FULL));
     }
+    namespace st = SaveTransferTexts;
+    for (const std::string& text :
+         {st::exportLabel(EN),
+          st::importLabel(EN),
+          st::earlierIslandsLabel(EN),
+          st::saveRowLabel(EN),
+          st::okLabel(EN),
+          st::cancelLabel(EN),
+          st::backLabel(EN),
+          st::importConfirmLabel(EN),
+          st::restoreLabel(EN),
+          st::exportTitle(EN),
+          st::exported(EN, "/home/a/Documents/verdalo-island-20240305T070809Z.json", false, true),
+          st::exported(EN, "verdalo-island-20240305T070809Z.json", true, false),
+          st::exportFailed(EN, "disk full"),
+          st::nothingToExport(EN),
+          st::importTitle(EN),
+          st::importQuestion(EN),
+          st::nothingOnClipboard(EN, false),
+          st::nothingOnClipboard(EN, true),
+          st::chooseOrPaste(EN),
+          st::refusedTitle(EN),
+          st::replaceFailed(EN),
+          st::restoreTitle(EN),
+          st::earlierIslandsTitle(EN),
+          st::noEarlierIslands(EN),
+          st::storageNotice(EN),
+          st::preview(EN, IslandSaveSummary{StageId::STAGE_3, -5, 5, 3, 2}, 20, 1709622489, 3,
+                      NumberNotation::FULL),
+          st::preview(EN, IslandSaveSummary{}, 20, std::nullopt, 0, NumberNotation::SHORT),
+          st::pointLine(EN, 1709622489, RestorePointKinds::HOURLY, IslandSaveSummary{}, 20,
+                        NumberNotation::FULL),
+          st::pointLine(EN, 1709622489, RestorePointKinds::NEW_GAME, std::nullopt, 20, NumberNotation::FULL)})
+        walk.add("saves that travel", text);
+    for (const std::string& kind : {RestorePointKinds::HOURLY, RestorePointKinds::NEW_GAME,
+                                    RestorePointKinds::IMPORT, RestorePointKinds::RESTORE})
+        walk.add("restore point", st::pointKind(EN, kind));
+    for (SaveImportProblem problem :
+         {SaveImportProblem::Empty, SaveImportProblem::NotASave, SaveImportProblem::OtherGame,
+          SaveImportProblem::NewerVersion, SaveImportProblem::Truncated, SaveImportProblem::Altered,
+          SaveImportProblem::Damaged, SaveImportProblem::TooLarge, SaveImportProblem::NoGame,
+          SaveImportProblem::Unreadable})
+        walk.add("refusal", st::refusal(EN, problem));
     walk.add("upgrade hint", NewUI::upgradeHintText(50, EN));
     walk.add("rate", rateText(35, 1, EN, NumberNotation::FULL));
     walk.add("rate", rateText(-35, 5, EN, NumberNotation::SHORT));

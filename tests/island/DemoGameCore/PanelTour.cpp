@@ -6,9 +6,11 @@
 #include "DemoGameCore/logic/GovernmentProficiencyComponent.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "DemoGameCore/logic/OrganizationProficiencyComponent.h"
+#include "DemoGameCore/logic/SaveTransferTexts.h"
 #include "DemoGameCore/ui/offline/AwayBoard.h"
 #include "DemoGameCore/ui/offline/CatchUpBoard.h"
 #include "DemoGameCore/ui/offline/StatisticsBoard.h"
+#include "DemoGameCore/ui/scene/SaveTransferScene.h"
 #include "NewUI/board/BoardManager.h"
 #include "NewUI/quest/QuestManager.h"
 #include "engine/ui/Text.h"
@@ -19,6 +21,8 @@
 #include "gamelib/resource/StorageManager.h"
 #include "offline/AwayTime.h"
 #include "offline/OfflineCatchUp.h"
+#include "panels/EarlierIslandsBoard.h"
+#include "panels/SaveTransferBoard.h"
 #include "panels/SystemMenuController.h"
 
 namespace {
@@ -96,6 +100,56 @@ void PanelTour::menuStops(const Look& look) {
     catchUp.setProgress(1.0f);
     shown(look, "catch-up");
     catchUp.sceneObject().setActive(false);
+
+    saveTransferStops(look, POPUPS + SAVE_TRANSFER_OBJECT, "menu-");
+    EarlierIslandsBoard& earlier = component<EarlierIslandsBoard>(POPUPS + EARLIER_ISLANDS_OBJECT);
+    const EarlierIslandsBoard::Texts texts{
+        SaveTransferTexts::earlierIslandsTitle(language), SaveTransferTexts::noEarlierIslands(language),
+        SaveTransferTexts::restoreLabel(language), SaveTransferTexts::backLabel(language)};
+    earlier.show(texts, {});
+    shown(look, "earlier-islands-none");
+    // A page of the longest lines: the longest kind, a debt, every achievement; one that cannot be read.
+    std::vector<EarlierIslandsBoard::Row> rows;
+    const IslandSaveSummary longest{StageId::STAGE_3, DEBT, WOOD_PILE, 85, 20};
+    for (const std::string* kind : {&RestorePointKinds::NEW_GAME, &RestorePointKinds::RESTORE,
+                                    &RestorePointKinds::IMPORT, &RestorePointKinds::HOURLY}) {
+        rows.push_back(
+            {SaveTransferTexts::pointLine(language, 4102444799, *kind, longest, 20, notation), [] {}});
+    }
+    rows.push_back({SaveTransferTexts::pointLine(language, 4102444799, RestorePointKinds::HOURLY,
+                                                 std::nullopt, 20, notation),
+                    nullptr});
+    for (int i = 0; i < 3; ++i) rows.push_back(rows.front());
+    earlier.show(texts, rows);
+    shown(look, "earlier-islands");
+    clickUi(POPUPS + EARLIER_ISLANDS_OBJECT + "/" + std::string(EarlierIslandsBoard::NEXT_BUTTON));
+    shown(look, "earlier-islands-page-2");
+    earlier.close();
+}
+
+// The board of saves that travel at its longest: a preview of the largest island, the export's message
+// with a long path, the longest refusal, and the browser's notice.
+void PanelTour::saveTransferStops(const Look& look, const std::string& path, const std::string& prefix) {
+    namespace st = SaveTransferTexts;
+    SaveTransferBoard& board = component<SaveTransferBoard>(path);
+    const IslandSaveSummary longest{StageId::STAGE_3, DEBT, WOOD_PILE, 85, 20};
+    board.showQuestion(st::importQuestion(language),
+                       st::preview(language, longest, 20, 4102444799, 9999, notation),
+                       st::importConfirmLabel(language), st::cancelLabel(language), [] {});
+    shown(look, prefix + "import-preview");
+    const std::string longPath =
+        "/home/a-player-with-a-long-name/Documents/Saved "
+        "games/Islands/verdalo-island-20991231T235959Z-12.json";
+    board.showMessage(st::exportTitle(language), st::exported(language, longPath, false, true),
+                      st::okLabel(language));
+    shown(look, prefix + "export-message");
+    board.showMessage(st::refusedTitle(language), st::refusal(language, SaveImportProblem::NewerVersion),
+                      st::okLabel(language));
+    shown(look, prefix + "import-refused");
+    board.showQuestion(st::exportTitle(language), st::storageNotice(language), st::exportLabel(language),
+                       st::okLabel(language), [] {});
+    shown(look, prefix + "storage-notice");
+    board.close();
 }
 
 void PanelTour::enterStageOne() {
@@ -154,6 +208,7 @@ void PanelTour::playStops(const Look& look) {
     menu.printOnSave(false, false);
     shown(look, "notices-save-failed");
 
+    saveTransferStops(look, "Canvas/" + std::string(SAVE_TRANSFER_OBJECT), "play-");
     clickUi("Canvas/SystemMenu/PauseBtn");
     shown(look, "system-menu");
     clickUi("Canvas/SystemMenu/ingameMenu/SettingBtn");

@@ -25,6 +25,7 @@ private:
     void menuStops(const Look& look);
     void playStops(const Look& look);
     void boardStops(const Look& look);
+    void saveTransferStops(const Look& look, const std::string& path, const std::string& prefix);
     void enterStageOne();
     void closeAchievementBoards();
     void hover(const std::string& path);

@@ -28,7 +28,7 @@ Paper paperOf(float width, float height) {
 
 void buildSaveTransferBoard(engine::ObjectBuilder& parent, engine::Resources& r, const std::string& name) {
     constexpr float WIDTH = 700.0f;
-    constexpr float HEIGHT = 470.0f;
+    constexpr float HEIGHT = 500.0f;
     constexpr float TITLE_HEIGHT = 40.0f;
     constexpr float BUTTON_WIDTH = 210.0f;
     constexpr float BUTTON_HEIGHT = 52.0f;
