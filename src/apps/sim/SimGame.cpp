@@ -9,8 +9,10 @@ SimGame::SimGame(uint64_t seed, std::ostream& out, std::ostream& err, bool print
                  const std::optional<std::string>& saveDir, std::optional<Language> language)
     : random(seed), frontend(out, err, printLog) {
     if (saveDir) {
-        saveTool =
+        auto tool =
             std::make_unique<FileSaveTool<RootSaveData>>(frontend, *saveDir, RootSaveData::Factory::INSTANCE);
+        fileSaveTool = tool.get();
+        saveTool = std::move(tool);
     } else {
         saveTool = std::make_unique<MemorySaveTool<RootSaveData>>();
     }

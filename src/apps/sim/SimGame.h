@@ -12,6 +12,7 @@
 #include "gamelib/context/ClockConstants.h"
 #include "gamelib/context/IdleGameplayExport.h"
 #include "gamelib/portable/RandomSource.h"
+#include "gamelib/save/file/FileSaveTool.h"
 #include "sim/ConsoleFrontend.h"
 
 // The island assembled as the game assembles it (frontend, save tool and handler, dictionary,
@@ -32,6 +33,8 @@ public:
     RandomSource random;
     ConsoleFrontend frontend;
     std::unique_ptr<ISaveTool<RootSaveData>> saveTool;
+    // The same tool when the save is a file (--save-dir); nothing otherwise.
+    FileSaveTool<RootSaveData>* fileSaveTool = nullptr;
     std::unique_ptr<DemoSaveHandler> saveHandler;
     DemoGameDictionary dictionary;
     DemoChildGameConfig config;

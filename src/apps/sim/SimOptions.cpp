@@ -39,10 +39,20 @@ SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
             if (!value(v) || !parseNumber(v, o.stage) || o.stage < 1 || o.stage > 3) {
                 return fail("--stage needs 1, 2 or 3");
             }
+            o.stageGiven = true;
         } else if (a == "--seconds") {
             if (!value(v) || !parseNumber(v, o.seconds) || o.seconds < 0 || o.seconds > MAX_SECONDS) {
                 return fail("--seconds needs a whole number of seconds from 0 to 100000000");
             }
+            o.secondsGiven = true;
+        } else if (a == "--export-code") {
+            o.exportCode = true;
+        } else if (a == "--import") {
+            // "-" is standard input, not a flag.
+            if (i + 1 >= args.size() || (args[i + 1] != "-" && args[i + 1].rfind("--", 0) == 0) ||
+                args[i + 1].empty())
+                return fail("--import needs a file, or - for standard input");
+            o.importSource = args[++i];
         } else if (a == "--policy") {
             if (!value(v) || (v != "idle" && v != "greedy")) return fail("--policy needs idle or greedy");
             o.policy = v == "idle" ? SimPolicy::Idle : SimPolicy::Greedy;
@@ -70,7 +80,17 @@ SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.continueGame && !o.saveDir) return fail("--continue needs --save-dir");
+    if (o.importSource && !o.saveDir) return fail("--import needs --save-dir");
+    if (o.exportCode && !o.saveDir) return fail("--export-code needs --save-dir");
+    if (o.importSource && o.stageGiven)
+        return fail("--import replaces the saved game: continue it with --continue, not --stage");
+    if ((o.importSource || o.exportCode) && !simPlays(o) && o.secondsGiven)
+        return fail("--seconds with --import or --export-code needs --continue or --stage");
     return SimOptionsResult{o, ""};
+}
+
+bool simPlays(const SimOptions& options) {
+    return options.continueGame || options.stageGiven || (!options.importSource && !options.exportCode);
 }
 
 std::string simUsage() {
@@ -94,6 +114,13 @@ Usage: verdalo-sim [options]
   --lang en|cn        language of the run (default: the save's, English without one)
   --save-dir DIR      read and write DIR/save.json as the game does; autosave every 300 logic frames
   --continue          continue the game in DIR/save.json instead of starting a stage
+  --import FILE       put the save in FILE (a save code, or an exported or plain save file; - reads
+                      standard input) in DIR/save.json through the game's own checks, first keeping
+                      the save it replaces as DIR/save.json.replaced-<UTC time> and among the
+                      earlier islands; exit 3 with the reason when it cannot be used (nothing is
+                      changed). With --continue the imported game is then played.
+  --export-code       print the save code of DIR/save.json (one line) on standard output, after the
+                      run when there is one (--continue or --stage)
   --report-every S    print a table row every S seconds of logic time, 1 to 100000000
   --csv FILE          also write the table's rows to FILE as CSV (with --report-every, every
                       row; without, the last)
@@ -102,7 +129,8 @@ Usage: verdalo-sim [options]
   --log               print the game's log lines
   --help              this text
 
-Exit codes: 0 done; 2 bad arguments; 3 --continue without a readable save; 4 a save failed;
+Exit codes: 0 done; 2 bad arguments; 3 --continue without a readable save, an --import that cannot
+be used, or nothing to --export-code; 4 a save failed;
 5 the --csv or --chart file could not be written; 6 the game (or another simulator) is running
 with the save in DIR.
 )";

@@ -17,6 +17,13 @@ struct SimOptions {
     std::optional<Language> language;
     std::optional<std::string> saveDir;
     bool continueGame = false;
+    bool stageGiven = false;
+    bool secondsGiven = false;
+    // Put this save (a code, an exported or a plain save file; "-" for standard input) in
+    // DIR/save.json before anything else.
+    std::optional<std::string> importSource;
+    // Print the save code of DIR/save.json after everything else.
+    bool exportCode = false;
     std::optional<int64_t> reportEverySeconds;
     // The report's rows as CSV into this file.
     std::optional<std::string> csvFile;
@@ -33,4 +40,6 @@ struct SimOptionsResult {
 };
 
 SimOptionsResult parseSimOptions(const std::vector<std::string>& args);
+// Whether the options play a game (a stage, or the saved one) rather than only import or export.
+bool simPlays(const SimOptions& options);
 std::string simUsage();

@@ -13,8 +13,13 @@
 #include "sim/SimChartModule.h"
 #include "sim/SimGame.h"
 #include "sim/SimReport.h"
+#include "sim/SimSaveTransfer.h"
 
-int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& err) {
+namespace {
+int play(const SimOptions& options, SimGame& game, std::ostream& out, std::ostream& err);
+}  // namespace
+
+int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& err, std::istream& in) {
     // Held to the end of the run, so that the game cannot write over this run's saves, nor this run
     // over the game's.
     std::optional<SaveFolderLock> lock;
@@ -29,6 +34,21 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
             err << "verdalo-sim: warning: " << lock->reason() << "; going on without the lock\n";
     }
     SimGame game(options.seed, out, err, options.log, options.saveDir, options.language);
+    if (options.importSource) {
+        if (const std::optional<int> refused =
+                SimSaveTransfer::importSave(game, *options.importSource, in, err))
+            return *refused;
+    }
+    if (!simPlays(options))
+        return options.exportCode ? SimSaveTransfer::exportCode(game, out, err) : SIM_EXIT_DONE;
+    const int played = play(options, game, out, err);
+    if (played != SIM_EXIT_DONE || !options.exportCode) return played;
+    return SimSaveTransfer::exportCode(game, out, err);
+}
+
+namespace {
+
+int play(const SimOptions& options, SimGame& game, std::ostream& out, std::ostream& err) {
     DemoSaveHandler& saveHandler = *game.saveHandler;
     IdleGameplayExport& gameplay = *game.gameplay;
     constexpr int32_t LOGIC_FRAME_PER_SECOND = SimGame::LOGIC_FRAME_PER_SECOND;
@@ -132,3 +152,5 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     }
     return SIM_EXIT_DONE;
 }
+
+}  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iostream>
+#include <istream>
 #include <ostream>
 
 #include "sim/SimOptions.h"
@@ -7,6 +9,7 @@
 // Exit codes of the simulator.
 constexpr int SIM_EXIT_DONE = 0;
 constexpr int SIM_EXIT_BAD_ARGUMENTS = 2;
+// --continue without a readable save, an --import that cannot be used, nothing to --export-code.
 constexpr int SIM_EXIT_NO_SAVE_TO_CONTINUE = 3;
 constexpr int SIM_EXIT_SAVE_FAILED = 4;
 // The --csv or --chart file could not be written.
@@ -15,4 +18,6 @@ constexpr int SIM_EXIT_OUTPUT_NOT_WRITTEN = 5;
 constexpr int SIM_EXIT_SAVE_IN_USE = 6;
 
 // Runs one game with the same core, content and save code as the game; returns the exit code.
-int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& err);
+// `in` is what --import - reads.
+int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& err,
+                  std::istream& in = std::cin);

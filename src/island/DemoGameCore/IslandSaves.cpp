@@ -30,7 +30,7 @@ IslandSaves::IslandSaves(DemoIdleGame& game, FileSaveTool<RootSaveData>& tool, e
       platform(&platform),
       clock(std::move(clock)),
       documents(std::move(documents)),
-      transfer_(tool, game.demoSaveHandler(), CODE_GAME) {}
+      transfer_(tool, game.demoSaveHandler(), IslandSaveNames::CODE_GAME) {}
 
 Language IslandSaves::language() const {
     return game->idleGameplayExport().language.value_or(Language::EN);
@@ -55,7 +55,7 @@ IslandSaves::Message IslandSaves::exportSave(bool gameRunning) {
     std::string written;
     try {
         written = SaveExport::writeFile(browser ? std::string(BROWSER_EXPORT_FOLDER) : documents().string(),
-                                        EXPORT_STEM, *text, now);
+                                        IslandSaveNames::EXPORT_STEM, *text, now);
     } catch (const std::exception& e) {
         game->frontend().log(TAG, std::string("error: export not written: ") + e.what());
         return {title, SaveTransferTexts::exportFailed(lang, e.what())};
@@ -79,8 +79,8 @@ IslandSaves::Offered IslandSaves::offered(const SaveImport::Result& read, bool r
     }
     Offered result;
     result.offer = transfer_.offerOf(read);
-    const std::size_t inAll = game->idleGameplayExport()
-                                  .gameplayContext->achievementManager->getAchievementInfoPackage().total;
+    const std::size_t inAll =
+        game->idleGameplayExport().gameplayContext->achievementManager->getAchievementInfoPackage().total;
     result.message.title =
         restore ? SaveTransferTexts::restoreTitle(lang) : SaveTransferTexts::importQuestion(lang);
     result.message.text = SaveTransferTexts::preview(
@@ -129,8 +129,8 @@ bool IslandSaves::take(const Transfer::Offer& offer, const std::string& kind, bo
 
 std::vector<IslandSaves::EarlierIsland> IslandSaves::earlierIslands() {
     const Language lang = language();
-    const std::size_t inAll = game->idleGameplayExport()
-                                  .gameplayContext->achievementManager->getAchievementInfoPackage().total;
+    const std::size_t inAll =
+        game->idleGameplayExport().gameplayContext->achievementManager->getAchievementInfoPackage().total;
     std::vector<EarlierIsland> islands;
     for (const RestorePoints::Point& point : transfer_.restorePoints().list()) {
         EarlierIsland island;

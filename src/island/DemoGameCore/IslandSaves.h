@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DemoGameCore/logic/IslandSaveNames.h"
 #include "DemoGameCore/logic/IslandSaveSummary.h"
 #include "DemoGameCore/logic/RootSaveData.h"
 #include "engine/platform/Platform.h"
@@ -21,10 +22,6 @@ class DemoIdleGame;
 class IslandSaves {
 public:
     using Transfer = SaveTransfer<RootSaveData>;
-    // The island's codes begin "VERDALO-1:".
-    static constexpr const char* CODE_GAME = "VERDALO";
-    // Exported files: "verdalo-island-<UTC time>.json".
-    static constexpr const char* EXPORT_STEM = "verdalo-island";
     // One restore point per hour of play (logic time in the play scene).
     static constexpr int64_t HOURLY_POINT_FRAMES = int64_t{3600} * 30;
 

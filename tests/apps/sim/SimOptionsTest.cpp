@@ -47,6 +47,12 @@ TEST(SimOptions, BadArgumentsNameTheArgument) {
         {{"--csv", "--log"}, "--csv needs a file"},
         {{"--chart", "--seconds", "10"}, "--chart needs a PNG file"},
         {{"--stage", "--seconds"}, "--stage"},
+        {{"--import", "a.json"}, "--import needs --save-dir"},
+        {{"--export-code"}, "--export-code needs --save-dir"},
+        {{"--save-dir", "d", "--import"}, "--import needs a file"},
+        {{"--save-dir", "d", "--import", "--continue"}, "--import needs a file"},
+        {{"--save-dir", "d", "--import", "a.json", "--stage", "2"}, "--import replaces the saved game"},
+        {{"--save-dir", "d", "--export-code", "--seconds", "60"}, "--seconds with --import or --export-code"},
     };
     for (const Case& c : cases) {
         SimOptionsResult r = parseSimOptions(c.args);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "DemoGameCore/logic/IslandSaveNames.h"
 #include "DemoGameCore/logic/IslandSaveSummary.h"
 #include "gamelib/context/Language.h"
 #include "gamelib/portable/NumberNotation.h"
@@ -65,13 +66,3 @@ std::string pointLine(Language language, int64_t keptAtUnixSeconds, const std::s
 std::string storageNotice(Language language);
 
 }  // namespace SaveTransferTexts
-
-// The kinds of restore points the island keeps, as their files name them.
-namespace RestorePointKinds {
-inline const std::string HOURLY = "hourly";
-inline const std::string NEW_GAME = "newgame";
-inline const std::string IMPORT = "import";
-inline const std::string RESTORE = "restore";
-// Hourly ones are kept for the last day of play.
-inline constexpr std::size_t MAX_HOURLY = 24;
-}  // namespace RestorePointKinds
