@@ -1,5 +1,6 @@
 # Writes the seed corpus: the save verdalo-sim leaves after playing each stage greedily, a game
-# continued from it, and an idle one in Chinese. Run as cmake -DSIM=<verdalo-sim> -DOUT=<dir> -P.
+# continued from it, and an idle one in Chinese, and the save code of each. Run as
+# cmake -DSIM=<verdalo-sim> -DOUT=<dir> -P.
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 set(RUNS
@@ -27,6 +28,11 @@ foreach(run IN LISTS RUNS)
         message(FATAL_ERROR "verdalo-sim --continue failed (${result}) for stage ${stage}")
     endif()
     file(COPY_FILE ${dir}/save.json ${OUT}/stage${stage}-${policy}-${seconds}-continued.json)
+    execute_process(COMMAND ${SIM} --export-code --save-dir ${dir}
+                    OUTPUT_FILE ${OUT}/stage${stage}-${policy}-${seconds}-continued.code RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "verdalo-sim --export-code failed (${result}) for stage ${stage}")
+    endif()
     file(REMOVE_RECURSE ${dir})
     math(EXPR n "${n} + 1")
 endforeach()

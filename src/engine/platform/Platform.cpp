@@ -13,31 +13,33 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-// The page's side (web/pre.js): its clipboard, downloads, file chooser, what was chosen, dropped or
-// pasted there, and the browser's answer about keeping the site's data.
+// The page's side (web/pre.js, Module.verdaloSaves): its clipboard, downloads, file chooser, what was
+// chosen, dropped or pasted there, and the browser's answer about keeping the site's data.
 EM_JS(void, verdaloPageCopy, (const char* text), {
-    if (Module.verdaloPage && Module.verdaloPage.copy) Module.verdaloPage.copy(UTF8ToString(text));
+    if (Module.verdaloSaves && Module.verdaloSaves.copy) Module.verdaloSaves.copy(UTF8ToString(text));
 });
 EM_JS(int, verdaloPageDownload, (const char* path, const char* name), {
-    return Module.verdaloPage && Module.verdaloPage.download
-               ? Module.verdaloPage.download(UTF8ToString(path), UTF8ToString(name))
+    return Module.verdaloSaves && Module.verdaloSaves.download
+               ? Module.verdaloSaves.download(UTF8ToString(path), UTF8ToString(name))
                : 0;
 });
-EM_JS(int, verdaloPageChooseFile, (),
-      { return Module.verdaloPage && Module.verdaloPage.chooseFile ? Module.verdaloPage.chooseFile() : 0; });
-// "F" and a path, or "T" and a text; 0 when nothing waits. The caller frees it.
-EM_JS(char*, verdaloPageTakeDrop, (), {
-    var drop = Module.verdaloPage && Module.verdaloPage.takeDrop ? Module.verdaloPage.takeDrop() : null;
-    if (!drop) return 0;
-    var text = (drop.kind == = 'file' ? 'F' : 'T') + drop.value;
-    var size = lengthBytesUTF8(text) + 1;
-    var out = _malloc(size);
-    stringToUTF8(text, out, size);
-    return out;
+EM_JS(int, verdaloPageChooseFile, (), {
+    return Module.verdaloSaves && Module.verdaloSaves.chooseFile ? Module.verdaloSaves.chooseFile() : 0;
+});
+// The next drop as "F" and a path or "T" and a text: its size in bytes with the ending zero (0 when
+// nothing waits), then the copy into a buffer of that size.
+EM_JS(int, verdaloPageNextDropSize, (), {
+    var drop = Module.verdaloSaves && Module.verdaloSaves.peekDrop ? Module.verdaloSaves.peekDrop() : null;
+    return drop ? lengthBytesUTF8((drop.kind == "file" ? "F" : "T") + drop.value) + 1 : 0;
+});
+EM_JS(void, verdaloPageTakeDrop, (char* out, int size), {
+    var drop = Module.verdaloSaves.takeDrop();
+    stringToUTF8((drop.kind == "file" ? "F" : "T") + drop.value, out, size);
 });
 EM_JS(int, verdaloPageTakeStorageNotice, (), {
-    return Module.verdaloPage && Module.verdaloPage.takeStorageNotice ? Module.verdaloPage.takeStorageNotice()
-                                                                      : 0;
+    return Module.verdaloSaves && Module.verdaloSaves.takeStorageNotice
+               ? Module.verdaloSaves.takeStorageNotice()
+               : 0;
 });
 #endif
 
@@ -139,9 +141,10 @@ std::string Platform::clipboardText() const {
 
 std::vector<Platform::Drop> Platform::takeDrops() {
 #ifdef __EMSCRIPTEN__
-    while (char* drop = verdaloPageTakeDrop()) {
-        const std::string text(drop);
-        free(drop);
+    for (int size = verdaloPageNextDropSize(); size > 0; size = verdaloPageNextDropSize()) {
+        std::vector<char> buffer(static_cast<std::size_t>(size));
+        verdaloPageTakeDrop(buffer.data(), size);
+        const std::string text(buffer.data());
         if (!text.empty()) addDrop({text[0] == 'F' ? Drop::Kind::File : Drop::Kind::Text, text.substr(1)});
     }
 #endif

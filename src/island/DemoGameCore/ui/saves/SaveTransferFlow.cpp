@@ -18,6 +18,8 @@ SaveTransferFlow::SaveTransferFlow(DemoIdleGame& game, SaveTransferBoard& board,
     };
     board.whenIdle = [this] {
         if (!this->platform->takeStorageMayBeClearedNotice()) return;
+        this->game->frontend().log("SaveTransferFlow",
+                                   "the browser may clear the save: told, with Export offered");
         const Language lang = language();
         this->board->showQuestion(
             SaveTransferTexts::exportTitle(lang), SaveTransferTexts::storageNotice(lang),
