@@ -9,7 +9,8 @@
 #                    the address
 #   web.sh bench     the logic-frame timing as WebAssembly under node, then natively
 #   web.sh test      play build/web in headless Chromium: menu, New Game, Stage 1, autosave,
-#                    reload, Continue restores the island (screenshot in build/web-test/)
+#                    reload, Continue restores the island, saves exported to and imported from the
+#                    native simulator (VERDALO_NATIVE_BUILD's verdalo-sim; screenshots in build/web-test/)
 # The library cache lives in $VERDALO_WEB_CACHE (default ~/.cache/verdalo-web), outside git.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -282,11 +283,17 @@ browser_test() {
         python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
         sleep 0.1
     done
+    # The native simulator imports the page's exports and saves the islands the page imports: the
+    # round trips of saves between the desktop and the browser (VERDALO_NATIVE_BUILD names its build).
+    local native="${VERDALO_NATIVE_BUILD:-$ROOT/build/web-native}"
+    [ -f "$native/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERDALO_UNITY=ON \
+        -DVERDALO_BUILD_TESTS=OFF >/dev/null
+    cmake --build "$native" --target verdalo-sim >/dev/null
     # The driver imports puppeteer-core from the cache's node_modules, beside which it must sit.
     cp "$ROOT/web/browser-test.mjs" "$CACHE/node/"
     # The test stops the server itself to play with the network off.
-    VERDALO_WEB_TEST_SERVER_PID=$server node "$CACHE/node/browser-test.mjs" "http://127.0.0.1:$port/" \
-        "$results" || status=$?
+    VERDALO_SIM="$native/src/apps/sim/verdalo-sim" VERDALO_WEB_TEST_SERVER_PID=$server \
+        node "$CACHE/node/browser-test.mjs" "http://127.0.0.1:$port/" "$results" || status=$?
     kill "$server" 2>/dev/null || true
     echo "web: screenshots in $results"
     return $status

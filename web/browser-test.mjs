@@ -6,10 +6,16 @@
 // on, the stored save stays the previous one and the next save tries again. A phone: the portrait
 // notice, the first tap that starts the sound, asks for fullscreen and acts. The exit button's page
 // and its way back; then the network off: the page starts again from its offline copy and plays.
+// Saves that travel: the first save asks the browser to keep the site's storage
+// (navigator.storage.persist(), refused here), the game then says once that the browser may clear the
+// save and offers Export, whose download and code the native simulator imports as the same island;
+// an island the native simulator saved imports in the page by a chosen file and by a pasted code, as
+// the same island. A browser that keeps the storage gets no notice.
 // Prints the time to the first menu frame and the CPU share of the resting play scene (the main
 // thread and all the browser's processes; VERDALO_WEB_TEST_REST_SECONDS long, 5 by default).
-//   node browser-test.mjs <url> <output-folder>
+//   VERDALO_SIM=<native verdalo-sim> node browser-test.mjs <url> <output-folder>
 import puppeteer from 'puppeteer-core';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 
@@ -22,6 +28,12 @@ const STAGE_1 = [282, 454];
 const PAUSE = [976, 48];
 const EXIT = [572, 444];
 const HELP = [1000, 690];
+// The system menu's "Export save" and "Import save"; the save board's confirm, cancel and one button.
+const EXPORT = [434, 557];
+const IMPORT = [590, 557];
+const BOARD_CONFIRM = [395, 533];
+const BOARD_OK = [512, 533];
+const SIM = process.env.VERDALO_SIM;
 const REST_SECONDS = Number(process.env.VERDALO_WEB_TEST_REST_SECONDS || 5);
 
 fs.mkdirSync(out, { recursive: true });
@@ -85,6 +97,20 @@ const instrument = (target) => target.evaluateOnNewDocument(() => {
   }
 });
 await instrument(page);
+// The browser's answers, recorded: it declines to keep the storage, and the clipboard keeps what the
+// page writes there.
+const recordSaves = (target, keeps) => target.evaluateOnNewDocument((kept) => {
+  window.verdaloPersistAsked = 0;
+  window.verdaloCopied = [];
+  if (navigator.storage) navigator.storage.persist = () => { window.verdaloPersistAsked++; return Promise.resolve(kept); };
+  if (navigator.clipboard) navigator.clipboard.writeText = (text) => { window.verdaloCopied.push(text); return Promise.resolve(); };
+}, keeps);
+await recordSaves(page, false);
+const downloads = path.join(out, 'downloads');
+fs.rmSync(downloads, { recursive: true, force: true });
+fs.mkdirSync(downloads, { recursive: true });
+const browserSession = await browser.target().createCDPSession();
+await browserSession.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
 async function firstFrame(timeoutMs, on = page) {
   const start = Date.now();
   while (Date.now() - start < timeoutMs) {
@@ -137,6 +163,111 @@ function summary(text) {
   return { stage: save.stageId, constructions: Object.keys(save.constructionSaveDataMap || {}).length,
            proficiency: Object.values(save.constructionSaveDataMap || {}).reduce((s, c) => s + (c.proficiency || 0), 0) };
 }
+// The native simulator on a save folder of its own; what it printed.
+const sim = (args, input) => execFileSync(SIM, args, { input, encoding: 'utf8', stdio: ['pipe', 'pipe', 'pipe'] });
+const gameplayOf = (text) => JSON.stringify(JSON.parse(text).gameplaySave);
+async function downloaded(before, timeoutMs) {
+  return waitFor('a downloaded export', async () => {
+    const names = fs.readdirSync(downloads).filter((n) => n.endsWith('.json') && !before.includes(n));
+    return names.length ? path.join(downloads, names[0]) : null;
+  }, timeoutMs);
+}
+const lineSince = (since, part) => lines.slice(since).some((l) => l.includes(part));
+
+// The island of the page exported (the notice's Export): the downloaded file and the code put on the
+// clipboard import natively as the island the page holds.
+async function browserToNative(since) {
+  await waitFor('the notice that the browser may clear the save', async () => lineSince(since, 'the browser may clear the save'), 20000);
+  if ((await page.evaluate(() => window.verdaloPersistAsked)) !== 1) fail('the first save did not ask the browser to keep the storage once');
+  await sleep(700);
+  await page.screenshot({ path: path.join(out, 'storage-notice.png') });
+  const before = fs.readdirSync(downloads);
+  const copiedBefore = (await page.evaluate(() => window.verdaloCopied.length));
+  await click(BOARD_CONFIRM);
+  const file = await downloaded(before, 15000);
+  await page.screenshot({ path: path.join(out, 'exported.png') });
+  await click(BOARD_OK);
+  const island = gameplayOf(fs.readFileSync(file, 'utf8'));
+  if (!/verdalo-island-\d{8}T\d{6}Z(-\d+)?\.json$/.test(file)) fail(`the download is named ${path.basename(file)}`);
+  const code = await waitFor('the save code on the clipboard', async () => {
+    const copied = await page.evaluate(() => window.verdaloCopied);
+    return copied.length > copiedBefore ? copied[copied.length - 1] : null;
+  }, 5000);
+  const back = path.join(out, 'native-from-browser');
+  fs.rmSync(back, { recursive: true, force: true });
+  sim(['--save-dir', path.join(back, 'file'), '--import', file]);
+  sim(['--save-dir', path.join(back, 'code'), '--import', '-'], code);
+  for (const kind of ['file', 'code']) {
+    if (gameplayOf(fs.readFileSync(path.join(back, kind, 'save.json'), 'utf8')) !== island) fail(`the page's exported ${kind} gave another island natively`);
+  }
+  console.log(`web-test: the page's export (${path.basename(file)}, a code of ${code.length} characters) imported natively as the same island`);
+}
+
+// Islands the native simulator saved: its save file chosen in the page and its code pasted there each
+// become the page's island, the same as natively.
+async function nativeToBrowser() {
+  const native = path.join(out, 'native-to-browser');
+  fs.rmSync(native, { recursive: true, force: true });
+  sim(['--save-dir', path.join(native, 'a'), '--stage', '3', '--seconds', '300', '--policy', 'greedy']);
+  sim(['--save-dir', path.join(native, 'b'), '--stage', '2', '--seconds', '120', '--policy', 'greedy']);
+  const code = sim(['--save-dir', path.join(native, 'b'), '--export-code']).trim();
+  const take = async (what, offer, island) => {
+    const since = lines.length;
+    await offer();
+    await sleep(1500);  // the board shows the island
+    await page.screenshot({ path: path.join(out, `import-${what}.png`) });
+    await click(BOARD_CONFIRM);
+    await waitFor(`the island imported by ${what}`, async () => lineSince(since, 'the saved game was replaced'), 15000);
+    const saved = await readSave();
+    if (gameplayOf(saved) !== island) fail(`the native island imported by ${what} is another island in the page`);
+    await waitFor('the play scene of the imported island', async () => lineSince(since, 'DemoPlayScreen] show done'), 15000);
+    await sleep(700);
+  };
+  await take('file', async () => {
+    await click(PAUSE);
+    const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), page.mouse.click(...IMPORT)]);
+    await sleep(500);
+    await chooser.accept([path.join(native, 'a', 'save.json')]);
+  }, gameplayOf(fs.readFileSync(path.join(native, 'a', 'save.json'), 'utf8')));
+  await take('code', async () => {
+    await page.evaluate((text) => {
+      const data = new DataTransfer();
+      data.setData('text/plain', text);
+      document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+    }, code);
+  }, gameplayOf(fs.readFileSync(path.join(native, 'b', 'save.json'), 'utf8')));
+  await page.screenshot({ path: path.join(out, 'imported.png') });
+  console.log('web-test: native islands imported in the page by file and by code as the same islands');
+}
+
+// A browser that keeps the site's storage: asked once at the first save, and no notice.
+async function keptStorageCheck() {
+  const context = await browser.createBrowserContext();
+  try {
+    const p = await context.newPage();
+    const keptLines = [];
+    watch(p, keptLines, 'kept');
+    await instrument(p);
+    await recordSaves(p, true);
+    await p.goto(url, { waitUntil: 'load' });
+    await firstFrame(60000, p);
+    if ((await p.evaluate(() => window.verdaloPersistAsked)) !== 0) return 'the browser was asked to keep the storage before any save';
+    await p.mouse.click(...NEW_GAME);
+    await sleep(700);
+    await p.mouse.click(...STAGE_1);
+    await waitFor('a save that reached the storage', async () => (await storage(p)).flushes > 0, 30000);
+    await sleep(2000);
+    if ((await p.evaluate(() => window.verdaloPersistAsked)) !== 1) return 'the first save did not ask the browser once to keep the storage';
+    if ((await storage(p)).persist !== 'granted') return `the page took the browser's answer as ${(await storage(p)).persist}`;
+    if (keptLines.some((l) => l.includes('the browser may clear the save'))) return 'a browser that keeps the storage was told it may clear the save';
+    return null;
+  } catch (e) {
+    return `kept storage: ${e.message}`;
+  } finally {
+    await context.close();
+  }
+}
+
 // CPU seconds of a process and all its descendants, from /proc (Linux).
 function treeCpuSeconds(rootPid) {
   const tick = 100;  // USER_HZ on Linux
@@ -313,7 +444,9 @@ try {
   await page.screenshot({ path: path.join(out, 'menu.png') });
   if (await readSave() !== null) fail('a fresh profile already has a save');
 
+  if (!SIM) fail('VERDALO_SIM names no native verdalo-sim: the round trips of saves cannot run');
   if (await page.evaluate(() => Module.verdaloLateAssets.done)) fail('the menu waited for the late pictures');
+  const beforeFirstSave = lines.length;
   await tap(NEW_GAME);
   await tap(STAGE_1);
   await sleep(1000);
@@ -333,11 +466,13 @@ try {
               `on the main thread, ${(100 * rest.all).toFixed(1)} % in all the browser's processes, ` +
               `at ${rest.fps.toFixed(0)} frames a second (${REST_SECONDS} s)`);
   // The other checks run beside the rest of this play-through, each in a page of its own.
-  const besides = [phoneCheck(), unreachableStorageCheck()];
+  const besides = [phoneCheck(), unreachableStorageCheck(), keptStorageCheck()];
+  await browserToNative(beforeFirstSave);
   const last = await readSave();
   await page.screenshot({ path: path.join(out, 'play.png') });
   if ((await storage()).failures > 0) fail('a save did not reach the browser storage');
 
+  const beforeReload = lines.length;
   await page.reload({ waitUntil: 'load' });
   await firstFrame(60000);
   const reloaded = await readSave();
@@ -358,6 +493,9 @@ try {
   // A new game's first autosave would hold what the first one held; a continued one has gone on.
   if (continued.proficiency <= saved.proficiency) fail('Continue started over instead of going on');
   await page.screenshot({ path: path.join(out, 'continued.png') });
+  // Told once: not again after the reload, though this page asked again at its first save.
+  if (lineSince(beforeReload, 'the browser may clear the save')) fail('the notice that the browser may clear the save came twice');
+  await nativeToBrowser();
 
   // The browser's storage failing, each way as a failure behaves; patched into the page's own
   // IndexedDB, so the game's real copy meets it. Each must be a failed save that the game lives

@@ -301,11 +301,13 @@ Module.verdaloSaves = (function () {
   var received = 0;
   var saves = {
     noticeDue: false,
+    // 1 when the page's clipboard was asked (it may still decline, later; said on the console).
     copy: function (text) {
-      if (!navigator.clipboard || typeof navigator.clipboard.writeText !== 'function') return;
+      if (!navigator.clipboard || typeof navigator.clipboard.writeText !== 'function') return 0;
       navigator.clipboard.writeText(text).catch(function (e) {
         console.warn('[web] the save code could not be put on the clipboard: ' + e);
       });
+      return 1;
     },
     download: function (path, name) {
       try {

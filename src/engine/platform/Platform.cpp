@@ -15,8 +15,8 @@
 
 // The page's side (web/pre.js, Module.verdaloSaves): its clipboard, downloads, file chooser, what was
 // chosen, dropped or pasted there, and the browser's answer about keeping the site's data.
-EM_JS(void, verdaloPageCopy, (const char* text), {
-    if (Module.verdaloSaves && Module.verdaloSaves.copy) Module.verdaloSaves.copy(UTF8ToString(text));
+EM_JS(int, verdaloPageCopy, (const char* text), {
+    return Module.verdaloSaves && Module.verdaloSaves.copy ? Module.verdaloSaves.copy(UTF8ToString(text)) : 0;
 });
 EM_JS(int, verdaloPageDownload, (const char* path, const char* name), {
     return Module.verdaloSaves && Module.verdaloSaves.download
@@ -124,10 +124,13 @@ std::filesystem::path Platform::findWritableFolder(const std::string& organisati
 }
 
 bool Platform::setClipboardText(const std::string& text) {
+    const bool copied = SDL_SetClipboardText(text.c_str()) == 0;
 #ifdef __EMSCRIPTEN__
-    verdaloPageCopy(text.c_str());
+    // What the player pastes elsewhere is the page's clipboard.
+    return verdaloPageCopy(text.c_str()) != 0;
+#else
+    return copied;
 #endif
-    return SDL_SetClipboardText(text.c_str()) == 0;
 }
 
 std::string Platform::clipboardText() const {
