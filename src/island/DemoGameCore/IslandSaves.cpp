@@ -120,10 +120,17 @@ bool IslandSaves::take(const Transfer::Offer& offer, const std::string& kind, bo
         game->frontend().log(TAG, "error: the island could not be written; the save is as it was");
         return false;
     }
-    game->saveHandler().gameplayLoadOrStarter(-1);
-    game->startStatistics();
+    takenIslandWaits = true;
     playFrames = 0;
     game->frontend().log(TAG, "the saved game was replaced (" + kind + ")");
+    return true;
+}
+
+bool IslandSaves::continueTakenIsland() {
+    if (!takenIslandWaits) return false;
+    takenIslandWaits = false;
+    game->saveHandler().gameplayLoadOrStarter(-1);
+    game->startStatistics();
     return true;
 }
 

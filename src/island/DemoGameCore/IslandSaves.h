@@ -51,9 +51,12 @@ public:
     Offered offerClipboard();
 
     // Puts the offered island in place of the saved one (the island now played saved first when
-    // `gameRunning`; the saved one kept as a restore point of `kind` and copied aside) and applies it,
-    // as Continue does. False when it could not be written: nothing changed.
+    // `gameRunning`; the saved one kept as a restore point of `kind` and copied aside). It is played
+    // from the next play scene on. False when it could not be written: nothing changed.
     bool take(const Transfer::Offer& offer, const std::string& kind, bool gameRunning);
+    // The play scene about to be built applies a taken island, as Continue does, once the scene it
+    // replaces is gone (none of its panels hears the old island leave). False when none was taken.
+    bool continueTakenIsland();
 
     struct EarlierIsland {
         RestorePoints::Point point;
@@ -86,4 +89,5 @@ private:
     DocumentsFolder documents;
     Transfer transfer_;
     int64_t playFrames = 0;
+    bool takenIslandWaits = false;
 };

@@ -1,6 +1,7 @@
 #include "DemoGameCore/ui/scene/PlayScene.h"
 
 #include "DemoGameCore/DemoIdleGameContainer.h"
+#include "DemoGameCore/IslandSaves.h"
 #include "DemoGameCore/ui/offline/AwayBoard.h"
 #include "DemoGameCore/ui/offline/StatisticsBoard.h"
 #include "DemoGameCore/ui/scene/SaveTransferScene.h"
@@ -240,6 +241,7 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
 }  // namespace
 
 void buildPlayScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
+    container.Game().saves().continueTakenIsland();
     engine::Resources& r = s.resources();
     const Language language = container.Game().idleGameplayExport().language.value_or(Language::EN);
     // The screen's object comes first: it is destroyed first, while the panels still exist.
