@@ -96,3 +96,38 @@ AchievementInfoPackage AchievementManager::getAchievementInfoPackage() const {
                                   static_cast<int32_t>(unlockedAchievementIds.size()), std::move(all),
                                   unlockedAchievementIds);
 }
+
+void AchievementManager::copyFrom(const AchievementManager& live) {
+    if (!prototypes.empty()) throw std::logic_error("copyFrom: the manager has achievements already");
+    if (live.checkDepth != 0) throw std::logic_error("copyFrom: a game is copied between its logic frames");
+    for (const auto& [id, achievement] : live.prototypes) {
+        std::unique_ptr<AbstractAchievement> copied = achievement->copy();
+        copied->lazyInitDescription(*gameContext);
+        prototypes.tryEmplace(id, std::move(copied));
+    }
+    totalAchievementIds = live.totalAchievementIds;
+    achievementQueue = live.achievementQueue;
+    unlockedAchievementIds = live.unlockedAchievementIds;
+    locked.clear();
+    locked.reserve(live.locked.size());
+    for (const Locked& entry : live.locked) {
+        AbstractAchievement* copied =
+            entry.achievement == nullptr ? nullptr : prototypes.at(entry.achievement->id).get();
+        locked.push_back({copied, entry.reads});
+    }
+    lockedValid = live.lockedValid;
+    unlockedSizeSeen = live.unlockedSizeSeen;
+    constructionsSeenAt = live.constructionsSeenAt;
+}
+
+void AchievementManager::describeState(std::vector<std::string>& lines) const {
+    std::string unlocked = "achievements unlocked";
+    for (const std::string& id : unlockedAchievementIds) unlocked += " " + id;
+    lines.push_back(unlocked);
+    std::string waiting = "achievements locked" + std::string(lockedValid ? "" : " (to be found again)");
+    for (const Locked& entry : locked) waiting += " " + (entry.achievement ? entry.achievement->id : "-");
+    lines.push_back(waiting);
+    lines.push_back("achievements unlocked seen " + std::to_string(unlockedSizeSeen) +
+                    ", constructions seen at " +
+                    (constructionsSeenAt ? std::to_string(*constructionsSeenAt) : std::string("never")));
+}

@@ -43,6 +43,13 @@ public:
     // Applying a save: the unlocked set is replaced and the locked achievements found anew.
     void setUnlockedAchievementIds(OrderedSet<std::string> ids);
 
+    // Becomes a copy of the running game's manager for a snapshot: copies of its achievements and
+    // every field as it is between two logic frames, so that the copy tests and passes by what the
+    // running one would. This manager must have no achievements yet.
+    void copyFrom(const AchievementManager& live);
+    // One line per field the manager's future depends on, for comparing two games.
+    void describeState(std::vector<std::string>& lines) const;
+
 private:
     // Tests the locked achievements, except those that read only what has not changed.
     void checkAll(bool constructionsMayHaveChanged, bool resourcesMayHaveChanged);

@@ -6,6 +6,7 @@
 #include "gamelib/construction/AbstractConstructionPrototype.h"
 #include "gamelib/construction/BaseConstructionFactory.h"
 #include "gamelib/context/IdleGameplayContext.h"
+#include "gamelib/forecast/GameplayCopy.h"
 #include "gamelib/grid/TileNodeUtils.h"
 
 void ConstructionManager::lazyInit(const AreaPrototypeIdMap& controlable,
@@ -224,4 +225,44 @@ void ConstructionManager::clear() {
     runningByPrototype.clear();
     createQueue.clear();
     removeQueue.clear();
+}
+
+void ConstructionManager::copyFrom(const ConstructionManager& live, GameplayCopy& copy) {
+    if (!running.empty() || !createQueue.empty() || !removeQueue.empty())
+        throw std::logic_error("copyFrom: the manager has constructions already");
+    // The live map's own copy keeps every place (free ones too), then each value becomes its copy.
+    running = live.running;
+    for (auto& entry : running) entry.second = copy.construction(entry.second);
+    running.continueChangeCountOf(live.running);
+    for (const auto& [kind, members] : live.runningByPrototype) {
+        std::vector<BaseConstruction*>& mine = runningByPrototype[kind];
+        mine.reserve(members.size());
+        for (const BaseConstruction* member : members) mine.push_back(&copy.copied(*member));
+    }
+    // A walk made for an older map is made anew before the next walk, here as there.
+    if (live.steppingMadeAt == live.running.changeCount()) {
+        stepping.reserve(live.stepping.size());
+        for (const BaseConstruction* member : live.stepping) stepping.push_back(&copy.copied(*member));
+        steppingMadeAt = live.steppingMadeAt;
+    }
+    for (const auto& queued : live.createQueue) createQueue.push_back(copy.construction(queued));
+    for (const auto& queued : live.removeQueue) removeQueue.push_back(copy.construction(queued));
+    areaControlableConstructionVMPrototypeIds = live.areaControlableConstructionVMPrototypeIds;
+    areaControlableConstructionPrototypeVMPrototypeIds =
+        live.areaControlableConstructionPrototypeVMPrototypeIds;
+}
+
+void ConstructionManager::describeState(std::vector<std::string>& lines) const {
+    lines.push_back("constructions running " + std::to_string(running.size()) + ", changed " +
+                    std::to_string(running.changeCount()) + " times");
+    for (const auto& [id, construction] : running) construction->describeState(lines);
+    std::string walk = "constructions stepped";
+    for (const BaseConstruction* construction : stepping) walk += " " + construction->id;
+    if (steppingMadeAt != running.changeCount()) walk += " (to be made again)";
+    lines.push_back(walk);
+    for (const auto& queued : createQueue) {
+        lines.push_back("constructions to create " + queued->id);
+        queued->describeState(lines);
+    }
+    for (const auto& queued : removeQueue) lines.push_back("constructions to remove " + queued->id);
 }

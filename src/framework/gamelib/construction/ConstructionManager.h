@@ -14,6 +14,7 @@
 #include "gamelib/portable/OrderedMap.h"
 
 class AbstractConstructionPrototype;
+class GameplayCopy;
 class IdleGameplayContext;
 
 using ConstructionList = std::vector<std::shared_ptr<BaseConstruction>>;
@@ -60,6 +61,13 @@ public:
     // Another game takes over: every running and queued construction leaves at once, without a
     // collection notice, and stops hearing the event manager.
     void clear();
+    // Becomes a copy of the running game's manager for a snapshot: copies of the running and queued
+    // constructions, with the running map's places, walking order and change count as they are, so
+    // the copy enters, leaves and steps constructions as the running one would. Must be empty.
+    void copyFrom(const ConstructionManager& live, GameplayCopy& copy);
+    // One line per field the manager's future depends on, constructions in running order, then the
+    // queues, for comparing two games.
+    void describeState(std::vector<std::string>& lines) const;
 
     bool canBuyInstanceOfPrototype(const std::string& prototypeId, const GridPosition& position);
     void buyInstanceOfPrototype(const std::string& prototypeId, const GridPosition& position);

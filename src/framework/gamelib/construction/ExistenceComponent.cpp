@@ -35,3 +35,15 @@ void ExistenceComponent::doDestory(const std::optional<std::string>& constructio
                                                       construction->position());
     }
 }
+
+std::unique_ptr<ExistenceComponent> ExistenceComponent::copyFor(BaseConstruction& owner) const {
+    auto copied = std::make_unique<ExistenceComponent>(*this);
+    copied->construction = &owner;
+    return copied;
+}
+
+void ExistenceComponent::describeState(std::vector<std::string>& lines) const {
+    lines.push_back("destroy cost " + ResourcePack::stateText(destoryCostPack) + ", gain " +
+                    ResourcePack::stateText(destoryGainPack) + ", at any proficiency " +
+                    (allowAnyProficiencyDestory ? "yes" : "no"));
+}

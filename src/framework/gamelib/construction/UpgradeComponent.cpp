@@ -80,3 +80,16 @@ void UpgradeComponent::doTransfer() {
     context.constructionManager->addToRemoveQueue(construction->shared_from_this());
     context.constructionManager->addToCreateQueue(transformConstructionPrototypeId, construction->position());
 }
+
+std::unique_ptr<UpgradeComponent> UpgradeComponent::copyFor(BaseConstruction& owner) const {
+    auto copied = std::make_unique<UpgradeComponent>(*this);
+    copied->construction = &owner;
+    return copied;
+}
+
+void UpgradeComponent::describeState(std::vector<std::string>& lines) const {
+    lines.push_back("upgrade state " + std::to_string(static_cast<int32_t>(upgradeState_)) + ", cost " +
+                    ResourcePack::stateText(upgradeCostPack));
+    lines.push_back("transform into " + transformConstructionPrototypeId + ", cost " +
+                    ResourcePack::stateText(transformCostPack));
+}

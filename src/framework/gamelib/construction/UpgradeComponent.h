@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gamelib/resource/ResourcePack.h"
 
@@ -33,6 +35,9 @@ public:
     void doTransfer();
 
     UpgradeState upgradeState() const { return upgradeState_; }
+    // The component as it is, for the copy of its construction in a snapshot of the running game.
+    std::unique_ptr<UpgradeComponent> copyFor(BaseConstruction& owner) const;
+    void describeState(std::vector<std::string>& lines) const;
 
     std::optional<ResourcePack> upgradeCostPack;
     std::optional<ResourcePack> transformCostPack;
@@ -46,6 +51,7 @@ public:
 private:
     static constexpr double upgradeCostLevelUpArg = 1.0;
 
-    BaseConstruction* const construction;
+    // Replaced only in a copy, which belongs to the copy of the construction.
+    BaseConstruction* construction;
     UpgradeState upgradeState_ = UpgradeState::NO_UPGRADE;
 };

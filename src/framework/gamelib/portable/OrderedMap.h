@@ -107,6 +107,9 @@ public:
     // Grows whenever an entry is added, replaced or removed (or the map cleared or assigned), so a
     // holder of something made from the map can tell whether it is still current.
     std::uint64_t changeCount() const { return changes_; }
+    // A copy that stands in for the map it was made from (a snapshot of a running game) takes over
+    // its count, so what was made from the original tells about the copy the same.
+    void continueChangeCountOf(const OrderedMap& original) { changes_ = original.changes_; }
 
     bool contains(const K& key) const { return findSlot(key).has_value(); }
 

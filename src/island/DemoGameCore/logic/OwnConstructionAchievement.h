@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,9 @@ public:
     // Tested whenever the constructions may have changed: counts in place, without building lists.
     bool checkUnloack() override;
     AchievementReads reads() const override { return AchievementReads::CONSTRUCTIONS; }
+    std::unique_ptr<AbstractAchievement> copy() const override {
+        return std::make_unique<OwnConstructionAchievement>(*this);
+    }
 
     ConstructionRequirementMap requireds;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,9 @@ public:
 
     bool checkUnloack() override;
     AchievementReads reads() const override { return AchievementReads::RESOURCES; }
+    std::unique_ptr<AbstractAchievement> copy() const override {
+        return std::make_unique<OwnResourceAchievement>(*this);
+    }
 
     ResourcePairs requireds;
 };
