@@ -183,12 +183,7 @@ void ConstructionManager::loadInstance(const ConstructionSaveData& saveData) {
     TileNodeUtils::updateNeighborsAllStep(*construction, *this);
 }
 
-bool ConstructionManager::canBuyInstanceOfPrototype(const std::string& prototypeId,
-                                                    const GridPosition& position) {
-    AbstractConstructionPrototype& prototype = gameContext->constructionFactory->getPrototype(prototypeId);
-    const bool affordable =
-        prototype.buyInstanceCostPack && prototype.buyInstanceCostPack->modifiedValues &&
-        gameContext->storageManager->isEnough(*prototype.buyInstanceCostPack->modifiedValues);
+bool ConstructionManager::cellTakesAPurchase(const GridPosition& position) const {
     // A cell already waiting for a new construction takes no second one before the next frame.
     for (const auto& queued : createQueue) {
         if (queued->saveData.position == position) return false;
@@ -201,8 +196,23 @@ bool ConstructionManager::canBuyInstanceOfPrototype(const std::string& prototype
         ++standing;
         if (construction->allowPositionOverwrite) ++overwritable;
     }
-    if (standing == 0) return affordable;
-    return affordable && overwritable == 1;
+    return standing == 0 || overwritable == 1;
+}
+
+bool ConstructionManager::canBuyInstanceOfPrototype(const std::string& prototypeId,
+                                                    const GridPosition& position) {
+    AbstractConstructionPrototype& prototype = gameContext->constructionFactory->getPrototype(prototypeId);
+    const bool affordable =
+        prototype.buyInstanceCostPack && prototype.buyInstanceCostPack->modifiedValues &&
+        gameContext->storageManager->isEnough(*prototype.buyInstanceCostPack->modifiedValues);
+    return cellTakesAPurchase(position) && affordable;
+}
+
+bool ConstructionManager::canBuyInstanceOfPrototypeButForPrice(const std::string& prototypeId,
+                                                               const GridPosition& position) {
+    AbstractConstructionPrototype& prototype = gameContext->constructionFactory->getPrototype(prototypeId);
+    return prototype.buyInstanceCostPack && prototype.buyInstanceCostPack->modifiedValues &&
+           cellTakesAPurchase(position);
 }
 
 void ConstructionManager::buyInstanceOfPrototype(const std::string& prototypeId,

@@ -70,6 +70,9 @@ public:
     void describeState(std::vector<std::string>& lines) const;
 
     bool canBuyInstanceOfPrototype(const std::string& prototypeId, const GridPosition& position);
+    // The checks of canBuyInstanceOfPrototype but the store's: whether the price alone stands in the
+    // way of the purchase.
+    bool canBuyInstanceOfPrototypeButForPrice(const std::string& prototypeId, const GridPosition& position);
     void buyInstanceOfPrototype(const std::string& prototypeId, const GridPosition& position);
 
     std::shared_ptr<BaseConstruction> getValidNodeOrNull(const GridPosition& position) const override {
@@ -85,6 +88,8 @@ public:
 
 private:
     void addRunning(const std::shared_ptr<BaseConstruction>& construction);
+    // Nothing stands on the cell but one construction that may be overwritten, and nothing waits for it.
+    bool cellTakesAPurchase(const GridPosition& position) const;
     void removeRunning(const BaseConstruction& construction);
 
     IdleGameplayContext* gameContext;

@@ -18,10 +18,14 @@ void ExistenceComponent::updateModifiedValues() {
     destoryGainPack->setModifiedValues(destoryGainPack->baseValues);
 }
 
-bool ExistenceComponent::canDestory() const {
+bool ExistenceComponent::canDestoryButForPrice() const {
     return !construction->gameplayContext->constructionManager->isWaitingForRemoval(*construction) &&
            (allowAnyProficiencyDestory || construction->proficiencyComponent->isMaxProficiency()) &&
-           destoryCostPack && destoryGainPack && destoryCostPack->modifiedValues &&
+           destoryCostPack && destoryGainPack && destoryCostPack->modifiedValues;
+}
+
+bool ExistenceComponent::canDestory() const {
+    return canDestoryButForPrice() &&
            construction->gameplayContext->storageManager->isEnough(*destoryCostPack->modifiedValues);
 }
 

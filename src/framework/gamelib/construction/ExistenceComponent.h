@@ -17,6 +17,8 @@ public:
     void lazyInitDescription();
     void updateModifiedValues();
     bool canDestory() const;
+    // The checks of canDestory but the store's: whether the price alone stands in the way.
+    bool canDestoryButForPrice() const;
     // Pays and gains at once; the removal, and the replacement of the given kind if any, land at
     // the start of the next logic frame.
     void doDestory(const std::optional<std::string>& constructionPrototypeIdOfEmpty);

@@ -46,10 +46,14 @@ void UpgradeComponent::updateModifiedValues() {
     upgradeCostPack->setModifiedValues(std::move(values));
 }
 
-bool UpgradeComponent::canUpgrade() const {
+bool UpgradeComponent::canUpgradeButForPrice() const {
     return !construction->gameplayContext->constructionManager->isWaitingForRemoval(*construction) &&
            !construction->levelComponent->isReachMaxLevel() && upgradeCostPack &&
-           upgradeCostPack->modifiedValues && construction->proficiencyComponent->isMaxProficiency() &&
+           upgradeCostPack->modifiedValues && construction->proficiencyComponent->isMaxProficiency();
+}
+
+bool UpgradeComponent::canUpgrade() const {
+    return canUpgradeButForPrice() &&
            construction->gameplayContext->storageManager->isEnough(*upgradeCostPack->modifiedValues);
 }
 
@@ -65,10 +69,14 @@ void UpgradeComponent::doUpgrade() {
     context.eventManager->notifyConstructionCollectionChange();
 }
 
-bool UpgradeComponent::canTransfer() const {
+bool UpgradeComponent::canTransferButForPrice() const {
     return !construction->gameplayContext->constructionManager->isWaitingForRemoval(*construction) &&
            construction->levelComponent->isReachMaxLevel() && transformCostPack &&
-           transformCostPack->modifiedValues && construction->proficiencyComponent->isMaxProficiency() &&
+           transformCostPack->modifiedValues && construction->proficiencyComponent->isMaxProficiency();
+}
+
+bool UpgradeComponent::canTransfer() const {
+    return canTransferButForPrice() &&
            construction->gameplayContext->storageManager->isEnough(*transformCostPack->modifiedValues);
 }
 

@@ -33,6 +33,10 @@ public:
     void doUpgrade();
     bool canTransfer() const;
     void doTransfer();
+    // The checks of canUpgrade and canTransfer but the store's: whether the price alone stands in
+    // the way (a bulk action passes by the constructions held back by anything else).
+    bool canUpgradeButForPrice() const;
+    bool canTransferButForPrice() const;
 
     UpgradeState upgradeState() const { return upgradeState_; }
     // The component as it is, for the copy of its construction in a snapshot of the running game.
