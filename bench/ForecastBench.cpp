@@ -4,8 +4,10 @@
 //   - taking the snapshot of the running game (on the game's thread);
 //   - 10 minutes and 1 hour forecast, with the boards' plan (a chart sample every 5 s or 30 s, the
 //     events, and a price no one can pay within the hour);
-//   - through the worker thread as the boards use it: "as is" and "with this action" handed in
-//     together, until both charts of the hour are ready.
+//   - through the worker threads as the boards use it: "as is" and "with this action" handed in
+//     together, until both charts of the hour are ready;
+//   - in slices of at most 4 ms, as the browser runs them once per display frame: the length of
+//     each slice, and how many slices the same two hours take.
 //
 //   forecast_bench [N]     default 40 runs
 
@@ -108,7 +110,7 @@ int main(int argc, char** argv) {
     const VerdaloForecastNotices notices;
     using Clock = std::chrono::steady_clock;
 
-    Figures snapshot, tenMinutes, hour, served;
+    Figures snapshot, tenMinutes, hour, served, slices, slicesPerRun;
     std::size_t events = 0;
     for (int i = 0; i < runs; ++i) {
         auto start = Clock::now();
@@ -135,6 +137,20 @@ int main(int argc, char** argv) {
         service.wait(asIs);
         service.wait(withAction);
         served.add(Clock::now() - start);
+        ForecastService sliced(ForecastService::Mode::SLICED);
+        const auto slicedAsIs = sliced.submit(std::make_unique<Forecast>(
+            std::make_unique<GameplaySnapshot>(live, 0), boardPlan(3600, 30), &notices));
+        sliced.submit(std::make_unique<Forecast>(std::make_unique<GameplaySnapshot>(live, 0),
+                                                 boardPlan(3600, 30), &notices, upgradeFirst));
+        int count = 0;
+        while (sliced.pending() > 0) {
+            start = Clock::now();
+            sliced.runSlice(std::chrono::milliseconds(4));
+            slices.add(Clock::now() - start);
+            ++count;
+        }
+        (void)slicedAsIs;
+        slicesPerRun.ms.push_back(count);
         // The game goes on between two forecasts, as it does between two looks at a board.
         for (int frame = 0; frame < 7 * FPS; ++frame) game.gameplay->onLogicFrame();
     }
@@ -144,6 +160,10 @@ int main(int argc, char** argv) {
     snapshot.print("snapshot of the running game");
     tenMinutes.print("10 minutes forecast");
     hour.print("1 hour forecast");
-    served.print("1 hour as is and with an action on the worker, both ready");
+    served.print("1 hour as is and with an action on the workers, both ready");
+    slices.print("one slice of 4 ms (the browser's share of a display frame)");
+    std::sort(slicesPerRun.ms.begin(), slicesPerRun.ms.end());
+    std::cout << "  slices for both hours: p50 " << slicesPerRun.ms[slicesPerRun.ms.size() / 2] << ", most "
+              << slicesPerRun.ms.back() << "\n";
     return 0;
 }

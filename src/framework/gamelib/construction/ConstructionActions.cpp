@@ -15,9 +15,8 @@ namespace {
 
 using Kind = ConstructionAction::Kind;
 
-const ResourcePairs& valuesOf(const std::optional<ResourcePack>& pack) {
-    static const ResourcePairs NONE;
-    return pack && pack->modifiedValues ? *pack->modifiedValues : NONE;
+const ResourcePairs* valuesOf(const std::optional<ResourcePack>& pack) {
+    return pack && pack->modifiedValues ? &*pack->modifiedValues : nullptr;
 }
 
 }  // namespace
@@ -32,8 +31,8 @@ bool ConstructionActions::can(const ConstructionAction& action, BaseConstruction
             return target.existenceComponent && target.existenceComponent->canDestory();
         case Kind::BUY:
             return action.prototypeId && target.saveData.position && target.gameplayContext &&
-                   target.gameplayContext->constructionManager->canBuyInstanceOfPrototype(*action.prototypeId,
-                                                                                         *target.saveData.position);
+                   target.gameplayContext->constructionManager->canBuyInstanceOfPrototype(
+                       *action.prototypeId, *target.saveData.position);
     }
     return false;
 }
@@ -72,26 +71,32 @@ void ConstructionActions::apply(const ConstructionAction& action, BaseConstructi
     }
 }
 
-ResourcePairs ConstructionActions::price(const ConstructionAction& action, const BaseConstruction& target) {
+const ResourcePairs* ConstructionActions::pricePairs(const ConstructionAction& action,
+                                                     const BaseConstruction& target) {
     switch (action.kind) {
         case Kind::UPGRADE:
-            return target.upgradeComponent ? valuesOf(target.upgradeComponent->upgradeCostPack) : ResourcePairs{};
+            return target.upgradeComponent ? valuesOf(target.upgradeComponent->upgradeCostPack) : nullptr;
         case Kind::TRANSFORM:
-            return target.upgradeComponent ? valuesOf(target.upgradeComponent->transformCostPack) : ResourcePairs{};
+            return target.upgradeComponent ? valuesOf(target.upgradeComponent->transformCostPack) : nullptr;
         case Kind::DESTROY:
-            return target.existenceComponent ? valuesOf(target.existenceComponent->destoryCostPack)
-                                             : ResourcePairs{};
+            return target.existenceComponent ? valuesOf(target.existenceComponent->destoryCostPack) : nullptr;
         case Kind::BUY:
-            if (!action.prototypeId || !target.gameplayContext) return {};
-            return valuesOf(
-                target.gameplayContext->constructionFactory->getPrototype(*action.prototypeId).buyInstanceCostPack);
+            if (!action.prototypeId || !target.gameplayContext) return nullptr;
+            return valuesOf(target.gameplayContext->constructionFactory->getPrototype(*action.prototypeId)
+                                .buyInstanceCostPack);
     }
-    return {};
+    return nullptr;
+}
+
+ResourcePairs ConstructionActions::price(const ConstructionAction& action, const BaseConstruction& target) {
+    const ResourcePairs* pairs = pricePairs(action, target);
+    return pairs ? *pairs : ResourcePairs{};
 }
 
 ResourcePairs ConstructionActions::gain(const ConstructionAction& action, const BaseConstruction& target) {
     if (action.kind != Kind::DESTROY || !target.existenceComponent) return {};
-    return valuesOf(target.existenceComponent->destoryGainPack);
+    const ResourcePairs* pairs = valuesOf(target.existenceComponent->destoryGainPack);
+    return pairs ? *pairs : ResourcePairs{};
 }
 
 BulkPlan BulkActions::plan(IdleGameplayContext& context, const ConstructionAction& action,
@@ -123,20 +128,23 @@ BulkPlan BulkActions::plan(IdleGameplayContext& context, const ConstructionActio
         if (!ConstructionActions::allowedButForPrice(action, *construction)) continue;
         const ResourcePairs price = ConstructionActions::price(action, *construction);
         // Each pair against the whole stock on its own, as the store's own check asks.
-        const bool covered = std::all_of(price.begin(), price.end(),
-                                         [&](const ResourcePair& pair) { return pair.amount <= have(pair.type); });
+        const bool covered = std::all_of(price.begin(), price.end(), [&](const ResourcePair& pair) {
+            return pair.amount <= have(pair.type);
+        });
         if (!covered) break;
         for (const ResourcePair& pair : price) {
             have(pair.type) -= pair.amount;
             plan.totalPrice.push_back(pair);
         }
-        for (const ResourcePair& pair : ConstructionActions::gain(action, *construction)) have(pair.type) += pair.amount;
+        for (const ResourcePair& pair : ConstructionActions::gain(action, *construction))
+            have(pair.type) += pair.amount;
         plan.targetIds.push_back(construction->id);
     }
     // The total as one pair per resource, in the order the resources first came.
     ResourcePairs total;
     for (const ResourcePair& pair : plan.totalPrice) {
-        auto same = std::find_if(total.begin(), total.end(), [&](const ResourcePair& p) { return p.type == pair.type; });
+        auto same = std::find_if(total.begin(), total.end(),
+                                 [&](const ResourcePair& p) { return p.type == pair.type; });
         if (same == total.end()) {
             total.push_back(pair);
         } else {

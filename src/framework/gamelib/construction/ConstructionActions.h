@@ -32,6 +32,8 @@ struct ConstructionActions {
     static void apply(const ConstructionAction& action, BaseConstruction& target);
     // What the action pays now (empty for none) and gets at once.
     static ResourcePairs price(const ConstructionAction& action, const BaseConstruction& target);
+    // The same price without a copy: the pack's own values, nullptr for none.
+    static const ResourcePairs* pricePairs(const ConstructionAction& action, const BaseConstruction& target);
     static ResourcePairs gain(const ConstructionAction& action, const BaseConstruction& target);
     // Whether the action's own check would pass with a store that held every price: the price is
     // then all that stands in its way.

@@ -42,10 +42,15 @@ bool Forecast::runFrames(int64_t frames) {
 }
 
 bool Forecast::runFor(std::chrono::nanoseconds budget, const SteadyNow& now) {
-    const auto end = now() + budget;
+    auto last = now();
+    const auto end = last + budget;
     while (!result_.finished) {
         runFrames(FRAMES_PER_CLOCK_LOOK);
-        if (now() >= end) break;
+        // Stops before a run of frames that, as long as the last one, would end past the budget.
+        const auto looked = now();
+        const auto lastRun = looked - last;
+        last = looked;
+        if (looked + lastRun > end) break;
     }
     return result_.finished;
 }

@@ -98,7 +98,8 @@ public:
 
     // Runs up to `frames` more logic frames; true once finished.
     bool runFrames(int64_t frames);
-    // Runs frames until finished or the budget is used (the clock is looked at every few frames).
+    // Runs frames until finished or the budget is used: the clock is looked at every few frames, and
+    // it stops where the next few, as long as the last, would end past the budget.
     bool runFor(std::chrono::nanoseconds budget, const SteadyNow& now);
     bool finished() const { return result_.finished; }
     const ForecastResult& result() const { return result_; }

@@ -152,8 +152,9 @@ void ForecastService::runSlice(std::chrono::nanoseconds budget) {
     const auto end = now() + budget;
     std::unique_lock<std::mutex> lock(mutex);
     while (!stopping) {
+        // What is left of the budget goes to another forecast only when it holds a run of frames.
         const auto left = end - now();
-        if (left <= std::chrono::nanoseconds::zero()) break;
+        if (left < MIN_SLICE) break;
         Job* job = pickLocked();
         if (job == nullptr) break;
         runPicked(*job, left, lock);

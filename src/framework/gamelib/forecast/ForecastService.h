@@ -54,6 +54,8 @@ public:
 
     // What a worker runs of one forecast before it looks for newer work.
     static constexpr std::chrono::milliseconds WORKER_SLICE{2};
+    // Less than this left of a slice starts no other forecast.
+    static constexpr std::chrono::microseconds MIN_SLICE{250};
 
 private:
     struct Job {

@@ -4,8 +4,10 @@
 
 #include "NewUI/board/BoardController.h"
 #include "NewUI/board/BoardManager.h"
+#include "NewUI/board/BulkToggle.h"
 #include "NewUI/board/DesertController.h"
 #include "NewUI/board/FactoryController.h"
+#include "NewUI/board/ForecastSection.h"
 #include "NewUI/board/ForestController.h"
 #include "NewUI/board/IdleFieldController.h"
 #include "NewUI/board/LakeController.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LineChart.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -85,7 +88,7 @@ void amount(ObjectBuilder& board, const std::string& iconName, const std::string
 }
 
 void button(ObjectBuilder& board, const std::string& name, float cx, float cy, Vec2 size,
-            const SpritePtr& sprite, const BoardArt& art) {
+            const SpritePtr& sprite, const BoardArt& art, float fontSize = 20.0f) {
     board.child(name, [&](ObjectBuilder& b) {
         b.at(cx, -cy).with<UiRect>(placed(size)).with<engine::Image>(sprite);
         auto& control = b.add<engine::Button>();
@@ -93,7 +96,7 @@ void button(ObjectBuilder& board, const std::string& name, float cx, float cy, V
         engine::ColourStates colours;
         colours.disabled = Colour(0.92f, 0.92f, 0.92f, 1.0f);
         control.setColours(colours);
-        b.child("label").with<UiRect>(UiRect::stretch()).with<engine::Text>("", 20.0f, TEXT_LIGHT);
+        b.child("label").with<UiRect>(UiRect::stretch()).with<engine::Text>("", fontSize, TEXT_LIGHT);
     });
 }
 
@@ -160,6 +163,62 @@ void frame(ObjectBuilder& board, const NineSliceArt& art) {
     });
 }
 
+// The "Forecast" section, beside the board on its left, resting on the same line: the heading and the
+// switch of 10 minutes and an hour, the legend, the charts of coins, wood and carbon with their
+// amounts at the end, the events ahead and a status line.
+void forecastSection(ObjectBuilder& board, const BoardArt& art) {
+    using F = ForecastSection;
+    board.child(std::string(F::NAME), [&](ObjectBuilder& s) {
+        s.at(-8, 0).with<UiRect>(UiRect({0.0f, 0.0f}, {1.0f, 0.0f}, FORECAST_SECTION_SIZE));
+        frame(s, art.panel);
+        text(s, std::string(F::TITLE_NAME), 86, 26, {140, 30}, 22, TEXT_DARK, TextAlign::MiddleLeft);
+        button(s, std::string(F::TEN_MINUTES_NAME), 204, 26, {60, 28}, art.buttonBlue, art, 14);
+        button(s, std::string(F::HOUR_NAME), 264, 26, {56, 28}, art.buttonBlue, art, 14);
+        s.child("forecastAsIsSwatch")
+            .at(24, -54)
+            .with<UiRect>(placed({16, 4}))
+            .add<engine::Image>(nullptr, FORECAST_AS_IS_COLOUR)
+            .setPointerTarget(false);
+        text(s, std::string(F::LEGEND_AS_IS_NAME), 88, 54, {96, 20}, 14, TEXT_DARK, TextAlign::MiddleLeft);
+        s.child(std::string(F::WITH_SWATCH_NAME))
+            .at(146, -54)
+            .with<UiRect>(placed({16, 4}))
+            .add<engine::Image>(nullptr, FORECAST_WITH_COLOUR)
+            .setPointerTarget(false);
+        text(s, std::string(F::LEGEND_WITH_NAME), 224, 54, {136, 20}, 14, FORECAST_WITH_COLOUR,
+             TextAlign::MiddleLeft);
+        const SpritePtr icons[F::CHARTS] = {art.coin, art.wood, art.carbon};
+        for (std::size_t i = 0; i < F::CHARTS; ++i) {
+            const float cx = 58.0f + 92.0f * static_cast<float>(i);
+            image(s, "forecastIcon" + std::to_string(i), cx, 80, {22, 22}, icons[i]);
+            s.child(std::string(F::CHART_NAMES[i]))
+                .at(cx, -122)
+                .with<UiRect>(placed({84, 58}))
+                .add<engine::LineChart>()
+                .setPointerTarget(false);
+            text(s, std::string(F::AS_IS_VALUE_NAMES[i]), cx, 162, {88, 16}, 13, FORECAST_AS_IS_COLOUR);
+            text(s, std::string(F::WITH_VALUE_NAMES[i]), cx, 178, {88, 16}, 13, FORECAST_WITH_COLOUR);
+        }
+        for (std::size_t i = 0; i < F::EVENT_LINES; ++i) {
+            text(s, std::string(F::EVENT_NAMES[i]), 150, 206 + 20.0f * static_cast<float>(i), {268, 20}, 14,
+                 TEXT_DARK, TextAlign::MiddleLeft);
+        }
+        text(s, std::string(F::STATUS_NAME), 150, 288, {268, 18}, 13, FORECAST_AS_IS_COLOUR,
+             TextAlign::MiddleLeft);
+    });
+}
+
+// The "×1 / ×10 / Max" toggle over a board's action buttons.
+void bulkToggle(ObjectBuilder& board, float cy, const BoardArt& art) {
+    board.child(std::string(BulkToggle::NAME), [&](ObjectBuilder& t) {
+        t.at(BOARD_WIDTH / 2, -cy).with<UiRect>(placed({168, 24}));
+        for (std::size_t i = 0; i < BulkToggle::BUTTON_NAMES.size(); ++i) {
+            button(t, std::string(BulkToggle::BUTTON_NAMES[i]), 28.0f + 56.0f * static_cast<float>(i), 12,
+                   {54, 24}, art.buttonBlue, art, 14);
+        }
+    });
+}
+
 // A board's object, hidden until the panel shows it, with its frame and heading.
 template <class Controller>
 void board(ObjectBuilder& panel, int boardId, const BoardArt& art,
@@ -170,6 +229,7 @@ void board(ObjectBuilder& panel, int boardId, const BoardArt& art,
                     frame(b, art.panel);
                     text(b, std::string(BoardController::TITLE_NAME), BOARD_WIDTH / 2, 48, {260, 40}, 28);
                     fill(b);
+                    forecastSection(b, art);
                     b.with<Controller>();
                 });
 }
@@ -193,6 +253,7 @@ void factoryBoard(ObjectBuilder& b, const BoardArt& art) {
            TEXT_DARK);
     amount(b, std::string(F::WOOD_COST_IMAGE_NAME), std::string(F::WOOD_COST_NAME), 230, 382, art.wood,
            TEXT_DARK);
+    bulkToggle(b, 407, art);
     button(b, std::string(F::UPDATE_BTN_NAME), 92, 444, {148, 52}, art.buttonGreen, art);
     button(b, std::string(F::TRANSFER_BTN_NAME), 92, 444, {148, 52}, art.buttonBlue, art);
     button(b, std::string(F::DESTROY_BTN_NAME), 236, 444, {120, 52}, art.buttonRed, art);
@@ -228,6 +289,7 @@ void idleFieldBoard(ObjectBuilder& b, const BoardArt& art) {
     amount(b, "", std::string(F::FOREST_COST_NAME), 86, 318, art.coin, TEXT_DARK);
     amount(b, "", std::string(F::FACTORY_COST1_NAME), 234, 318, art.wood, TEXT_DARK);
     amount(b, "", std::string(F::FACTORY_COST_NAME), 234, 352, art.coin, TEXT_DARK);
+    bulkToggle(b, 392, art);
     button(b, std::string(F::FOREST_BTN_NAME), 86, 440, {132, 52}, art.buttonGreen, art);
     button(b, std::string(F::FACTORY_BTN_NAME), 234, 440, {132, 52}, art.buttonGreen, art);
     reasonLine(b, F::FOREST_BTN_NAME, 86, 486, 144);
@@ -239,6 +301,7 @@ void verginBoard(ObjectBuilder& b, const BoardArt& art) {
     image(b, "picture", 160, 140, CELL_PICTURE, art.rubbish);
     text(b, std::string(F::COST_CAPTION_NAME), 160, 236, {280, 26}, 18);
     amount(b, "", std::string(F::CLEAN_COST_NAME), 150, 272, art.coin, TEXT_DARK);
+    bulkToggle(b, 392, art);
     button(b, std::string(F::CLEAN_BTN_NAME), 160, 440, {160, 52}, art.buttonOrange, art);
     reasonLine(b, F::CLEAN_BTN_NAME, 160, 486, 260);
 }

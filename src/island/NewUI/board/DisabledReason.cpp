@@ -104,10 +104,11 @@ DisabledReason buyReason(const BaseConstruction& place, const AbstractConstructi
                        *prototype->buyInstanceCostPack->modifiedValues);
 }
 
-void ReasonLine::show(const DisabledReason& reason, Language language, NumberNotation notation) {
+void ReasonLine::show(const DisabledReason& reason, Language language, NumberNotation notation,
+                      std::string_view after) {
     if (text == nullptr) return;
     if (written && reason.kind == kind && reason.missing == missing && reason.resourceId == resourceId &&
-        language == shownLanguage && notation == shownNotation) {
+        language == shownLanguage && notation == shownNotation && after == shownAfter) {
         return;
     }
     written = true;
@@ -116,7 +117,10 @@ void ReasonLine::show(const DisabledReason& reason, Language language, NumberNot
     resourceId.assign(reason.resourceId);
     shownLanguage = language;
     shownNotation = notation;
-    setText(text, reasonText(reason, language, notation));
+    shownAfter.assign(after);
+    std::string line = reasonText(reason, language, notation);
+    if (!after.empty()) line += (line.empty() ? "" : "\n") + std::string(after);
+    setText(text, line);
 }
 
 std::string reasonText(const DisabledReason& reason, Language language, NumberNotation notation) {

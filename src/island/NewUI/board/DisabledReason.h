@@ -43,7 +43,9 @@ struct DisabledReason {
 class ReasonLine {
 public:
     explicit ReasonLine(engine::Text* text = nullptr) : text(text) {}
-    void show(const DisabledReason& reason, Language language, NumberNotation notation);
+    // `after` (may be empty) goes on a line of its own under the reason.
+    void show(const DisabledReason& reason, Language language, NumberNotation notation,
+              std::string_view after = {});
     engine::Text* line() const { return text; }
 
 private:
@@ -52,6 +54,7 @@ private:
     DisabledReason::Kind kind = DisabledReason::Kind::NONE;
     std::string resourceId;
     int64_t missing = 0;
+    std::string shownAfter;
     Language shownLanguage = Language::CN;
     NumberNotation shownNotation = NumberNotation::FULL;
 };

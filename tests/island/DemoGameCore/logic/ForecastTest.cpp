@@ -251,7 +251,8 @@ TEST(Forecast, RunForStopsOnceItsBudgetIsUsed) {
     buildSmallIsland(island);
     SteppingClock clock;
     Forecast forecast(snapshotOf(island), chartPlan(3600 * FPS, 30 * FPS));
-    // One look to start, then one after every FRAMES_PER_CLOCK_LOOK frames: the third ends it.
+    // One look to start, then one after every FRAMES_PER_CLOCK_LOOK frames, each a millisecond on:
+    // three runs fill the 3 ms, and a fourth as long would end past them.
     EXPECT_FALSE(forecast.runFor(std::chrono::milliseconds(3), clock.now()));
     EXPECT_EQ(forecast.result().framesRun, 3 * Forecast::FRAMES_PER_CLOCK_LOOK);
     EXPECT_FALSE(forecast.result().chartDone);
