@@ -31,6 +31,6 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
     SUDO="sudo"
 fi
-echo "Installing missing packages: ${missing[*]}"
+echo "Installing the missing Debian packages ${missing[*]}${SUDO:+ (with sudo)}"
 $SUDO apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -15,23 +15,23 @@ for tool in Xvfb xdotool; do
 done
 [ -x "$BIN" ] || { echo "measure-idle: no game at $BIN (build it: scripts/build.sh build/release Release)"; exit 1; }
 
+# shellcheck source=xvfb-lib.sh
+. "$ROOT/scripts/xvfb-lib.sh"
 DATA="$(mktemp -d)"
-DISPLAY_NUMBER=":$((200 + RANDOM % 100))"
-Xvfb "$DISPLAY_NUMBER" -screen 0 1024x768x24 -nolisten tcp >"$DATA/xvfb.log" 2>&1 &
-XVFB=$!
 GAME=""
 cleanup() {
     if [ -n "$GAME" ]; then kill "$GAME" 2>/dev/null || true; fi
-    kill "$XVFB" 2>/dev/null || true
+    kill "${XVFB_PID:-}" 2>/dev/null || true
     rm -rf "$DATA"
 }
 trap cleanup EXIT
-export DISPLAY="$DISPLAY_NUMBER" XDG_DATA_HOME="$DATA"
-sleep 1
+export XDG_DATA_HOME="$DATA"
+start_xvfb "$DATA/xvfb.log"
 
 "$BIN" >"$DATA/verdalo.log" 2>&1 &
 GAME=$!
-WINDOW="$(timeout 20 xdotool search --sync --name 'Verdalo Island' | head -1)"
+WINDOW="$(timeout 20 xdotool search --sync --onlyvisible --name 'Verdalo Island' | head -1)" ||
+    { echo "measure-idle: no game window"; cat "$DATA/verdalo.log"; exit 1; }
 xdotool windowmove "$WINDOW" 0 0
 TICKS="$(getconf CLK_TCK)"
 
@@ -44,18 +44,33 @@ cpu_share() {
     awk -v d="$((after - before))" -v t="$TICKS" -v s="$SECONDS_PER_FIGURE" 'BEGIN {printf "%.2f", d * 100 / t / s}'
 }
 rss_mb() { awk '/VmRSS/ {printf "%.0f", $2 / 1024}' "/proc/$GAME/status"; }
-click() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; sleep 0.7; }
-rest_pointer() { xdotool mousemove --window "$WINDOW" 1010 400; sleep 3; }
+click() {
+    local before
+    before="$(screen_hash)"
+    xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
+    wait_settled "$before"
+}
+# The pointer off every control; the figure starts once the screen has stopped changing.
+rest_pointer() {
+    local before
+    before="$(screen_hash)"
+    xdotool mousemove --window "$WINDOW" 1010 400
+    wait_settled "$before" 3
+}
 
+wait_for "the first frame" 10 screen_drawn || { echo "measure-idle: the game drew nothing"; exit 1; }
 rest_pointer
 MENU="$(cpu_share)"
 click 512 474   # New Game
 click 282 454   # Stage 1
+wait_for "the play scene" 10 grep -q 'DemoPlayScreen\] show done' "$DATA/verdalo.log" ||
+    { echo "measure-idle: Stage 1 did not start"; cat "$DATA/verdalo.log"; exit 1; }
 rest_pointer
 PLAY="$(cpu_share)"
 RSS="$(rss_mb)"
 xdotool windowunmap "$WINDOW"
-sleep 2
+# Hidden, the game drops to its hidden frame rate within a frame or two; a second is ample.
+sleep 1
 HIDDEN="$(cpu_share)"
 xdotool windowmap "$WINDOW"
 

@@ -1,30 +1,54 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every target and runs every test.
-#   scripts/test.sh              normal build in build/test
-#   scripts/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer in build/asan
-#   scripts/test.sh --clang      the same suite built with clang 14 in build/clang
-# Extra arguments after "--" go to ctest (for example -R StorageManager).
+#   scripts/test.sh                     GCC, in build/test
+#   scripts/test.sh --sanitize          GCC with AddressSanitizer + UndefinedBehaviorSanitizer, build/asan
+#   scripts/test.sh --clang             clang 14, build/clang
+#   scripts/test.sh --clang --sanitize  clang 14 with ASan + UBSan, in build/clang-asan; also builds the
+#                                       fuzz targets (libFuzzer coverage everywhere), as CI does
+# VERDALO_ASSETS_FROM=<a GCC build>/assets lets a clang build take that build's pictures and sounds
+# instead of drawing its own (and so run the golden screenshots too).
+# Options come in any order. Other arguments (after "--", or any not named above) go to ctest,
+# for example: scripts/test.sh --sanitize -R StorageManager
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$ROOT/scripts/install-deps.sh"
 
-BUILD_DIR="$ROOT/build/test"
-CMAKE_ARGS=()
+CLANG=0
+SANITIZE=0
 CTEST_ARGS=()
-if [ "${1:-}" = "--sanitize" ]; then
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --sanitize) SANITIZE=1 ;;
+    --clang) CLANG=1 ;;
+    --) shift; CTEST_ARGS+=("$@"); break ;;
+    *) CTEST_ARGS+=("$1") ;;
+    esac
     shift
-    BUILD_DIR="$ROOT/build/asan"
-    CMAKE_ARGS+=(-DVERDALO_SANITIZE=ON)
-fi
-if [ "${1:-}" = "--clang" ]; then
-    shift
-    BUILD_DIR="$ROOT/build/clang"
+done
+
+CMAKE_ARGS=()
+BUILD_DIR="$ROOT/build/test"
+if [ "$CLANG" = 1 ]; then
     CMAKE_ARGS+=(-DCMAKE_CXX_COMPILER=clang++-14)
     # The golden screenshots are the pictures of the GCC build's asset generator; clang's differ by
-    # a few levels along anti-aliased edges.
-    CTEST_ARGS+=(-E GoldenScreens)
+    # a few levels along anti-aliased edges. With a GCC build's assets (VERDALO_ASSETS_FROM, as CI
+    # gives) they hold here too.
+    if [ -n "${VERDALO_ASSETS_FROM:-}" ]; then
+        CMAKE_ARGS+=("-DVERDALO_ASSETS_FROM=$(cd "$VERDALO_ASSETS_FROM" && pwd)")
+    else
+        CTEST_ARGS+=(-E GoldenScreens)
+    fi
+    BUILD_DIR="$ROOT/build/clang"
 fi
-if [ "${1:-}" = "--" ]; then shift; fi
+if [ "$SANITIZE" = 1 ]; then
+    # -O1, as the sanitizers' own guides advise: reports keep their lines, and it builds faster.
+    CMAKE_ARGS+=(-DVERDALO_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG")
+    BUILD_DIR="$ROOT/build/asan"
+    if [ "$CLANG" = 1 ]; then
+        CMAKE_ARGS+=(-DVERDALO_FUZZ=ON)
+        BUILD_DIR="$ROOT/build/clang-asan"
+    fi
+fi
 if [ -n "${CI:-}" ]; then
     CMAKE_ARGS+=(-DVERDALO_WERROR=ON)
 fi
@@ -32,4 +56,4 @@ fi
 "$ROOT/scripts/build.sh" "$BUILD_DIR" RelWithDebInfo "${CMAKE_ARGS[@]}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" "${CTEST_ARGS[@]}" "$@"
+ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" "${CTEST_ARGS[@]}"

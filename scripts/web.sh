@@ -34,18 +34,22 @@ install_tools() {
     # The libraries are built from Debian's source packages: apt needs a deb-src entry.
     if ! grep -qs '^Types: deb-src' /etc/apt/sources.list.d/*.sources &&
         ! grep -qs '^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list; then
+        echo "web: adding /etc/apt/sources.list.d/debian-src.sources (Debian's source packages, the same" \
+            "archives as debian.sources) ${SUDO:+with sudo }so that apt can fetch the libraries' sources"
         sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
             $SUDO tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
         $SUDO apt-get update -qq
     fi
     if [ ${#missing[@]} -gt 0 ]; then
-        echo "Installing missing packages: ${missing[*]}"
+        echo "web: installing the Debian packages ${missing[*]} ${SUDO:+with sudo}"
         $SUDO apt-get update -qq
         DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
     # puppeteer-core drives Debian's Chromium: no browser download.
     if [ ! -f "$CACHE/node/node_modules/puppeteer-core/package.json" ] ||
         ! grep -q "\"version\": \"$PUPPETEER_VERSION\"" "$CACHE/node/node_modules/puppeteer-core/package.json"; then
+        echo "web: installing puppeteer-core $PUPPETEER_VERSION from the npm registry into $CACHE/node" \
+            "(it drives Debian's Chromium; no browser is downloaded)"
         mkdir -p "$CACHE/node"
         (cd "$CACHE/node" && [ -f package.json ] || (cd "$CACHE/node" && npm init -y >/dev/null))
         (cd "$CACHE/node" && PUPPETEER_SKIP_DOWNLOAD=1 npm install -s --no-audit --no-fund \

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Plays the real game in a real X window under Xvfb, as a player would: New Game, Stage 1, twelve
-# seconds of play, the statistics board opened and closed, back to the main menu and Continue, then
-# the system menu's exit button.
-# Checks that the autosave wrote stage 1 and leaves screenshots. Then the same for the framework
-# demo beside it (New Game, twelve seconds, its save-and-exit button), and the bee garden (New Game, a
+# Plays the real game in a real X window under Xvfb, as a player would: New Game, Stage 1, play until
+# the autosave has written stage 1, the statistics board opened and closed, back to the main menu and
+# Continue, then the system menu's exit button. Leaves screenshots. Then the same for the framework
+# demo beside it (New Game, its autosave, its save-and-exit button), and the bee garden (New Game, a
 # purchase, save and exit).   window-check.sh <verdalo binary> <output folder>
+# Every step waits for what it needs (a window, a log line, a file, the screen to settle after a
+# click) with a time limit.
 set -euo pipefail
 BIN="$1"
 OUT="$2"
@@ -12,40 +13,56 @@ mkdir -p "$OUT"
 for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "window-check: $tool is missing"; exit 1; }
 done
+# shellcheck source=xvfb-lib.sh
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb-lib.sh"
 DATA="$(mktemp -d)"
-DISPLAY_NUMBER=":$((90 + RANDOM % 100))"
-Xvfb "$DISPLAY_NUMBER" -screen 0 1024x768x24 -nolisten tcp >"$OUT/xvfb.log" 2>&1 &
-XVFB=$!
-cleanup() { kill "$XVFB" 2>/dev/null || true; rm -rf "$DATA"; }
+GAME=""
+cleanup() {
+    if [ -n "$GAME" ]; then kill "$GAME" 2>/dev/null || true; fi
+    kill "${XVFB_PID:-}" 2>/dev/null || true
+    rm -rf "$DATA"
+}
 trap cleanup EXIT
-export DISPLAY="$DISPLAY_NUMBER" XDG_DATA_HOME="$DATA"
-sleep 1
+export XDG_DATA_HOME="$DATA"
+start_xvfb "$OUT/xvfb.log"
 
-# Window pixels, y down, of the 1024 x 768 layout.
-click() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; sleep 0.7; }
-# Starts a game of this build (the file beside BIN) with its log, and waits for its window.
+fail() { echo "window-check: $1"; [ -n "${2:-}" ] && cat "$2"; exit 1; }
+# Window pixels, y down, of the 1024 x 768 layout; returns once the screen has settled.
+click() {
+    local before
+    before="$(screen_hash)"
+    xdotool mousemove --window "$WINDOW" "$1" "$2" click 1
+    wait_settled "$before"
+}
+logged() { grep -q -- "$2" "$OUT/$1.log"; }
+logged_twice() { [ "$(grep -c -- "$2" "$OUT/$1.log")" -ge 2 ]; }
+saved() { grep -q "$2" "$1" 2>/dev/null; }
+# Starts a game of this build (the file beside BIN) with its log, waits for its window and its first
+# drawn frame.
 launch() {
     "$(dirname "$BIN")/$1" >"$OUT/$1.log" 2>&1 &
     GAME=$!
-    WINDOW="$(timeout 20 xdotool search --sync --name "$2" | head -1)"
+    WINDOW="$(timeout 20 xdotool search --sync --onlyvisible --name "$2" | head -1)" || fail "no window \"$2\"" "$OUT/$1.log"
     xdotool windowmove "$WINDOW" 0 0
-    sleep 1
+    wait_for "the first frame of $1" 10 screen_drawn || fail "$1 drew nothing" "$OUT/$1.log"
+    wait_settled ""
+    # No window manager gives the window the keyboard; it can take it once it is mapped and drawn.
+    xdotool windowfocus --sync "$WINDOW"
 }
 # After an exit button: the game must have quit within five seconds, cleanly.
 expect_quit() {
-    for _ in $(seq 1 50); do kill -0 "$GAME" 2>/dev/null || break; sleep 0.1; done
-    if kill -0 "$GAME" 2>/dev/null; then echo "window-check: $1 did not quit"; kill "$GAME"; exit 1; fi
+    wait_for "$1 to quit" 5 bash -c "! kill -0 $GAME 2>/dev/null" || { kill "$GAME"; exit 1; }
     wait "$GAME"
+    GAME=""
 }
 
 launch "$(basename "$BIN")" 'Verdalo Island'
 click 512 474   # New Game
 click 282 454   # Stage 1
-sleep 12
+wait_for "the play scene" 10 logged verdalo 'DemoPlayScreen\] show done' || fail "Stage 1 did not start" "$OUT/verdalo.log"
 SAVE="$DATA/Verdalo/VerdaloIsland/save.json"
-if ! grep -q '"stageId": "STAGEID_1"' "$SAVE" 2>/dev/null; then
-    echo "window-check: no autosave of stage 1 in $SAVE"; cat "$OUT/verdalo.log"; exit 1
-fi
+wait_for "the autosave of stage 1" 30 saved "$SAVE" '"stageId": "STAGEID_1"' ||
+    fail "no autosave of stage 1 in $SAVE" "$OUT/verdalo.log"
 import -window root "$OUT/play-scene.png"
 click 793 48    # the statistics board
 import -window root "$OUT/statistics-board.png"
@@ -53,23 +70,25 @@ click 512 656   # its close button
 click 976 48    # pause
 import -window root "$OUT/system-menu.png"
 click 622 313   # back to the main menu (saves first)
-grep -q 'back to the menu' "$OUT/verdalo.log" || { echo "window-check: the main-menu button did not go back"; exit 1; }
+wait_for "the menu" 10 logged verdalo 'back to the menu' || fail "the main-menu button did not go back" "$OUT/verdalo.log"
 import -window root "$OUT/menu-after-back.png"
 click 512 384   # Continue: the same island again
-[ "$(grep -c 'DemoPlayScreen\] show done' "$OUT/verdalo.log")" -ge 2 ] || { echo "window-check: Continue after going back did not play"; exit 1; }
+wait_for "Continue" 10 logged_twice verdalo 'DemoPlayScreen\] show done' || fail "Continue after going back did not play" "$OUT/verdalo.log"
 click 976 48    # pause
 click 572 444   # exit (saves, then quits)
 expect_quit "the exit button"
 
 launch framework-demo 'framework demo'
 click 512 434   # New Game
-sleep 12
+wait_for "the demo's play scene" 10 logged framework-demo 'PlayScreen\] show done' ||
+    fail "the demo's New Game did not start" "$OUT/framework-demo.log"
 SAVE="$DATA/Verdalo/FrameworkDemo/save.json"
-if ! grep -q '"stageId": "STAGEID_1"' "$SAVE" 2>/dev/null; then
-    echo "window-check: no autosave of the framework demo in $SAVE"; cat "$OUT/framework-demo.log"; exit 1
-fi
+wait_for "the framework demo's autosave" 30 saved "$SAVE" '"stageId": "STAGEID_1"' ||
+    fail "no autosave of the framework demo in $SAVE" "$OUT/framework-demo.log"
 # The pointer on the first construction's upgrade button: the guide info stays up beside the board.
-xdotool mousemove --window "$WINDOW" 227 167; sleep 0.7
+before="$(screen_hash)"
+xdotool mousemove --window "$WINDOW" 227 167
+wait_settled "$before"
 import -window root "$OUT/framework-demo.png"
 click 922 734   # save and exit
 expect_quit "the demo's exit button"
@@ -78,17 +97,22 @@ expect_quit "the demo's exit button"
 launch bee-garden 'Bee Garden'
 import -window root "$OUT/bee-garden-menu.png"
 click 512 444   # New Game
+wait_for "the bee garden's play scene" 10 logged bee-garden 'PlayScreen\] show done' ||
+    fail "the bee garden's New Game did not start" "$OUT/bee-garden.log"
 click 748 160   # the flower bed's x field
-xdotool key BackSpace type 1; sleep 0.5
+before="$(screen_hash)"
+xdotool key BackSpace type 1
+wait_settled "$before"
 click 932 160   # build
-sleep 2
-xdotool mousemove --window "$WINDOW" 100 143; sleep 0.7   # the guide info of the first bed
+before="$(screen_hash)"
+xdotool mousemove --window "$WINDOW" 100 143   # the guide info of the first bed
+wait_settled "$before"
 import -window root "$OUT/bee-garden-play.png"
 click 922 734   # save and exit
 expect_quit "the bee garden's exit button"
 SAVE="$DATA/Verdalo/BeeGarden/save.json"
 if [ "$(grep -c '"prototypeId": "ENUM_CSTR@FLOWER_BED"' "$SAVE" 2>/dev/null)" != 2 ]; then
-    echo "window-check: the bee garden's save in $SAVE holds no bought flower bed"; cat "$OUT/bee-garden.log"; exit 1
+    fail "the bee garden's save in $SAVE holds no bought flower bed" "$OUT/bee-garden.log"
 fi
 echo "window-check: bee garden played (screenshots $OUT/bee-garden-menu.png, $OUT/bee-garden-play.png)"
 echo "window-check: passed (screenshots $OUT/play-scene.png, $OUT/statistics-board.png, $OUT/framework-demo.png)"

@@ -257,3 +257,22 @@ TEST_F(UiDropdown, AClickElsewhereClosesTheListWithoutAChoice) {
 }
 
 }  // namespace
+
+// Keys and text that reach one frame together are applied in the order they were typed, as a fast
+// typist or a scripted player sends them.
+TEST_F(UiTextInput, KeysAndTextWithinOneFrameEditInTypedOrder) {
+    inject().click({150, 120});
+    step();
+    inject().text("40");
+    step();
+    inject().keyPress(engine::Key::Backspace);
+    inject().text("1");
+    inject().keyPress(engine::Key::Home);
+    inject().text("2");
+    inject().keyPress(engine::Key::Return);
+    inject().text("9");
+    step();
+    EXPECT_EQ(field().text(), "241");
+    EXPECT_FALSE(field().isFocused());
+    EXPECT_EQ(ended, (std::vector<std::string>{"241"}));
+}

@@ -29,6 +29,7 @@ int buttonIndexOf(Uint8 sdlButton) {
 Input::Input(Vec2 screenSize) : screenSize_(screenSize) {
     touches_.reserve(MAX_TOUCHES);
     text_.reserve(64);
+    typing_.reserve(16);
 }
 
 void Input::press(ButtonState& state) {
@@ -62,6 +63,7 @@ void Input::beginFrame() {
     pointerDelta_ = {};
     wheelNotches_ = 0.0f;
     text_.clear();
+    typing_.clear();
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
@@ -87,6 +89,7 @@ void Input::handleEvent(const SDL_Event& event) {
             }
             if (event.type == SDL_KEYDOWN) {
                 press(keys_[index(key)]);
+                typing_.push_back({key, {}});
             } else {
                 release(keys_[index(key)]);
             }
@@ -121,6 +124,7 @@ void Input::handleEvent(const SDL_Event& event) {
         }
         case SDL_TEXTINPUT:
             text_ += event.text.text;
+            typing_.push_back({Key::Unknown, event.text.text});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -121,6 +121,15 @@ public:
     // Text typed this frame (UTF-8), for input fields.
     const std::string& textInput() const { return text_; }
 
+    // What was typed this frame in the order it came: text (key Unknown) and key presses, repeats of
+    // a held key included. An input field applies these one after another, so that a Backspace and
+    // a letter typed within one frame edit in the order they were typed.
+    struct TypingStep {
+        Key key = Key::Unknown;
+        std::string text;
+    };
+    const std::vector<TypingStep>& typing() const { return typing_; }
+
     // Whether the pointer is over a UI element, or the current press belongs to the UI (it began over one;
     // up to and including the frame of its release); answered by the hook the UI layer installs (false
     // without one). The application removes the hook when the scene changes.
@@ -155,6 +164,7 @@ private:
     float wheelNotches_ = 0.0f;
     std::vector<Touch> touches_;
     std::string text_;
+    std::vector<TypingStep> typing_;
     std::function<bool(Vec2)> overUi_;
 };
 

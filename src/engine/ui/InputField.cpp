@@ -129,43 +129,46 @@ void InputField::onUiKeyboard(const Input& input) {
     if (!focused_) {
         return;
     }
-    if (!isInteractable() || input.wasKeyPressed(Key::Return) || input.wasKeyPressed(Key::Tab) ||
-        input.wasKeyPressed(Key::Escape)) {
+    if (!isInteractable()) {
         scene().extension<UiSystem>().setFocus(nullptr);
         return;
     }
+    // Step by step in the order typed: a Backspace and a letter within one frame stay in order.
     bool edited = false;
-    if (!input.textInput().empty()) {
-        const std::string accepted = accept(input.textInput());
-        if (!accepted.empty()) {
-            text_.insert(caret_, accepted);
-            caret_ += accepted.size();
-            edited = true;
+    for (const Input::TypingStep& step : input.typing()) {
+        if (step.key == Key::Return || step.key == Key::Tab || step.key == Key::Escape) {
+            if (edited) {
+                changed();
+            }
+            scene().extension<UiSystem>().setFocus(nullptr);
+            return;
         }
-    }
-    if (input.wasKeyPressed(Key::Backspace) && caret_ > 0) {
-        const std::size_t start = text::previousCodePoint(text_, caret_);
-        text_.erase(start, caret_ - start);
-        caret_ = start;
-        edited = true;
-    }
-    if (input.wasKeyPressed(Key::Delete) && caret_ < text_.size()) {
-        std::size_t end = caret_;
-        text::decodeUtf8(text_, end);
-        text_.erase(caret_, end - caret_);
-        edited = true;
-    }
-    if (input.wasKeyPressed(Key::Left) && caret_ > 0) {
-        caret_ = text::previousCodePoint(text_, caret_);
-    }
-    if (input.wasKeyPressed(Key::Right) && caret_ < text_.size()) {
-        text::decodeUtf8(text_, caret_);
-    }
-    if (input.wasKeyPressed(Key::Home)) {
-        caret_ = 0;
-    }
-    if (input.wasKeyPressed(Key::End)) {
-        caret_ = text_.size();
+        if (!step.text.empty()) {
+            const std::string accepted = accept(step.text);
+            if (!accepted.empty()) {
+                text_.insert(caret_, accepted);
+                caret_ += accepted.size();
+                edited = true;
+            }
+        } else if (step.key == Key::Backspace && caret_ > 0) {
+            const std::size_t start = text::previousCodePoint(text_, caret_);
+            text_.erase(start, caret_ - start);
+            caret_ = start;
+            edited = true;
+        } else if (step.key == Key::Delete && caret_ < text_.size()) {
+            std::size_t end = caret_;
+            text::decodeUtf8(text_, end);
+            text_.erase(caret_, end - caret_);
+            edited = true;
+        } else if (step.key == Key::Left && caret_ > 0) {
+            caret_ = text::previousCodePoint(text_, caret_);
+        } else if (step.key == Key::Right && caret_ < text_.size()) {
+            text::decodeUtf8(text_, caret_);
+        } else if (step.key == Key::Home) {
+            caret_ = 0;
+        } else if (step.key == Key::End) {
+            caret_ = text_.size();
+        }
     }
     if (edited) {
         changed();
