@@ -15,9 +15,11 @@ const std::vector<std::string>& BoardForecast::chartedResources() {
     return resources;
 }
 
-void BoardForecast::attach(std::unique_ptr<ForecastService> theService, IdleGameplayContext* theContext,
-                           std::function<int64_t()> theLiveClock) {
-    service = std::move(theService);
+void BoardForecast::attach(std::function<std::unique_ptr<ForecastService>()> theMakeService,
+                           IdleGameplayContext* theContext, std::function<int64_t()> theLiveClock) {
+    forget();
+    service.reset();
+    makeService = std::move(theMakeService);
     context = theContext;
     liveClock = std::move(theLiveClock);
 }
@@ -82,6 +84,7 @@ void BoardForecast::poll(Shown& wanted, Shown& shown) {
 
 void BoardForecast::want(const BaseConstruction& model, const PlanAhead& plan) {
     if (!active()) return;
+    if (service == nullptr) service = makeService();
     poll(asIsWanted, asIsShown);
     poll(withWanted, withShown);
     const bool changed = model.id != wantedModel || !(plan == wantedPlan) || horizon_ != wantedHorizon;
@@ -92,9 +95,10 @@ void BoardForecast::want(const BaseConstruction& model, const PlanAhead& plan) {
 }
 
 void BoardForecast::forget() {
-    if (!active()) return;
-    if (asIsWanted.ticket != 0) service->cancel(asIsWanted.ticket);
-    if (withWanted.ticket != 0) service->cancel(withWanted.ticket);
+    if (service != nullptr) {
+        if (asIsWanted.ticket != 0) service->cancel(asIsWanted.ticket);
+        if (withWanted.ticket != 0) service->cancel(withWanted.ticket);
+    }
     asIsWanted = withWanted = asIsShown = withShown = Shown{};
     wantedModel.clear();
     wantedPlan = PlanAhead{};

@@ -61,11 +61,12 @@ public:
     BoardForecast(const BoardForecast&) = delete;
     BoardForecast& operator=(const BoardForecast&) = delete;
 
-    // No service: no forecasts. `liveClock` gives the game's logic clock (none: the forecasts shown
-    // are taken as new, and are made again only when what is wanted changes).
-    void attach(std::unique_ptr<ForecastService> service, IdleGameplayContext* context,
+    // `makeService` makes the service at the first forecast wanted (so no worker waits in a game
+    // whose boards stay closed); none: no forecasts. `liveClock` gives the game's logic clock (none:
+    // the forecasts shown are taken as new, and are made again only when what is wanted changes).
+    void attach(std::function<std::unique_ptr<ForecastService>()> makeService, IdleGameplayContext* context,
                 std::function<int64_t()> liveClock);
-    bool active() const { return service != nullptr && context != nullptr; }
+    bool active() const { return makeService && context != nullptr; }
 
     // At every refresh of the shown board: takes the newest results, and hands in new forecasts when
     // the model, the plan or the horizon changed, the player acted, or the shown ones grew old.
@@ -114,6 +115,7 @@ private:
     void poll(Shown& wanted, Shown& shown);
     int64_t now() const { return liveClock ? liveClock() : 0; }
 
+    std::function<std::unique_ptr<ForecastService>()> makeService;
     std::unique_ptr<ForecastService> service;
     IdleGameplayContext* context = nullptr;
     std::function<int64_t()> liveClock;

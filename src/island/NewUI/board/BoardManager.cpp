@@ -80,8 +80,7 @@ NewUI::BoardController* BoardManager::controllerOf(int boardId) const {
 
 void BoardManager::postTemplateInitialization(const NewUI::BoardParent& link) {
     parent = link;
-    forecast.attach(parent.makeForecastService ? parent.makeForecastService() : nullptr, parent.context(),
-                    parent.logicClock);
+    forecast.attach(parent.makeForecastService, parent.context(), parent.logicClock);
     for (int boardId = FOREST_BOARD; boardId <= DESERT_BOARD; ++boardId) {
         if (NewUI::BoardController* controller = controllerOf(boardId)) {
             controller->postTemplateInitialization(parent, *this);
