@@ -24,7 +24,7 @@ namespace NewUI {
 class BoardForecast;
 
 // "As is" and "with this action" in the charts and their legend.
-inline constexpr engine::Colour FORECAST_AS_IS_COLOUR{0.55f, 0.53f, 0.5f, 1.0f};
+inline constexpr engine::Colour FORECAST_AS_IS_COLOUR{0.4f, 0.38f, 0.35f, 1.0f};
 inline constexpr engine::Colour FORECAST_WITH_COLOUR{0.12f, 0.42f, 0.78f, 1.0f};
 
 // The "Forecast" section beside a board: coins, wood and carbon over the next 10 minutes or hour

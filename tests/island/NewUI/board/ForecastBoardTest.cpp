@@ -289,6 +289,9 @@ TEST_F(ForecastBoards, BulkBuildAndClearInChinese) {
     EXPECT_EQ(boards().bulkChoice, NewUI::BulkChoice::MAX);
     EXPECT_EQ(land.forestBtn->label()->text(), "购买 ×4");
     EXPECT_EQ(land.forestCost->text(), "400");
+    hover(*land.forestBtn);
+    EXPECT_EQ(sectionText(NewUI::ForecastSection::LEGEND_WITH_NAME).text(), "购买 ×4后");
+    EXPECT_EQ(chart(0).series().size(), 2u);
     screenshot("forecast_land_bulk_cn");
     clickOnScreen(*land.forestBtn);
     logicFrames(1);
