@@ -2,8 +2,11 @@
 # The game in the browser (WebAssembly), from the same sources.
 #   web.sh build     install what is missing, build the libraries once (cached by their versions),
 #                    build the game and write build/web/ (index.html, .js, .wasm, .data, and
-#                    index-late.data/.js: the pictures the menu does not show, fetched after it)
-#   web.sh serve     serve build/web on 127.0.0.1 and print the address
+#                    index-late.data/.js: the pictures and sounds the menu does not use, fetched
+#                    after it; the web app's manifest, icons and service worker; a .gz and .br copy
+#                    of every file that compresses), then print every file's size
+#   web.sh serve     serve build/web on 127.0.0.1 (precompressed copies, the right types) and print
+#                    the address
 #   web.sh bench     the logic-frame timing as WebAssembly under node, then natively
 #   web.sh test      play build/web in headless Chromium: menu, New Game, Stage 1, autosave,
 #                    reload, Continue restores the island (screenshot in build/web-test/)
@@ -14,8 +17,12 @@ CACHE="${VERDALO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/verdalo-web}"
 OUT="$ROOT/build/web"
 PORT="${VERDALO_WEB_PORT:-8080}"
 PUPPETEER_VERSION=25.16.0
-# Asset folders the menu does not need (web/pre.js loads them after it shows; a look-up waits).
-LATE_FOLDERS=(Tutorial Island)
+# Asset folders the menu does not need (web/pre.js loads them after it shows; a look-up waits):
+# the tutorial, the island pictures, and the play scene's music and sound effects.
+LATE_FOLDERS=(Tutorial Island audio/music audio/sfx)
+# Colour quantisation of the pictures (pngquant): a picture that cannot keep this quality stays as
+# it is; no picture is scaled, so each stays as sharp as drawn.
+PNG_QUALITY=85-100
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} # emcc's JS optimizer needs node-acorn
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
@@ -24,7 +31,8 @@ installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install o
 
 install_tools() {
     "$ROOT/scripts/install-deps.sh"
-    local want=(emscripten chromium dpkg-dev vorbis-tools python3-fonttools nodejs npm) missing=() p
+    local want=(emscripten chromium dpkg-dev vorbis-tools python3-fonttools pngquant brotli nodejs npm)
+    local missing=() p
     for p in "${want[@]}"; do
         if [ "$p" = nodejs ] || [ "$p" = npm ]; then
             command -v "${p/nodejs/node}" >/dev/null && continue
@@ -60,7 +68,7 @@ install_tools() {
 # The prefix of WebAssembly libraries, built once per set of source versions and build script.
 libraries() {
     local key
-    key=$( (cat "$ROOT/scripts/web-versions.sh" "$ROOT/scripts/web-deps.sh"; emcc --version | head -1) |
+    key=$( (cat "$ROOT/scripts/web-versions.sh" "$ROOT/scripts/web-deps.sh"; emcc --version | sed -n 1p) |
         sha256sum | cut -c1-16)
     PREFIX="$CACHE/libs-$key"
     if [ ! -d "$PREFIX" ]; then
@@ -123,14 +131,35 @@ assets() {
     STAGED="$ROOT/build/web-assets"
     rm -rf "$STAGED"
     cp -r "$native/assets" "$STAGED"
+    # Only the island's: the bee garden's pictures and font are not the browser game's.
+    rm -rf "$STAGED/beegarden"
     # The font cut down to the game's characters instead of the whole CJK font.
     rm "$STAGED/fonts/wqy-microhei.ttc"
     cp "$native/browser-font/wqy-microhei-subset.ttf" "$STAGED/fonts/"
-    # Pictures the menu does not show come in a second package, fetched once the menu is up.
+    # The program's icons are the web app's (beside the page), not the game's.
+    ICONS="$ROOT/build/web-icons"
+    rm -rf "$ICONS"
+    mv "$STAGED/icons" "$ICONS"
+    # What the menu does not use comes in a second package, fetched once the menu is up.
     LATE="$ROOT/build/web-assets-late"
     rm -rf "$LATE"
-    mkdir -p "$LATE/game"
-    for folder in "${LATE_FOLDERS[@]}"; do mv "$STAGED/game/$folder" "$LATE/game/"; done
+    local folder
+    for folder in "${LATE_FOLDERS[@]}"; do
+        mkdir -p "$LATE/game/$(dirname "$folder")"
+        mv "$STAGED/game/$folder" "$LATE/game/$folder"
+    done
+    quantise "$STAGED" "$LATE" "$ICONS"
+}
+
+# Fewer colours, the same pixels' places: --skip-if-larger and the quality floor keep the original
+# where quantising would not pay or would show.
+quantise() {
+    local before after
+    before=$(find "$@" -name '*.png' -printf '%s\n' | awk '{ s += $1 } END { print s }')
+    find "$@" -name '*.png' -print0 | xargs -0 -n 16 -P "$(nproc)" \
+        pngquant --quality="$PNG_QUALITY" --speed 1 --strip --skip-if-larger --force --ext .png || true
+    after=$(find "$@" -name '*.png' -printf '%s\n' | awk '{ s += $1 } END { print s }')
+    echo "web: pictures quantised: $before -> $after bytes"
 }
 
 WEB_BUILD="$ROOT/build/web-cmake"
@@ -158,26 +187,73 @@ build() {
     for folder in "${LATE_FOLDERS[@]}"; do preload+=(--preload "$LATE/game/$folder@/assets/game/$folder"); done
     (cd "$OUT" && python3 "$(dirname "$(readlink -f "$(command -v emcc)")")/tools/file_packager.py" \
         index-late.data "${preload[@]}" --js-output=index-late.js --export-name=Module --no-node)
+    web_app
+    precompress
     echo "web: wrote $OUT"
     sizes
 }
 
-sizes() {
-    local f total=0 gz=0 s g
-    for f in "$OUT"/index.*; do
-        s=$(stat -c %s "$f")
-        g=$(gzip -9 -c "$f" | wc -c)
-        total=$((total + s))
-        gz=$((gz + g))
-        printf 'web: %-12s %9d bytes, %9d gzip -9\n' "$(basename "$f")" "$s" "$g"
+# The installable web app: the manifest and its icons, and the service worker, whose cache is named
+# after the content of every other file, so that a new build replaces the old offline copy.
+web_app() {
+    cp "$ICONS"/verdalo-48.png "$OUT/icon-48.png"
+    cp "$ICONS"/verdalo-192.png "$OUT/icon-192.png"
+    cp "$ICONS"/verdalo-512.png "$OUT/icon-512.png"
+    cp "$ROOT/web/manifest.webmanifest" "$OUT/"
+    local files key list
+    files=$(cd "$OUT" && find . -type f ! -name sw.js -printf '%P\n' | LC_ALL=C sort)
+    key=$(cd "$OUT" && echo "$files" | xargs sha256sum | sha256sum | cut -c1-16)
+    list=$( (echo ./; echo "$files") | python3 -c 'import json, sys; print(json.dumps([l.strip() for l in sys.stdin if l.strip()]))')
+    sed -e "s|@BUILD@|$key|" -e "s|@FILES@|$list|" "$ROOT/web/sw.js" >"$OUT/sw.js"
+    echo "web: offline cache verdalo-$key"
+}
+
+# Compressed copies for the server to send instead (web-serve.py, or a static host's own
+# gzip_static/brotli_static): kept only where they are smaller.
+precompress() {
+    local f
+    for f in "$OUT"/*; do
+        case "$f" in *.png | *.gz | *.br) continue ;; esac
+        gzip -9 -n -k -f "$f"
+        brotli -q 11 -k -f "$f"
+        for c in "$f.gz" "$f.br"; do
+            [ "$(stat -c %s "$c")" -lt "$(stat -c %s "$f")" ] || rm "$c"
+        done
     done
-    printf 'web: %-12s %9d bytes, %9d gzip -9\n' total "$total" "$gz"
+}
+
+# Every file the page can download (the compressed copies are other forms of the same files), raw,
+# gzip -9 and brotli; and what the page needs before the menu shows (all but the late package, the
+# service worker and the larger icons, which come after).
+sizes() {
+    local f s g br name total=0 gz=0 brt=0 first=0 firstgz=0 firstbr=0
+    for f in "$OUT"/*; do
+        case "$f" in *.gz | *.br) continue ;; esac
+        name=$(basename "$f")
+        s=$(stat -c %s "$f")
+        g=$(gzip -9 -n -c "$f" | wc -c)
+        br=$(brotli -q 11 -c "$f" | wc -c)
+        [ "$g" -lt "$s" ] || g=$s
+        [ "$br" -lt "$s" ] || br=$s
+        total=$((total + s)) gz=$((gz + g)) brt=$((brt + br))
+        case "$name" in index-late.* | sw.js | icon-192.png | icon-512.png) ;; *) first=$((first + s)) firstgz=$((firstgz + g)) firstbr=$((firstbr + br)) ;; esac
+        printf 'web: %-22s %9d bytes, %9d gzip -9, %9d brotli\n' "$name" "$s" "$g" "$br"
+    done
+    printf 'web: %-22s %9d bytes, %9d gzip -9, %9d brotli (%.2f MiB gzip)\n' total "$total" "$gz" "$brt" \
+        "$(awk "BEGIN { print $gz / 1048576 }")"
+    local copies copybytes
+    copies=$(find "$OUT" -maxdepth 1 \( -name '*.gz' -o -name '*.br' \) | wc -l)
+    copybytes=$(find "$OUT" -maxdepth 1 \( -name '*.gz' -o -name '*.br' \) -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')
+    printf 'web: %-22s %9d bytes in %d .gz and .br files, sent instead of the files above\n' "precompressed" \
+        "$copybytes" "$copies"
+    printf 'web: %-22s %9d bytes, %9d gzip -9, %9d brotli (%.2f MiB gzip, %.2f MiB brotli)\n' "before the menu" \
+        "$first" "$firstgz" "$firstbr" "$(awk "BEGIN { print $firstgz / 1048576 }")" "$(awk "BEGIN { print $firstbr / 1048576 }")"
 }
 
 serve() {
     [ -f "$OUT/index.html" ] || { echo "web: nothing built yet: run scripts/web.sh build" >&2; exit 1; }
     echo "web: Verdalo Island at http://127.0.0.1:$PORT/"
-    exec python3 -m http.server "$PORT" --bind 127.0.0.1 --directory "$OUT"
+    exec python3 "$ROOT/scripts/web-serve.py" "$OUT" "$PORT"
 }
 
 bench() {
@@ -200,7 +276,7 @@ browser_test() {
     install_tools
     local results="$ROOT/build/web-test" port="${VERDALO_WEB_TEST_PORT:-18431}" server status=0
     mkdir -p "$results"
-    python3 -m http.server "$port" --bind 127.0.0.1 --directory "$OUT" >"$results/http.log" 2>&1 &
+    python3 "$ROOT/scripts/web-serve.py" "$OUT" "$port" >"$results/http.log" 2>&1 &
     server=$!
     for _ in $(seq 50); do
         python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
@@ -208,8 +284,10 @@ browser_test() {
     done
     # The driver imports puppeteer-core from the cache's node_modules, beside which it must sit.
     cp "$ROOT/web/browser-test.mjs" "$CACHE/node/"
-    node "$CACHE/node/browser-test.mjs" "http://127.0.0.1:$port/" "$results" || status=$?
-    kill "$server"
+    # The test stops the server itself to play with the network off.
+    VERDALO_WEB_TEST_SERVER_PID=$server node "$CACHE/node/browser-test.mjs" "http://127.0.0.1:$port/" \
+        "$results" || status=$?
+    kill "$server" 2>/dev/null || true
     echo "web: screenshots in $results"
     return $status
 }

@@ -3,12 +3,14 @@
 # the autosave has written stage 1, the statistics board opened and closed, back to the main menu and
 # Continue, then the system menu's exit button. Leaves screenshots. Then the same for the framework
 # demo beside it (New Game, its autosave, its save-and-exit button), and the bee garden (New Game, a
-# purchase, save and exit).   window-check.sh <verdalo binary> <output folder>
+# purchase, save and exit); "game-only" stops after the game (an installed package holds no demos).
+#   window-check.sh <verdalo binary> <output folder> [game-only]
 # Every step waits for what it needs (a window, a log line, a file, the screen to settle after a
 # click) with a time limit.
 set -euo pipefail
 BIN="$1"
 OUT="$2"
+ONLY="${3:-}"
 mkdir -p "$OUT"
 for tool in Xvfb xdotool import; do
     command -v "$tool" >/dev/null || { echo "window-check: $tool is missing"; exit 1; }
@@ -77,6 +79,10 @@ wait_for "Continue" 10 logged_twice verdalo 'DemoPlayScreen\] show done' || fail
 click 976 48    # pause
 click 572 444   # exit (saves, then quits)
 expect_quit "the exit button"
+if [ "$ONLY" = game-only ]; then
+    echo "window-check: passed, the game only (screenshots $OUT/play-scene.png, $OUT/statistics-board.png)"
+    exit 0
+fi
 
 launch framework-demo 'framework demo'
 click 512 434   # New Game

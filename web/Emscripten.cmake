@@ -2,6 +2,9 @@
 # wraps the game. The libraries come from a prefix of static WebAssembly builds.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Optimised for size: the code is most of what the page downloads before the menu.
+add_compile_options(-Os)
+add_link_options(-Os)
 
 set(VERDALO_WEB_ASSETS "" CACHE PATH "Assets folder of a native build (the generator is a build-time tool)")
 set(VERDALO_WEB_DIR "${CMAKE_CURRENT_LIST_DIR}")
@@ -17,6 +20,10 @@ function(verdalo_web_page target)
         # The game's loop blocks; asyncify lets it yield to the browser each frame and lets a save
         # wait for the browser's storage to take it.
         -sASYNCIFY
+        # Asyncify instruments every function that might be on the stack when the game waits; code
+        # that never calls back into the game (the C libraries, JSON, strings, streams, locales,
+        # files, maps) never is: a third of the code's growth, left out.
+        "-sASYNCIFY_REMOVE=@${VERDALO_WEB_DIR}/asyncify-remove.json"
         # SDL2 built outside emscripten's ports needs two helpers the port would add ('$' in a
         # flag does not survive Ninja: read from a file).
         "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${VERDALO_WEB_DIR}/sdl2-js-deps.json"
@@ -25,5 +32,6 @@ function(verdalo_web_page target)
         "--pre-js=${VERDALO_WEB_DIR}/pre.js"
         "--preload-file=${VERDALO_WEB_ASSETS}@/assets")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-        "${VERDALO_WEB_DIR}/shell.html" "${VERDALO_WEB_DIR}/pre.js" "${VERDALO_WEB_DIR}/sdl2-js-deps.json")
+        "${VERDALO_WEB_DIR}/shell.html" "${VERDALO_WEB_DIR}/pre.js" "${VERDALO_WEB_DIR}/sdl2-js-deps.json"
+        "${VERDALO_WEB_DIR}/asyncify-remove.json")
 endfunction()

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "EngineTestFixture.h"
+#include "engine/platform/Platform.h"
 #include "engine/resource/Resources.h"
 
 namespace {
@@ -107,6 +112,29 @@ protected:
 
 TEST_F(AndroidPlatform, CanBeToldItRunsOnAndroid) {
     EXPECT_TRUE(app().platform().isAndroid());
+}
+
+// An installed program (<prefix>/bin) finds its assets in <prefix>/share/<package>; a build tree's
+// folder beside the executable wins, and without either the answer names the folder beside it.
+TEST(PlatformAssetsFolder, BesideTheExecutableElseTheInstallPrefix) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("assets-folder-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path bin = root / "usr" / "bin";
+    fs::create_directories(bin);
+    // SDL gives the executable's folder with a trailing separator.
+    const fs::path sdlBin = fs::path(bin.string() + "/");
+    const fs::path installed = root / "usr" / "share" / "verdalo" / "assets";
+
+    EXPECT_EQ(engine::Platform::assetsFolder(sdlBin, "verdalo"), sdlBin / "assets");
+    fs::create_directories(installed);
+    EXPECT_EQ(engine::Platform::assetsFolder(sdlBin, "verdalo"), installed);
+    EXPECT_EQ(engine::Platform::assetsFolder(bin, "verdalo"), installed);
+    EXPECT_EQ(engine::Platform::assetsFolder(sdlBin, ""), sdlBin / "assets");
+    EXPECT_EQ(engine::Platform::assetsFolder(sdlBin, "other"), sdlBin / "assets");
+    fs::create_directories(bin / "assets");
+    EXPECT_EQ(engine::Platform::assetsFolder(sdlBin, "verdalo"), sdlBin / "assets");
+    fs::remove_all(root);
 }
 
 }  // namespace

@@ -321,6 +321,17 @@ inline constexpr std::array<ImageAsset, TUTORIAL_PAGE_COUNT> TUTORIAL_PAGES_EN =
 inline constexpr ImageAsset TUTORIAL_PHONE_PAGE_CN = detail::page("game/Tutorial/CN/page_2_phone.png");
 inline constexpr ImageAsset TUTORIAL_PHONE_PAGE_EN = detail::page("game/Tutorial/EN/page_2_phone.png");
 
+// ---- The program's icon --------------------------------------------------------------------------------
+
+// Square, drawn at each size: the desktop's icon theme sizes and the installed web app's 192 and 512.
+// Not loaded by the game: the package and the browser build take them from here.
+inline constexpr std::array<ImageAsset, 5> APP_ICONS = {
+    detail::picture("icons/verdalo-48.png", 48, 48),    detail::picture("icons/verdalo-128.png", 128, 128),
+    detail::picture("icons/verdalo-192.png", 192, 192), detail::picture("icons/verdalo-256.png", 256, 256),
+    detail::picture("icons/verdalo-512.png", 512, 512),
+};
+inline constexpr std::string_view APP_ICONS_FOLDER = "icons";
+
 // ---- Audio ----------------------------------------------------------------------------------------------
 
 // The configuration's screen music, loaded as "game/" + "audio/Loop-Menu" and "audio/relax".
@@ -474,6 +485,11 @@ inline constexpr std::array ALL_IMAGES = {
     TUTORIAL_PAGES_EN[4],
     TUTORIAL_PAGES_EN[5],
     TUTORIAL_PHONE_PAGE_EN,
+    APP_ICONS[0],
+    APP_ICONS[1],
+    APP_ICONS[2],
+    APP_ICONS[3],
+    APP_ICONS[4],
 };
 
 inline constexpr std::array ALL_SOUNDS = {

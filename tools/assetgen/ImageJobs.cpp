@@ -161,6 +161,9 @@ std::map<std::string_view, ImageJob> imageJobs(const TextRenderer& text) {
         [t] { return tutorial::page(*t, tutorial::PageLanguage::CN, 2, true); }, true};
     jobs[TUTORIAL_PHONE_PAGE_EN.path] = {
         [t] { return tutorial::page(*t, tutorial::PageLanguage::EN, 2, true); }, true};
+    for (const auto& icon : APP_ICONS) {
+        jobs[icon.path] = sized(icon, icons::appIcon);
+    }
     return jobs;
 }
 

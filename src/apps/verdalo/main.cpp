@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     program.programName = "verdalo";
     program.windowTitle = "Verdalo Island";
     program.applicationName = "VerdaloIsland";
+    program.package = "verdalo";
     program.registerScenes = [](engine::Application& app, DemoIdleGameContainer& container) {
         app.registerScene(DemoMenuScreen::SCENE_NAME,
                           [&container](engine::SceneBuilder& s) { buildMenuScene(s, container); });

@@ -92,6 +92,18 @@ std::filesystem::path engine::Platform::executableFolder() {
     return folder;
 }
 
+std::filesystem::path engine::Platform::assetsFolder(const std::filesystem::path& executableFolder,
+                                                     std::string_view package) {
+    std::error_code ignored;
+    const std::filesystem::path beside = executableFolder / "assets";
+    if (package.empty() || std::filesystem::is_directory(beside, ignored)) return beside;
+    // SDL names the folder with a trailing separator: step over the empty last part first.
+    const std::filesystem::path bin =
+        executableFolder.has_filename() ? executableFolder : executableFolder.parent_path();
+    const std::filesystem::path installed = bin.parent_path() / "share" / std::string(package) / "assets";
+    return std::filesystem::is_directory(installed, ignored) ? installed : beside;
+}
+
 bool engine::Platform::displayAvailable() {
 #if defined(__linux__) && !defined(__ANDROID__)
     auto set = [](const char* name) {

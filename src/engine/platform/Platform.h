@@ -49,8 +49,13 @@ public:
     bool isFullscreen() const { return fullscreenQuery_ ? fullscreenQuery_() : fullscreenAsked_; }
     void setFullscreen(bool on);
 
-    // The folder of the running program, where its assets sit; the working folder when unknown.
+    // The folder of the running program; the working folder when unknown.
     static std::filesystem::path executableFolder();
+    // A program's assets: "assets" beside its executable (a build tree), else, for a program installed
+    // in <prefix>/bin, <prefix>/share/<package>/assets when that exists; without a package name, or
+    // when neither exists, the folder beside it.
+    static std::filesystem::path assetsFolder(const std::filesystem::path& executableFolder,
+                                              std::string_view package);
     // Whether a window can be shown: a desktop session's display, or a video driver chosen
     // explicitly (SDL_VIDEODRIVER, as headless runs do). Without one SDL may still start on a
     // fallback driver that shows nothing.

@@ -35,7 +35,8 @@ int runIdleProgram(const IdleProgram& program, int argc, const char* const* argv
         std::shared_ptr<void> kept;
         engine::ApplicationConfig config;
         config.windowTitle = program.windowTitle;
-        config.assetsRoot = engine::Platform::executableFolder() / "assets";
+        config.assetsRoot =
+            engine::Platform::assetsFolder(engine::Platform::executableFolder(), program.package);
         config.organisation = program.organisation;
         config.applicationName = program.applicationName;
         const char* rendererValue =
@@ -46,6 +47,7 @@ int runIdleProgram(const IdleProgram& program, int argc, const char* const* argv
         app.resources().setDefaultFont(app.resources().font(program.fonts));
         kept = program.setUp(app);
         app.run();
+        if (program.afterRun) program.afterRun();
     } catch (const std::exception& e) {
         std::cerr << program.programName << ": " << e.what() << '\n';
         return 1;

@@ -17,7 +17,8 @@ TEST(AssetCatalogTest, EveryFileIsListedOnceUnderGameOrAsTheTextButton) {
     for (const auto& image : assets::ALL_IMAGES) {
         EXPECT_TRUE(seen.insert(image.path).second) << image.path;
         EXPECT_TRUE(image.path.ends_with(".png")) << image.path;
-        EXPECT_TRUE(image.path.starts_with("game/") || image.path == "button2_rounded_CC.9.png")
+        EXPECT_TRUE(image.path.starts_with("game/") || image.path == "button2_rounded_CC.9.png" ||
+                    image.path.starts_with(std::string(assets::APP_ICONS_FOLDER) + "/"))
             << image.path;
     }
     for (const auto& sound : assets::ALL_SOUNDS) {
@@ -25,6 +26,16 @@ TEST(AssetCatalogTest, EveryFileIsListedOnceUnderGameOrAsTheTextButton) {
         EXPECT_TRUE(sound.path.starts_with("game/audio/") &&
                     sound.path.ends_with(sound.loop ? ".ogg" : ".wav"))
             << sound.path;
+    }
+}
+
+TEST(AssetCatalogTest, ProgramIconsAreSquareAndGrowInSize) {
+    int previous = 0;
+    for (const auto& icon : assets::APP_ICONS) {
+        EXPECT_EQ(icon.width, icon.height) << icon.path;
+        EXPECT_GT(icon.width, previous) << icon.path;
+        EXPECT_EQ(icon.path, "icons/verdalo-" + std::to_string(icon.width) + ".png");
+        previous = icon.width;
     }
 }
 

@@ -244,6 +244,25 @@ void trophy(Canvas& c, Box b) {
     c.fill(d.capsule(15, 13, 18, 26, 1.6f), pal::WHITE.withAlpha(0.55f));
 }
 
+void appIcon(Canvas& c, Box b) {
+    const Design d(b);
+    c.fill(d.rect(0, 0, 64, 64, 12), d.vertical(0, pal::WATER_LIGHT, 64, pal::WATER_DEEP));
+    // Pointy-top hexagons, as the map's cells: sand, then grass inside it.
+    auto hexagon = [&d](float cx, float cy, float r) {
+        std::vector<Point> corners;
+        for (int i = 0; i < 6; ++i) {
+            const float a = static_cast<float>(M_PI) * (static_cast<float>(i) / 3.0f - 0.5f);
+            corners.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+        }
+        return d.polygon(std::move(corners), 1.5f);
+    };
+    c.fill(shape::translate(hexagon(32, 37, 24), 0, d.l(2.5f)), pal::SHADOW);
+    c.fillOutlined(hexagon(32, 37, 24), d.vertical(14, pal::SAND_LIGHT, 62, pal::SAND_DARK),
+                   rimOf(pal::SAND_DARK), d.rim(1.5f));
+    c.fill(hexagon(32, 37, 18), d.vertical(20, pal::GRASS_LIGHT, 56, pal::GRASS_DARK));
+    smallTree(c, {b.x + d.l(12), b.y + d.l(3), d.l(40)});
+}
+
 void carbonStage(Canvas& c, Box b, int stage) {
     const Design d(b);
     const Color rings[] = {pal::GREEN_UI, pal::AMBER_UI, pal::RED_UI};

@@ -26,6 +26,9 @@ void smallFactory(Canvas& c, Box b);
 void governmentBuilding(Canvas& c, Box b);
 void earthLeaf(Canvas& c, Box b);
 void trophy(Canvas& c, Box b);
+// The program's icon (desktop, installed web app): a small forest on a hexagonal island in the sea,
+// filling a rounded square edge to edge.
+void appIcon(Canvas& c, Box b);
 // The carbon stage's face: 0 a bright leaf, 1 a grey cloud, 2 dark smog with a warning.
 void carbonStage(Canvas& c, Box b, int stage);
 
