@@ -19,7 +19,7 @@ if [ -n "${VERDALO_FUZZ_BUILD:-}" ]; then
         { echo "fuzz.sh: $BUILD_DIR is not configured with VERDALO_FUZZ=ON"; exit 2; }
 else
     BUILD_DIR="$ROOT/build/fuzz"
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 -DVERDALO_UNITY=ON \
         -DVERDALO_FUZZ=ON -DVERDALO_BUILD_TESTS=OFF -DVERDALO_BUILD_BENCH=OFF >/dev/null
 fi
 cmake --build "$BUILD_DIR" --parallel --target "save_${TARGET}_fuzz" save_start_fuzz_seeds

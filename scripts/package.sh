@@ -30,7 +30,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ -z "${VERDALO_PACKAGE_BUILD:-}" ]; then
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERDALO_UNITY=ON -DCMAKE_INSTALL_PREFIX=/usr \
         -DVERDALO_BUILD_TESTS=OFF -DVERDALO_BUILD_BENCH=OFF >/dev/null
 fi
 cmake --build "$BUILD" --target verdalo verdalo-sim verdalo-sim-chart game_assets

@@ -125,7 +125,7 @@ PC
 # as CI's test build), with what the page does not need left out.
 assets() {
     local native="${VERDALO_NATIVE_BUILD:-$ROOT/build/web-native}"
-    [ -f "$native/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    [ -f "$native/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERDALO_UNITY=ON \
         -DVERDALO_BUILD_TESTS=OFF >/dev/null
     cmake --build "$native" --target game_assets browser_font
     STAGED="$ROOT/build/web-assets"
@@ -165,7 +165,7 @@ quantise() {
 WEB_BUILD="$ROOT/build/web-cmake"
 configure() {
     # pkg-config must find the prefix's libraries only, never the desktop's.
-    PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig" PKG_CONFIG_PATH="" emcmake cmake -S "$ROOT" -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$PREFIX" \
+    PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig" PKG_CONFIG_PATH="" emcmake cmake -S "$ROOT" -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DVERDALO_UNITY=ON \
         -DVERDALO_BUILD_TESTS=OFF -DVERDALO_BUILD_BENCH=ON -DVERDALO_WEB_ASSETS="$STAGED" \
         >"$ROOT/build/web-configure.log" 2>&1 || {
         tail -30 "$ROOT/build/web-configure.log"

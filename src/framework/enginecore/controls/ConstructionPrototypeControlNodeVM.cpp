@@ -24,7 +24,7 @@
 #include "gamelib/grid/GridPosition.h"
 
 namespace {
-const char* TAG = "ConstructionPrototypeControlNodeVM";
+const char* PROTOTYPE_NODE_TAG = "ConstructionPrototypeControlNodeVM";
 }
 
 int32_t ConstructionPrototypeControlNodeVM::parseCoordinate(const std::string& text) {
@@ -88,7 +88,7 @@ void ConstructionPrototypeControlNodeVM::postTemplateInitialization(const BoardC
 }
 
 void ConstructionPrototypeControlNodeVM::buy() {
-    context().log(TAG, "clicked");
+    context().log(PROTOTYPE_NODE_TAG, "clicked");
     if (model == nullptr) {
         return;
     }
@@ -100,12 +100,12 @@ void ConstructionPrototypeControlNodeVM::buy() {
         // The button's state is a frame old: a purchase no longer allowed (resources spent, cell taken) is
         // skipped.
         if (!manager.canBuyInstanceOfPrototype(model->prototypeId, position)) {
-            context().log(TAG, "buy not allowed at " + position.toShowText());
+            context().log(PROTOTYPE_NODE_TAG, "buy not allowed at " + position.toShowText());
             return;
         }
         manager.buyInstanceOfPrototype(model->prototypeId, position);
     } catch (const std::invalid_argument& e) {
-        context().log(TAG, std::string("buy failed: ") + e.what());
+        context().log(PROTOTYPE_NODE_TAG, std::string("buy failed: ") + e.what());
     }
 }
 
