@@ -7,12 +7,12 @@
 namespace NewUI {
 namespace {
 
-constexpr ForecastTexts ENGLISH{
+constexpr ForecastTexts FORECAST_ENGLISH{
     "Forecast",  "10 min",           "1 h", "as is", "with {0}", "Looking ahead…", "No events",
     "+{0} more", "Not within a day", "×1",  "×10",   "Max",
 };
 
-constexpr ForecastTexts CHINESE{
+constexpr ForecastTexts FORECAST_CHINESE{
     "预测",     "10分钟",    "1小时",          "照现状", "{0}后", "正在预测…",
     "暂无事件", "还有{0}件", "一天内无法达到", "×1",     "×10",   "最大",
 };
@@ -33,7 +33,7 @@ std::string grouped(int64_t amount) {
 }  // namespace
 
 const ForecastTexts& ForecastTexts::of(Language language) {
-    return language == Language::EN ? ENGLISH : CHINESE;
+    return language == Language::EN ? FORECAST_ENGLISH : FORECAST_CHINESE;
 }
 
 std::string durationText(int64_t seconds, Language language) {
