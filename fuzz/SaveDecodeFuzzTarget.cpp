@@ -1,6 +1,7 @@
 // libFuzzer target over the save text decoder alone, thousands of times faster than a whole start:
 // it refuses with SaveFormatError and nothing else, and what it accepts writes back to a text that
-// reads as the same record with nothing to repair and writes again byte for byte.
+// reads as the same record (the members of a newer version included) with nothing to repair and
+// writes again byte for byte.
 
 #include <cstdint>
 #include <cstdio>
@@ -38,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     check(reread.gameplaySave == decoded.gameplaySave, "the gameplay part changed on the way back");
     check(reread.systemSettingSaveData == decoded.systemSettingSaveData,
           "the system part changed on the way back");
+    check(reread.unknownMembers == decoded.unknownMembers,
+          "the root's unknown members changed on the way back");
     check(SaveRecordJson::toJsonText(reread) == written, "writing the record again gives other text");
     return 0;
 }

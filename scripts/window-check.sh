@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real game in a real X window under Xvfb, as a player would: New Game, Stage 1, play until
 # the autosave has written stage 1, the statistics board opened and closed, back to the main menu and
-# Continue, then the system menu's exit button. Leaves screenshots. Then the same for the framework
+# Continue, then the system menu's exit button; a second window on the same save (it must say so and
+# quit with 6), the first closed by its window's close button before any autosave (it must save first),
+# and SIGTERM (the same). Leaves screenshots. Then the same for the framework
 # demo beside it (New Game, its autosave, its save-and-exit button), and the bee garden (New Game, a
 # purchase, save and exit); "game-only" stops after the game (an installed package holds no demos).
 #   window-check.sh <verdalo binary> <output folder> [game-only]
@@ -84,6 +86,42 @@ if [ "$ONLY" = game-only ]; then
     exit 0
 fi
 
+# Two windows on one save: the second says so before any menu and quits with 6 from its button.
+# The first, closed by its window's close button right after a Continue (before any autosave), saves
+# first and quits; so does SIGTERM.
+saves() { grep -c 'DemoSaveHandler\] saveCurrent called' "$OUT/verdalo.log" || true; }
+launch "$(basename "$BIN")" 'Verdalo Island'
+click 512 384   # Continue
+wait_for "Continue" 10 logged verdalo 'DemoPlayScreen\] show done' || fail "Continue did not play" "$OUT/verdalo.log"
+FIRST=$GAME
+FIRST_WINDOW=$WINDOW
+"$BIN" >"$OUT/verdalo-second.log" 2>&1 &
+SECOND=$!
+WINDOW="$(timeout 20 xdotool search --sync --onlyvisible --pid "$SECOND" --name 'Verdalo Island' | head -1)" ||
+    fail "no second window" "$OUT/verdalo-second.log"
+xdotool windowmove "$WINDOW" 0 0
+wait_for "the second window's notice" 10 logged verdalo-second 'already running with this save' ||
+    fail "the second window did not say the save is in use" "$OUT/verdalo-second.log"
+wait_settled ""
+import -window root "$OUT/save-in-use.png"
+click 512 499   # Quit / 退出
+code=0
+wait "$SECOND" || code=$?
+[ "$code" = 6 ] || fail "the second window on one save ended with $code, not 6" "$OUT/verdalo-second.log"
+before="$(saves)"
+python3 "$(dirname "${BASH_SOURCE[0]}")/close-window.py" "$FIRST_WINDOW"
+GAME=$FIRST
+expect_quit "the window's close button"
+[ "$(saves)" -gt "$before" ] || fail "closing the window saved nothing" "$OUT/verdalo.log"
+launch "$(basename "$BIN")" 'Verdalo Island'
+click 512 384   # Continue
+wait_for "Continue" 10 logged verdalo 'DemoPlayScreen\] show done' || fail "Continue did not play" "$OUT/verdalo.log"
+before="$(saves)"
+kill -TERM "$GAME"
+expect_quit "SIGTERM"
+[ "$(saves)" -gt "$before" ] || fail "SIGTERM saved nothing" "$OUT/verdalo.log"
+saved "$SAVE" '"stageId": "STAGEID_1"' || fail "the save after closing holds no stage 1"
+
 launch framework-demo 'framework demo'
 click 512 434   # New Game
 wait_for "the demo's play scene" 10 logged framework-demo 'PlayScreen\] show done' ||
@@ -121,4 +159,4 @@ if [ "$(grep -c '"prototypeId": "ENUM_CSTR@FLOWER_BED"' "$SAVE" 2>/dev/null)" !=
     fail "the bee garden's save in $SAVE holds no bought flower bed" "$OUT/bee-garden.log"
 fi
 echo "window-check: bee garden played (screenshots $OUT/bee-garden-menu.png, $OUT/bee-garden-play.png)"
-echo "window-check: passed (screenshots $OUT/play-scene.png, $OUT/statistics-board.png, $OUT/framework-demo.png)"
+echo "window-check: passed (screenshots $OUT/play-scene.png, $OUT/statistics-board.png, $OUT/save-in-use.png, $OUT/framework-demo.png)"

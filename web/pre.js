@@ -1,6 +1,6 @@
 // The save folder (SDL_GetPrefPath gives /libsdl/<organisation>/<application>/) lives on IDBFS:
 // loaded from the browser's storage before the game starts, copied back after every save write
-// (the game waits for it) and when the page is hidden or left.
+// (the game waits for it), and when the page is hidden or left, after which the game saves too.
 //
 // IDBFS's own IndexedDB half loses failures: it never listens for an aborted transaction (a commit
 // refused for quota: the save's callback never comes and the game waits for ever), its request
@@ -249,9 +249,16 @@ Module.preRun.push(function () {
       removeRunDependency('verdalo-storage');
     }
   }
-  addEventListener('pagehide', function () { Module.verdaloFlush(); });
+  // Hidden (another tab, the phone's home screen, the page being closed): the game saves at the end
+  // of its next frame, which waits for the copy to the storage (the loop cannot be called into while
+  // it waits between frames, so it takes this mark). The copy here keeps what is there already.
+  function hidden() {
+    Module.engineHostHides = true;
+    Module.verdaloFlush();
+  }
+  addEventListener('pagehide', hidden);
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') Module.verdaloFlush();
+    if (document.visibilityState === 'hidden') hidden();
   });
 });
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include "EngineTestFixture.h"
 #include "RecordingComponent.h"
 
@@ -170,6 +172,92 @@ TEST_F(Lifecycle, ApplicationQuitRequestedFromACallbackEndsTheLoopAfterThatFrame
           [this](engine::SceneBuilder& s) { s.object("o").with<Quitter>().with<Recorder>(journal, "r"); });
     EXPECT_FALSE(step());
     EXPECT_THAT(only("quit"), ElementsAre("r:quit"));
+}
+
+// Answers the quit requests as told, and notes each one.
+class Keeper : public engine::Component {
+public:
+    Keeper(std::vector<std::string>& journal, bool keeps) : journal(&journal), keeps(keeps) {}
+    bool onQuitRequested(engine::QuitRequest request) override {
+        journal->push_back(request == engine::QuitRequest::Signal ? "k:signal" : "k:closed");
+        return !keeps;
+    }
+    std::vector<std::string>* journal;
+    bool keeps;
+};
+
+// Closing the window asks the scene first: a component may keep the window open, and the next close
+// it lets through quits.
+TEST_F(Lifecycle, AClosedWindowAsksTheSceneWhichMayKeepItOpen) {
+    Keeper* keeper = nullptr;
+    scene("Main", [this, &keeper](engine::SceneBuilder& s) {
+        s.object("o", [this, &keeper](engine::ObjectBuilder& o) {
+            keeper = &o.add<Keeper>(journal, true);
+            o.with<Recorder>(journal, "r");
+        });
+    });
+    step(SHORT);
+    journal.clear();
+    inject().quit();
+    EXPECT_TRUE(step(SHORT));
+    EXPECT_THAT(journal, ElementsAre("r:frame", "k:closed")) << "asked at the end of the frame";
+    EXPECT_FALSE(app().hasQuit());
+
+    journal.clear();
+    keeper->keeps = false;
+    inject().quit();
+    EXPECT_FALSE(step(SHORT));
+    EXPECT_THAT(journal, ElementsAre("r:frame", "k:closed", "r:quit"));
+}
+
+// A host hiding the application (a browser page hidden or left) reaches every component at the end
+// of the next frame; the loop goes on.
+TEST_F(Lifecycle, AHostHidingTheApplicationTellsEveryComponentAtOnce) {
+    class Hidden : public engine::Component {
+    public:
+        explicit Hidden(std::vector<std::string>& journal) : journal(&journal) {}
+        void onHidden() override { journal->push_back("h:hidden"); }
+        std::vector<std::string>* journal;
+    };
+    scene("Main", [this](engine::SceneBuilder& s) {
+        s.object("o",
+                 [this](engine::ObjectBuilder& o) { o.with<Hidden>(journal).with<Recorder>(journal, "r"); });
+    });
+    step(SHORT);
+    journal.clear();
+    app().hostHides();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(step(SHORT));
+    EXPECT_THAT(journal, ElementsAre("r:frame", "h:hidden"));
+    journal.clear();
+    EXPECT_TRUE(step(SHORT));
+    EXPECT_THAT(journal, ElementsAre("r:frame")) << "once";
+}
+
+// SIGTERM, SIGINT and SIGHUP are quit requests too, which no component can refuse; without the
+// application the signals do what they did before it.
+TEST_F(Lifecycle, QuitSignalsAreRequestsThatAlwaysQuit) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        std::vector<std::string> notes;
+        {
+            headless::HeadlessEngine fresh;
+            fresh.app().registerScene("Main", [&notes](engine::SceneBuilder& s) {
+                s.object("o", [&notes](engine::ObjectBuilder& o) {
+                    o.with<Keeper>(notes, true);
+                    o.with<Recorder>(notes, "r");
+                });
+            });
+            fresh.step(SHORT);
+            notes.clear();
+            ASSERT_EQ(::raise(signal), 0) << "the process is still here";
+            EXPECT_FALSE(fresh.step(SHORT));
+            EXPECT_THAT(notes, ElementsAre("r:frame", "k:signal", "r:quit"));
+        }
+        struct sigaction now {};
+        ASSERT_EQ(::sigaction(signal, nullptr, &now), 0);
+        EXPECT_EQ(now.sa_handler, SIG_DFL) << "the handler before the application is back";
+    }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void BeeGardenPlayScreen::lazyInitUiRootContext() {
     const BoardContext& context = boardContext();
     exitButton->setLabel(
         CollectionFeatureExtension::get(context.gameDictionary().getPlayScreenTexts(context.language), 2));
-    // Closing the window saves nothing; this button saves first.
+    // Saves first, as closing the window does.
     exitButton->onClick().addListener([this] {
         game->saveHandler().gameSaveCurrent();
         platform().quit();

@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     program.applicationName = "BeeGarden";
     program.rendererVariable = "VERDALO_RENDERER";
     program.fonts = {garden::FONT};
+    program.saveInUseLines = {"Bee Garden is already running with this save. Close the other window first.",
+                              "蜜蜂花园已在使用此存档运行。请先关闭另一个窗口。"};
     program.setUp = [](engine::Application& app) {
         auto container = std::make_shared<BeeGardenContainer>([&app] {
             return std::make_unique<BeeGardenGame>(app.platform(), app.resources(),

@@ -2,6 +2,7 @@
 
 #include "DemoGameCore/DemoIdleGameContainer.h"
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/PlayNoticeTexts.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "enginecore/BackgroundVM.h"
@@ -47,6 +48,11 @@ void FrameworkDemoPlayScreen::lazyInitUiRootContext() {
 
 void FrameworkDemoPlayScreen::gameObjectDraw(float) {
     if (gameEntityManagerOrNull() != nullptr) gameImageDrawer.allEntitiesMoveForFrameAndDraw();
+}
+
+void FrameworkDemoPlayScreen::showNotificationMaskBoard(const std::string& data) {
+    BaseIdlePlayScreen::showNotificationMaskBoard(
+        PlayNoticeTexts::notification(data, boardContext().language));
 }
 
 void FrameworkDemoPlayScreen::saveAndExit() {

@@ -38,6 +38,9 @@ public:
     ~FrameworkDemoPlayScreen() override { dispose(); }
 
     void gameObjectDraw(float delta) override;
+    // The government's and the organization's notices in the run's language: the core sends its
+    // Chinese texts in every language.
+    void showNotificationMaskBoard(const std::string& data) override;
 
 protected:
     void onCreated() override;
@@ -45,7 +48,7 @@ protected:
     void lazyInitUiRootContext() override;
 
 private:
-    // Closing the window saves nothing; this button saves first.
+    // Saves first, as closing the window does.
     void saveAndExit();
 
     DemoIdleGameContainer* container;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "DemoGameCore/DemoIdleGameContainer.h"
+#include "DemoGameCore/logic/SaveInUseTexts.h"
 #include "engine/app/Application.h"
 #include "engine/platform/Platform.h"
 #include "enginecore/IdleProgram.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     program.applicationName = "FrameworkDemo";
     program.rendererVariable = "VERDALO_RENDERER";
     program.fonts = {"fonts/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
+    program.saveInUseLines = SaveInUseTexts::messageInEveryLanguage();
     program.setUp = [](engine::Application& app) {
         auto container = std::make_shared<DemoIdleGameContainer>([&app] {
             return std::make_unique<DemoIdleGame>(app.platform(), app.resources(),

@@ -23,8 +23,9 @@ struct SimChartPanel {
 };
 
 // Draws the panels top to bottom, `width` by `panelHeight` pixels each, labelled in the TrueType
-// `fontFile`, into the PNG `file`. Returns 1 when written; otherwise 0 with the reason in `error`
-// (cut to `errorSize` bytes, always terminated).
+// `fontFile`, into the PNG `file`, through a temporary file renamed over it (a device such as
+// /dev/stdout is written in place). Returns 1 when all of it was written; otherwise 0 with the
+// reason in `error` (cut to `errorSize` bytes, always terminated), and no part of a file left.
 __attribute__((visibility("default"))) int verdalo_sim_chart_write(const SimChartPanel* panels,
                                                                    std::size_t panelCount, int width,
                                                                    int panelHeight, const char* fontFile,

@@ -1,11 +1,15 @@
 // The chart module: --chart's picture drawn by the engine's software renderer and saved as PNG.
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <exception>
+#include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/ChartPicture.h"
+#include "gamelib/save/file/AtomicFile.h"
 #include "sim/SimChartModule.h"
 
 namespace {
@@ -34,7 +38,11 @@ int verdalo_sim_chart_write(const SimChartPanel* panels, std::size_t panelCount,
         const engine::PixelImage picture =
             engine::drawChartPicture(width, panelHeight, chartPanels, fontFile,
                                      [](double v) { return std::to_string(std::llround(v)); });
-        picture.savePng(file);
+        // Whole or not at all: a full disk leaves the old file (or none), never a cut picture.
+        const std::vector<std::uint8_t> png = picture.encodePng();
+        const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+        if (!folder.empty()) std::filesystem::create_directories(folder);
+        AtomicFile::write(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
         return 1;
     } catch (const std::exception& e) {
         copyError(e.what(), error, errorSize);

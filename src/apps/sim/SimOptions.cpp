@@ -24,8 +24,9 @@ SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
     auto fail = [](const std::string& message) { return SimOptionsResult{std::nullopt, message}; };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // A value that looks like the next flag is that flag: "--save-dir --continue" names no folder.
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
             out = args[++i];
             return true;
         };
@@ -117,6 +118,7 @@ Usage: verdalo-sim [options]
   --help              this text
 
 Exit codes: 0 done; 2 bad arguments; 3 --continue without a readable save; 4 a save failed;
-5 the --csv or --chart file could not be written.
+5 the --csv or --chart file could not be written; 6 the game (or another simulator) is running
+with the save in DIR.
 )";
 }

@@ -4,8 +4,10 @@
 #include <memory>
 #include <optional>
 
+#include "DemoGameCore/logic/SaveInUseTexts.h"
 #include "gamelib/context/ClockConstants.h"
 #include "gamelib/context/LogicFrameHelper.h"
+#include "gamelib/save/file/SaveFolderLock.h"
 #include "sim/GreedyPolicy.h"
 #include "sim/SimChart.h"
 #include "sim/SimChartModule.h"
@@ -14,6 +16,19 @@
 #include "sim/SimReport.h"
 
 int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& err) {
+    // Held to the end of the run, so that the game cannot write over this run's saves, nor this run
+    // over the game's.
+    std::optional<SaveFolderLock> lock;
+    if (options.saveDir) {
+        lock = SaveFolderLock::acquire(*options.saveDir);
+        if (lock->state() == SaveFolderLock::State::HeldElsewhere) {
+            err << "verdalo-sim: " << SaveInUseTexts::message(options.language.value_or(Language::EN))
+                << '\n';
+            return SIM_EXIT_SAVE_IN_USE;
+        }
+        if (lock->state() == SaveFolderLock::State::Unavailable)
+            err << "verdalo-sim: warning: " << lock->reason() << "; going on without the lock\n";
+    }
     SimGame game(options.seed, out, err, options.log, options.saveDir, options.language);
     DemoSaveHandler& saveHandler = *game.saveHandler;
     IdleGameplayExport& gameplay = *game.gameplay;

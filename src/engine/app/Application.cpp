@@ -10,6 +10,10 @@
 #include "engine/app/FramePacer.h"
 #include "engine/app/RendererChoice.h"
 #include "engine/audio/AudioSystem.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawDamage.h"
 #include "engine/render/RenderContext.h"
@@ -21,6 +25,16 @@ namespace {
 
 // SDL keeps process-wide state, so only one application may live at a time.
 bool applicationAlive = false;
+
+#ifdef __EMSCRIPTEN__
+// The page cannot call into the program while its loop waits for the next frame (asyncify): it
+// leaves a mark that the loop takes here.
+EM_JS(int, takePageHidden, (), {
+    var hidden = Module.engineHostHides ? 1 : 0;
+    Module.engineHostHides = false;
+    return hidden;
+});
+#endif
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -48,6 +62,8 @@ Application::Application(ApplicationConfig config)
     // A touch also moves the pointer (marked as coming from a touch); a mouse never makes touches.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // SDL's own handlers would turn SIGINT and SIGTERM into a window close; ours tell them apart.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         fail("SDL could not start");
     }
@@ -122,6 +138,11 @@ Application::Application(ApplicationConfig config)
     if (clock_ == nullptr) {
         clock_ = std::make_unique<SdlClock>();
     }
+#ifndef __EMSCRIPTEN__
+    if (config.catchQuitSignals) {
+        quitSignals_ = std::make_unique<QuitSignals>();
+    }
+#endif
     if (software_) {
         spriteCache_ = std::make_unique<SoftwareSpriteCache>(renderer_);
     }
@@ -142,6 +163,7 @@ Application::Application(ApplicationConfig config)
 }
 
 Application::~Application() {
+    quitSignals_.reset();
     // Scene objects first (they hold sprites, fonts and clips, and audio sources hold channels), then the
     // renderer's side of every texture and the fonts, then the sound, then SDL.
     scene_.reset();
@@ -248,7 +270,22 @@ bool Application::frame() {
         pendingScene_.reset();
         buildScene(next);
     }
-    if (quitEvent_ || platform_.isQuitRequested()) {
+#ifdef __EMSCRIPTEN__
+    if (takePageHidden() != 0) hostHides_ = true;
+#endif
+    if (hostHides_) {
+        hostHides_ = false;
+        scene_->hidden();
+    }
+    const bool signalled = quitSignals_ != nullptr && quitSignals_->take() != 0;
+    if (signalled || closeRequested_) {
+        closeRequested_ = false;
+        const QuitRequest request = signalled ? QuitRequest::Signal : QuitRequest::WindowClosed;
+        if (scene_->quitRequested(request) || request == QuitRequest::Signal) {
+            platform_.quit();
+        }
+    }
+    if (platform_.isQuitRequested()) {
         quit_ = true;
         scene_->quit();
         return false;
@@ -276,7 +313,8 @@ void Application::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {
-            quitEvent_ = true;
+            // The last window closed, or the system asked the application to quit.
+            closeRequested_ = true;
         } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
             toggleFullscreen();
         } else if (event.type == SDL_WINDOWEVENT) {

@@ -25,6 +25,7 @@ struct SDL_Window;
 namespace engine {
 
 class AudioSystem;
+class QuitSignals;
 class SoftwareSpriteCache;
 
 // The application: one resizable window with a renderer (chosen at start, see RendererChoice.h), the
@@ -41,9 +42,12 @@ class SoftwareSpriteCache;
 //  7. onFrame callbacks, then display-frame routines;
 //  8. end of frame: deferred destroys, then a requested scene switch (the old scene's objects are
 //     destroyed and the new scene is built, its onCreated callbacks included);
-//  9. on a quit request: onQuit callbacks, and the loop ends;
-// 10. the audio sources bring their mixer channels in line with their play state;
-// 11. drawing (which never changes state) into a draw list; only a list that differs from the one on
+//  9. when the host hid the application: onHidden callbacks;
+// 10. on the window closed or a quit signal (QuitSignals.h): onQuitRequested callbacks, which may keep a
+//     closed window open; then on a quit (or the program's own quit request): onQuit callbacks, and the
+//     loop ends;
+// 11. the audio sources bring their mixer channels in line with their play state;
+// 12. drawing (which never changes state) into a draw list; only a list that differs from the one on
 //     screen (or an exposed or resized window) is played on the renderer and presented, and with the
 //     software renderer only inside the boxes where the two lists differ (DrawDamage.h). Nothing is
 //     drawn while the window is hidden or minimised.
@@ -73,6 +77,10 @@ public:
     void loadScene(std::string_view sceneName) override;
     // Asks to quit at the end of this frame.
     void quit() { platform_.quit(); }
+    // The host hides the application and may end it soon (a browser page hidden or left; in the
+    // browser the page sets Module.engineHostHides): the scene's onHidden callbacks at the end of the
+    // next frame.
+    void hostHides() { hostHides_ = true; }
     bool hasQuit() const { return quit_; }
 
     // The current scene; an error before start().
@@ -151,7 +159,11 @@ private:
     std::int64_t startNs_ = 0;
     std::int64_t lastNs_ = 0;
     bool started_ = false;
-    bool quitEvent_ = false;
+    // The window was closed since the last frame's end.
+    bool closeRequested_ = false;
+    bool hostHides_ = false;
+    // Catches the quit signals while the application lives; none where there are none (the browser).
+    std::unique_ptr<QuitSignals> quitSignals_;
     bool quit_ = false;
 };
 

@@ -34,6 +34,9 @@ struct ApplicationConfig {
     int hiddenFramesPerSecond = 30;
     // The loop's real-time source; the platform's counter when empty.
     std::unique_ptr<IClock> clock;
+    // SIGTERM, SIGINT and SIGHUP become quit requests (QuitSignals.h) that the scene may act on; off,
+    // they end the process as they would without the engine.
+    bool catchQuitSignals = true;
     // Where the platform log goes from the very start (start-up warnings included); the console when empty.
     Platform::LogOutput logOutput;
 };

@@ -71,15 +71,23 @@ void Platform::log(LogLevel level, std::string_view message) const {
 }
 
 const std::filesystem::path& Platform::writableFolder() {
-    if (!writableFolder_) {
-        char* path = SDL_GetPrefPath(organisation_.c_str(), application_.c_str());
-        if (path == nullptr) {
-            throw std::runtime_error(std::string("The platform gives no writable folder: ") + SDL_GetError());
-        }
-        writableFolder_ = std::filesystem::path(path);
-        SDL_free(path);
-    }
+    if (!writableFolder_) writableFolder_ = findWritableFolder(organisation_, application_);
     return *writableFolder_;
+}
+
+std::filesystem::path Platform::findWritableFolder(const std::string& organisation,
+                                                   const std::string& application) {
+    char* path = SDL_GetPrefPath(organisation.c_str(), application.c_str());
+    if (path == nullptr) {
+        throw std::runtime_error(std::string("The platform gives no writable folder: ") + SDL_GetError());
+    }
+    std::filesystem::path folder(path);
+    SDL_free(path);
+    return folder;
+}
+
+bool Platform::showMessageBox(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
 }  // namespace engine

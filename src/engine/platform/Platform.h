@@ -35,6 +35,10 @@ public:
     // The per-application folder for saves, created on first use; the embedding program can set its own.
     // An error when the platform gives none.
     const std::filesystem::path& writableFolder();
+    // The same folder found without a platform (before SDL starts, before the window): an error
+    // ("The platform gives no writable folder: ...") when there is none.
+    static std::filesystem::path findWritableFolder(const std::string& organisation,
+                                                    const std::string& application);
     void setWritableFolder(std::filesystem::path folder) { writableFolder_ = std::move(folder); }
 
     // Asks the application to quit at the end of the current frame.
@@ -48,6 +52,11 @@ public:
     void setFullscreenControl(std::function<bool()> query, std::function<void(bool)> change);
     bool isFullscreen() const { return fullscreenQuery_ ? fullscreenQuery_() : fullscreenAsked_; }
     void setFullscreen(bool on);
+
+    // A message box of the system (SDL_ShowSimpleMessageBox) with one button, for what stops a
+    // program before or without its window, so that a player who started it from a menu sees it.
+    // Works before SDL starts; false when none could be shown (no display).
+    static bool showMessageBox(const std::string& title, const std::string& message);
 
     // The folder of the running program; the working folder when unknown.
     static std::filesystem::path executableFolder();

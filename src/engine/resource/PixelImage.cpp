@@ -96,4 +96,55 @@ void PixelImage::savePng(const std::filesystem::path& file) const {
     }
 }
 
+namespace {
+
+// An SDL stream that appends whatever is written to it to a byte vector.
+SDL_RWops* growingBuffer(std::vector<std::uint8_t>& bytes) {
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) return nullptr;
+    stream->hidden.unknown.data1 = &bytes;
+    stream->size = [](SDL_RWops* s) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(s->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* s, Sint64 offset, int whence) -> Sint64 {
+        const auto size =
+            static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(s->hidden.unknown.data1)->size());
+        // Writing only appends; a seek can only ask where the end is.
+        if ((whence == RW_SEEK_CUR || whence == RW_SEEK_END) && offset == 0) return size;
+        if (whence == RW_SEEK_SET && offset == size) return size;
+        return SDL_SetError("the PNG buffer only appends");
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->write = [](SDL_RWops* s, const void* data, size_t size, size_t count) -> size_t {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(s->hidden.unknown.data1);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        out->insert(out->end(), from, from + size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* s) -> int {
+        SDL_FreeRW(s);
+        return 0;
+    };
+    return stream;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> PixelImage::encodePng() const {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels_.data()), width_, height_, 32,
+                                           width_ * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        throw std::runtime_error(std::string("Image could not be wrapped: ") + SDL_GetError());
+    }
+    std::vector<std::uint8_t> bytes;
+    SDL_RWops* stream = growingBuffer(bytes);
+    const int result = stream == nullptr ? -1 : IMG_SavePNG_RW(surface, stream, 1);
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        throw std::runtime_error(std::string("Image could not be encoded as PNG: ") + IMG_GetError());
+    }
+    return bytes;
+}
+
 }  // namespace engine

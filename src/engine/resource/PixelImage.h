@@ -33,6 +33,8 @@ public:
 
     // Writes a PNG file; its folder is made if missing.
     void savePng(const std::filesystem::path& file) const;
+    // The PNG file's bytes, made in memory: for a caller that writes the file its own way.
+    std::vector<std::uint8_t> encodePng() const;
 
     // Rows from the top, each pixel 0xAARRGGBB.
     const std::vector<std::uint32_t>& argbRows() const { return pixels_; }

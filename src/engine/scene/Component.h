@@ -18,6 +18,10 @@ class Scene;
 class SceneObject;
 class Time;
 
+// Why the application is asked to quit: the player closed the window (or the system closed it for
+// them, as logging out does), or a signal came (SIGTERM, SIGINT, SIGHUP: see QuitSignals.h).
+enum class QuitRequest { WindowClosed, Signal };
+
 // Behaviour attached to a scene object. Subclasses override the callbacks they need.
 //
 // Lifecycle, in this order for each component:
@@ -30,7 +34,10 @@ class Time;
 //     callbacks if it became so during the frame's fixed steps or pointer events).
 //  3. Each display frame, in this order: onFixedStep for every fixed step due (0 or more), pointer
 //     callbacks, onFrame. Components are called in the order they were created.
-//  4. onQuit: when the application quits, for every component on an active object.
+//  4. onQuitRequested: when the window is closed or a quit signal comes, at the end of that frame, for
+//     every component on an active object; any one answering false keeps a closed window open (a
+//     signal quits all the same). Then, and whenever the program itself quits (Platform::quit):
+//  5. onQuit: when the application quits, for every component on an active object.
 // Disabled components and components on inactive objects get no callbacks except onCreated; objects
 // marked for destruction get none at all. Deactivating or destroying an object stops the routines of its
 // components (disabling a component does not).
@@ -93,7 +100,17 @@ protected:
     // The primary pointer button was pressed and released over this object, neither of them over the UI
     // nor belonging to a press the UI took (Input::isPointerOverUi).
     virtual void onPointerClick() {}
+    // True lets the application quit; false keeps it running, which a signal does not heed. A
+    // component with something to keep (a game to save) acts here, before the quit.
+    virtual bool onQuitRequested(QuitRequest request) {
+        (void)request;
+        return true;
+    }
     virtual void onQuit() {}
+    // The host hid the application and may end it without another word (a browser page hidden or
+    // left): what must be kept is kept here. At the end of the next frame, for every component on an
+    // active object.
+    virtual void onHidden() {}
 
     // For setters of what the pointer hit tests read (sizes, flags): see Scene::pointerSceneRevision.
     void notePointerSceneChange() const;

@@ -407,6 +407,24 @@ void Scene::endOfFrame() {
     destroyBatch_.clear();
 }
 
+bool Scene::quitRequested(QuitRequest request) {
+    bool agreed = true;
+    const std::size_t count = live_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (receivesCallbacks(*c) && !c->onQuitRequested(request)) agreed = false;
+    }
+    return agreed;
+}
+
+void Scene::hidden() {
+    const std::size_t count = live_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (receivesCallbacks(*c)) c->onHidden();
+    }
+}
+
 void Scene::quit() {
     const std::size_t count = live_.size();
     for (std::size_t i = 0; i < count; ++i) {

@@ -97,7 +97,10 @@ private:
     void dispatchPointerEvents();
     void frameStep(double deltaSeconds);
     void endOfFrame();
+    // Asks every component (onQuitRequested); false when any one wants the application kept.
+    bool quitRequested(QuitRequest request);
     void quit();
+    void hidden();
     // Sorts the draw list if needed and lets drawables refresh their own render caches.
     void prepareDraw(RenderContext& context);
     // Drawing never changes state: it only reads the scene.

@@ -21,6 +21,9 @@ public:
         createStage3();
     }
     virtual void dispose() {}
+    // What the screens save before the application quits on a closed window or a signal: the game as
+    // the exit button saves it. True when it was written.
+    virtual bool saveBeforeQuit() { return saveHandler().gameSaveCurrent(); }
 
     int getWidth() const { return constMainViewportWidth; }
     int getHeight() const { return constMainViewportHeight; }

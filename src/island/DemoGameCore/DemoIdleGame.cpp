@@ -1,6 +1,7 @@
 #include "DemoGameCore/DemoIdleGame.h"
 
 #include "DemoGameCore/DemoTextureManager.h"
+#include "DemoGameCore/logic/AchievementTexts.h"
 #include "DemoGameCore/logic/DemoBuiltinConstructionsLoader.h"
 #include "DemoGameCore/logic/DemoChildGameConfig.h"
 #include "DemoGameCore/logic/DemoGameDictionary.h"
@@ -47,6 +48,24 @@ void DemoIdleGame::createStage1() {
         read.found, read.damaged);
     // Only a fullscreen choice changes the window: a windowed start stays as the platform opened it.
     if (read.settings.fullscreen) platform->setFullscreen(true);
+}
+
+bool DemoIdleGame::originalQuestTexts() const {
+    return settingsFile->island().originalQuestTexts;
+}
+
+void DemoIdleGame::setOriginalQuestTexts(bool original) {
+    if (original == originalQuestTexts()) return;
+    IslandSettings island = settingsFile->island();
+    island.originalQuestTexts = original;
+    settingsFile->setIsland(island);
+    settingsFile->write(settingsStore->current());
+}
+
+Language DemoIdleGame::questTextLanguage() const {
+    const Language run =
+        idleGameplayExport_ ? idleGameplayExport_->language.value_or(Language::EN) : Language::EN;
+    return AchievementTexts::questTextLanguage(run, originalQuestTexts());
 }
 
 bool DemoIdleGame::offlineProgressEnabled() const {

@@ -39,6 +39,12 @@ public:
     // The player's settings, read from "settings.json" beside the save at stage 1 (the defaults
     // before that) and written there by the store.
     PlayerSettingsStore& playerSettings() const { return *settingsStore; }
+    // The settings page's "Quest texts": the original Chinese texts in every language, or the
+    // game's language (the default). Kept in "settings.json" at once.
+    bool originalQuestTexts() const;
+    void setOriginalQuestTexts(bool original);
+    // The language the quests are shown in.
+    Language questTextLanguage() const;
 
     // The menu tells the player once per run what start-up found in the save.
     bool saveNoticeShown = false;
@@ -65,6 +71,8 @@ public:
     // Saves the running game; with offline progress on, a save that was written also records its
     // time beside it. False when the save was not written.
     bool saveGame();
+    // Closing the window or a quit signal saves as the exit button does.
+    bool saveBeforeQuit() override { return saveGame(); }
     // Saves from the menu, where no game runs: the saved game is the same as before, so a save
     // time that belonged to the old save is carried over to the new one.
     bool saveKeepingSaveTime();

@@ -1,6 +1,8 @@
 #include "DemoGameCore/IslandProgram.h"
 
 #include "DemoGameCore/DemoIdleGameContainer.h"
+#include "DemoGameCore/logic/SaveInUseTexts.h"
+#include "DemoGameCore/ui/scene/SaveInUseScene.h"
 #include "assetgen/AssetCatalog.h"
 #include "engine/app/Application.h"
 #include "enginecore/IdleProgram.h"
@@ -68,6 +70,9 @@ int runIslandProgram(const IslandProgram& program, int argc, const char* const* 
                   "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"};
     // Hidden, only the logic clock matters: one display frame per logic frame.
     idle.hiddenFramesPerSecond = DemoIdleGame::LOGIC_FRAME_PER_SECOND;
+    // Another window on the same save: said before the menu, in both languages, with a Quit button.
+    idle.saveInUseLines = SaveInUseTexts::messageInEveryLanguage();
+    idle.saveInUseScene = buildSaveInUseScene;
     idle.setUp = [&program](engine::Application& app) {
         auto container = std::make_shared<DemoIdleGameContainer>([&app, &program] {
             return std::make_unique<DemoIdleGame>(app.platform(), app.resources(),

@@ -29,7 +29,8 @@ struct IslandProgram {
 std::string_view islandVersion();
 
 // Opens the window and runs until it is closed: 0, or 1 with one line on standard error when there
-// is no display or the start fails, 2 for an unknown argument. The assets are looked for beside the
+// is no display or the start fails, 2 for an unknown argument, 6 when another run holds the save
+// (its window then says so before the menu, with a Quit button). The assets are looked for beside the
 // executable, else in the install prefix's share folder for the package; the save in the platform's
 // folder for the application. "--renderer auto|software|accelerated" (also the environment variable
 // VERDALO_RENDERER) chooses the renderer; "--version" and "--help" print to `out` and return 0 at

@@ -1,5 +1,8 @@
 #include "adapters/SaveTimeFile.h"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -49,14 +52,47 @@ bool SaveTimeFile::record(std::chrono::system_clock::time_point savedAt) {
     return file.writeSideFile(fileName, json.dump(2) + "\n");
 }
 
+namespace {
+// The saved time as a whole number of milliseconds within what a clock can give, or nothing.
+std::optional<int64_t> savedAtInRange(const nlohmann::json& value) {
+    int64_t millis = 0;
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+            return std::nullopt;
+        millis = static_cast<int64_t>(value.get<uint64_t>());
+    } else if (value.is_number_integer()) {
+        millis = value.get<int64_t>();
+    } else if (value.is_number_float()) {
+        // Compared as a double first: converting one beyond 64 bits is undefined.
+        const double d = value.get<double>();
+        if (!(d >= static_cast<double>(SaveTimeFile::EARLIEST_UTC_MILLIS) &&
+              d <= static_cast<double>(SaveTimeFile::LATEST_UTC_MILLIS)) ||
+            std::trunc(d) != d)
+            return std::nullopt;
+        millis = static_cast<int64_t>(d);
+    } else {
+        millis = value.get<int64_t>();  // not a number: throws
+    }
+    if (millis < SaveTimeFile::EARLIEST_UTC_MILLIS || millis > SaveTimeFile::LATEST_UTC_MILLIS)
+        return std::nullopt;
+    return millis;
+}
+}  // namespace
+
 std::optional<SaveTimeRecord> SaveTimeFile::read() const {
     std::optional<std::string> text = file.readSideFile(fileName);
     if (!text) return std::nullopt;
     try {
         const nlohmann::json json = nlohmann::json::parse(*text);
+        const nlohmann::json& savedAt = json.at(SAVED_AT);
         SaveTimeRecord record;
-        record.savedAtUtcMillis = json.at(SAVED_AT).get<int64_t>();
         record.saveDigest = json.at(DIGEST).get<std::string>();
+        const std::optional<int64_t> millis = savedAtInRange(savedAt);
+        if (!millis) {
+            frontend->log(LOG_TAG, "save time out of range, ignored: " + savedAt.dump());
+            return std::nullopt;
+        }
+        record.savedAtUtcMillis = *millis;
         return record;
     } catch (const nlohmann::json::exception& e) {
         frontend->log(LOG_TAG, std::string("save time unreadable, ignored: ") + e.what());

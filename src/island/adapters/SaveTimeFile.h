@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "gamelib/save/file/SaveFile.h"
 #include "gamelib/context/IFrontend.h"
+#include "gamelib/save/file/SaveFile.h"
 
 // When the save on disk was written, and which save that was.
 struct SaveTimeRecord {
@@ -21,6 +21,10 @@ struct SaveTimeRecord {
 class SaveTimeFile {
 public:
     static constexpr const char* fileName = "save-time.json";
+    // The times a working clock gives: from 2000-01-01 to 2200-01-01, UTC. A recorded time
+    // outside them (a clock fault, a hand-edited file) is ignored as no time recorded.
+    static constexpr int64_t EARLIEST_UTC_MILLIS = 946'684'800'000;
+    static constexpr int64_t LATEST_UTC_MILLIS = 7'258'118'400'000;
 
     SaveTimeFile(IFrontend& frontend, std::string persistentDataFolder);
 
@@ -28,7 +32,7 @@ public:
     std::optional<std::string> currentSaveDigest() const;
     // Records `savedAt` for the save now on disk; false, with a log line, when nothing was written.
     bool record(std::chrono::system_clock::time_point savedAt);
-    // Nothing when the file is absent or damaged (a log line says which).
+    // Nothing when the file is absent, damaged or its time out of range (a log line says which).
     std::optional<SaveTimeRecord> read() const;
 
     // 64-bit FNV-1a of the bytes, as 16 lower-case hex digits.

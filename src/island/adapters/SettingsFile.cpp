@@ -17,16 +17,19 @@ constexpr const char* FULLSCREEN = "fullscreen";
 constexpr const char* OFFLINE_PROGRESS = "offlineProgress";
 constexpr const char* NOTATION_FULL = "full";
 constexpr const char* NOTATION_SHORT = "short";
+constexpr const char* QUEST_TEXTS = "questTexts";
+constexpr const char* QUEST_TEXTS_GAME_LANGUAGE = "gameLanguage";
+constexpr const char* QUEST_TEXTS_ORIGINAL = "original";
 
-constexpr const char* KNOWN[] = {MUSIC_VOLUME,    EFFECT_VOLUME, INVERT_CAMERA_X, INVERT_CAMERA_Y,
-                                 NUMBER_NOTATION, FULLSCREEN,    OFFLINE_PROGRESS};
+constexpr const char* KNOWN[] = {MUSIC_VOLUME,    EFFECT_VOLUME, INVERT_CAMERA_X,  INVERT_CAMERA_Y,
+                                 NUMBER_NOTATION, FULLSCREEN,    OFFLINE_PROGRESS, QUEST_TEXTS};
 
 // Four decimals are finer than any slider step and keep the file readable (0.6, not 0.60000002).
 double volumeText(float volume) {
     return std::round(static_cast<double>(volume) * 10000.0) / 10000.0;
 }
 
-json toJson(const PlayerSettings& settings) {
+json toJson(const PlayerSettings& settings, const IslandSettings& island) {
     json root = json::object();
     root[MUSIC_VOLUME] = volumeText(settings.musicVolume);
     root[EFFECT_VOLUME] = volumeText(settings.effectVolume);
@@ -35,6 +38,7 @@ json toJson(const PlayerSettings& settings) {
     root[NUMBER_NOTATION] = settings.numberNotation == NumberNotation::SHORT ? NOTATION_SHORT : NOTATION_FULL;
     root[FULLSCREEN] = settings.fullscreen;
     root[OFFLINE_PROGRESS] = settings.offlineProgress;
+    root[QUEST_TEXTS] = island.originalQuestTexts ? QUEST_TEXTS_ORIGINAL : QUEST_TEXTS_GAME_LANGUAGE;
     return root;
 }
 
@@ -70,6 +74,19 @@ bool readNotation(const json& root, NumberNotation& target) {
     return true;
 }
 
+bool readQuestTexts(const json& root, IslandSettings& target) {
+    const auto it = root.find(QUEST_TEXTS);
+    if (it == root.end()) return true;
+    if (*it == QUEST_TEXTS_GAME_LANGUAGE) {
+        target.originalQuestTexts = false;
+    } else if (*it == QUEST_TEXTS_ORIGINAL) {
+        target.originalQuestTexts = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SettingsFile::SettingsFile(IFrontend& frontend, std::string persistentDataFolder, SaveFile::UtcClock clock)
@@ -80,8 +97,8 @@ std::string SettingsFile::path() const {
     return folder + "/" + fileName;
 }
 
-std::string SettingsFile::toJsonText(const PlayerSettings& settings) {
-    return toJson(settings).dump(2) + "\n";
+std::string SettingsFile::toJsonText(const PlayerSettings& settings, const IslandSettings& island) {
+    return toJson(settings, island).dump(2) + "\n";
 }
 
 void SettingsFile::keepAside(const std::optional<std::string>& bytes) {
@@ -96,6 +113,7 @@ SettingsFile::ReadResult SettingsFile::read() {
     ReadResult result;
     unknownMembers = "{}";
     keptLastRead.clear();
+    island_ = IslandSettings{};
     std::optional<std::string> text;
     try {
         text = file.readOtherFile(fileName);
@@ -120,12 +138,14 @@ SettingsFile::ReadResult SettingsFile::read() {
                              readFlag(root, INVERT_CAMERA_Y, s.invertCameraY),
                              readNotation(root, s.numberNotation),
                              readFlag(root, FULLSCREEN, s.fullscreen),
-                             readFlag(root, OFFLINE_PROGRESS, s.offlineProgress)};
+                             readFlag(root, OFFLINE_PROGRESS, s.offlineProgress),
+                             readQuestTexts(root, result.island)};
         for (const bool one : read) clean = clean && one;
         json unknown = root;
         for (const char* key : KNOWN) unknown.erase(key);
         unknownMembers = unknown.dump();
     }
+    island_ = result.island;
     if (!clean) {
         file.logError("settings damaged: " + path() + "; the defaults stand in for what could not be read");
         keepAside(*text);
@@ -137,6 +157,6 @@ SettingsFile::ReadResult SettingsFile::read() {
 bool SettingsFile::write(const PlayerSettings& settings) {
     json root = json::parse(unknownMembers, nullptr, false);
     if (!root.is_object()) root = json::object();
-    root.update(toJson(settings));
+    root.update(toJson(settings, island_));
     return file.writeSideFile(fileName, root.dump(2) + "\n");
 }

@@ -2,9 +2,16 @@
 
 #include <string>
 
-#include "gamelib/save/file/SaveFile.h"
 #include "gamelib/context/IFrontend.h"
 #include "gamelib/save/PlayerSettings.h"
+#include "gamelib/save/file/SaveFile.h"
+
+// The island's own choices, kept in the same file beside the framework's settings.
+struct IslandSettings {
+    // The quests' texts in the original Chinese whatever the game's language (else in the game's).
+    bool originalQuestTexts = false;
+    bool operator==(const IslandSettings&) const = default;
+};
 
 // The player's settings as "settings.json" beside the save, written the way the save is written
 // (temporary file, flush, rename). A missing file is the defaults. A damaged one (not JSON, or a
@@ -16,6 +23,7 @@ public:
 
     struct ReadResult {
         PlayerSettings settings;
+        IslandSettings island;
         // There was a file (damaged or not).
         bool found = false;
         // The file was damaged and set aside.
@@ -26,15 +34,18 @@ public:
                  SaveFile::UtcClock clock = SaveFile::systemClock());
 
     ReadResult read();
-    // False, with an error line, when the previous file was left as it was.
+    // False, with an error line, when the previous file was left as it was. The island's choices
+    // written are the last ones read or set.
     bool write(const PlayerSettings& settings);
+    const IslandSettings& island() const { return island_; }
+    void setIsland(IslandSettings island) { island_ = island; }
 
     std::string path() const;
     // Where damaged files went at the last read.
     const std::vector<std::string>& keptDamagedFiles() const { return keptLastRead; }
 
     // The JSON text of the settings (without unknown members); exposed for tests of the format.
-    static std::string toJsonText(const PlayerSettings& settings);
+    static std::string toJsonText(const PlayerSettings& settings, const IslandSettings& island = {});
 
 private:
     std::string folder;
@@ -42,5 +53,6 @@ private:
     // The members of the last file read that are not settings of this version, as a JSON object.
     std::string unknownMembers = "{}";
     std::vector<std::string> keptLastRead;
+    IslandSettings island_;
     void keepAside(const std::optional<std::string>& bytes);
 };

@@ -1,6 +1,7 @@
 #include "offline/AwayTime.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 constexpr const char* LOG_TAG = "OfflineProgress";
@@ -21,7 +22,11 @@ int64_t AwayTime::secondsAway(const std::optional<SaveTimeRecord>& recorded,
         frontend.log(LOG_TAG, "no time away: the clock went backwards");
         return 0;
     }
-    const int64_t seconds = std::min((nowUtcMillis - recorded->savedAtUtcMillis) / 1000, MAX_AWAY_SECONDS);
+    // Saturating: a time far in the past must not wrap round into a short or negative absence.
+    int64_t millis = 0;
+    if (__builtin_sub_overflow(nowUtcMillis, recorded->savedAtUtcMillis, &millis))
+        millis = std::numeric_limits<int64_t>::max();
+    const int64_t seconds = std::min(millis / 1000, MAX_AWAY_SECONDS);
     frontend.log(LOG_TAG, "time away: " + std::to_string(seconds) + " s");
     return seconds;
 }

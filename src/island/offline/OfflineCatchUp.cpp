@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "offline/AwayTime.h"
+
 OfflineCatchUp::OfflineCatchUp(IdleGameplayExport& gameplay, IslandStatistics& statistics, int64_t seconds,
                                CatchUpRun::SteadyNow now)
     : context(gameplay.gameplayContext.get()),
@@ -18,6 +20,7 @@ OfflineCatchUp::OfflineCatchUp(IdleGameplayExport& gameplay, IslandStatistics& s
 AwayReport OfflineCatchUp::report() const {
     AwayReport report;
     report.seconds = seconds;
+    report.capped = seconds >= AwayTime::MAX_AWAY_SECONDS;
     const std::vector<std::string>& resources = IslandStatistics::sampledResources();
     for (std::size_t i = 0; i < resources.size(); ++i) {
         report.resourceChanges.emplace_back(

@@ -13,6 +13,8 @@
 // What happened during a catch-up: for the "While you were away" board.
 struct AwayReport {
     int64_t seconds = 0;
+    // The time away was longer than the catch-up counts (AwayTime::MAX_AWAY_SECONDS).
+    bool capped = false;
     // Coins, wood and carbon: the change of each.
     std::vector<std::pair<std::string, int64_t>> resourceChanges;
     ActorTally actors;

@@ -2,6 +2,7 @@
 
 #include "DemoGameCore/logic/BaseVerdaloConstruction.h"
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/PlayNoticeTexts.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -38,29 +39,32 @@ void NotificationBoardController::showAtFullColour(engine::SceneObject& notifica
     setAlpha(notification, 1.0f);
 }
 
-std::string NotificationBoardController::governmentText(const std::string& data, int64_t carbonAmount) {
+std::string NotificationBoardController::governmentText(const std::string& data, int64_t carbonAmount,
+                                                        NumberNotation notation) {
     using Stage = BaseVerdaloConstruction::CarbonStage;
     switch (BaseVerdaloConstruction::carbonAmountToCarbonStage(carbonAmount)) {
         case Stage::LOW:
-            return PortableFeatures::stringFormat("{0}\n+{1}", data, 1000);
+            return PortableFeatures::stringFormat("{0}\n+{1}", data, formatAmount(1000, notation));
         case Stage::MID:
             return PortableFeatures::stringFormat("{0}", data);
         case Stage::HIGH_1:
-            return PortableFeatures::stringFormat("{0}\n-{1}", data, 5000);
+            return PortableFeatures::stringFormat("{0}\n-{1}", data, formatAmount(5000, notation));
         case Stage::HIGH_2:
         case Stage::HIGH_3:
-            return PortableFeatures::stringFormat("{0}\n-{1}", data, 30000);
+            return PortableFeatures::stringFormat("{0}\n-{1}", data, formatAmount(30000, notation));
     }
     return data;
 }
 
 void NotificationBoardController::showNotificationMaskBoard(const std::string& data) {
-    if (data.find(GOVERNMENT_WORD) != std::string::npos) {
+    if (PlayNoticeTexts::isGovernment(data)) {
         showAtFullColour(*governmentNotification);
         const int64_t carbon =
             storageManager != nullptr ? storageManager->getResourceNumOrZero(ResourceType::CARBON) : 0;
         if (auto* text = governmentNotification->getComponentInChildren<engine::Text>(true)) {
-            text->setText(governmentText(data, carbon));
+            text->setText(
+                governmentText(PlayNoticeTexts::notification(data, language), carbon,
+                               settings != nullptr ? settings->numberNotation : NumberNotation::FULL));
         }
         if (effectPlayer != nullptr) effectPlayer->AudioPlay(GOVERNMENT_EFFECT);
         Fade(0);

@@ -7,7 +7,9 @@
 #include "Map/MapInterfaces.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
+#include "gamelib/context/Language.h"
 #include "gamelib/event/EventListeners.h"
+#include "gamelib/save/PlayerSettings.h"
 
 class StorageManager;
 
@@ -21,8 +23,6 @@ class NotificationBoardController : public engine::Component, public INotificati
 public:
     static constexpr std::string_view GOVERNMENT_NOTIFICATION_PATH = "GovernmentNotification";
     static constexpr std::string_view ORGANIZATION_NOTIFICATION_PATH = "OrganizationNotification";
-    // Government texts carry this word; every other notification is the organization's.
-    static constexpr std::string_view GOVERNMENT_WORD = "政府";
     static constexpr int GOVERNMENT_EFFECT = 11;
     static constexpr int ORGANIZATION_EFFECT = 10;
     static constexpr const char* FADE_ROUTINE = "Fade";
@@ -32,16 +32,25 @@ public:
     void postTemplateInitialization(PlayScreen& playScreen) {
         storageManager = playScreen.game->idleGameplayExport().gameplayContext->storageManager.get();
         effectPlayer = playScreen.audioManager;
+        language = playScreen.game->idleGameplayExport().language.value_or(Language::EN);
+        if constexpr (requires { playScreen.game->playerSettings().current(); }) {
+            settings = &playScreen.game->playerSettings().current();
+        }
     }
 
     void showNotificationMaskBoard(const std::string& data) override;
     void hideNotificationMaskBoard() override {}
 
-    // The government notice's text for a carbon stock.
-    static std::string governmentText(const std::string& data, int64_t carbonAmount);
+    // The government notice's text for a carbon stock, its coins in the player's notation.
+    static std::string governmentText(const std::string& data, int64_t carbonAmount,
+                                      NumberNotation notation = NumberNotation::FULL);
 
     StorageManager* storageManager = nullptr;
     Map::IEffectPlayer* effectPlayer = nullptr;
+    // The notices' language: the government's text is shown in it.
+    Language language = Language::EN;
+    // The number display of the coins; full digits without settings.
+    const PlayerSettings* settings = nullptr;
 
     // Scene values.
     float fadeTime = 2.0f;

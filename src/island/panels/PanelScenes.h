@@ -36,5 +36,8 @@ inline constexpr engine::Colour TEXT_DARK{0x4a / 255.0f, 0x35 / 255.0f, 0x27 / 2
 inline constexpr engine::Colour TEXT_LIGHT{0xff / 255.0f, 0xf8 / 255.0f, 0xea / 255.0f, 1.0f};
 inline constexpr engine::Colour GAIN{0x4f / 255.0f, 0x9e / 255.0f, 0x3f / 255.0f, 1.0f};
 inline constexpr engine::Colour LOSS{0xc8 / 255.0f, 0x46 / 255.0f, 0x3a / 255.0f, 1.0f};
+// Gain and loss as they read on the dark plates.
+inline constexpr engine::Colour GAIN_LIGHT{0.56f, 0.86f, 0.45f, 1.0f};
+inline constexpr engine::Colour LOSS_LIGHT{1.0f, 0.5f, 0.44f, 1.0f};
 
 }  // namespace panels

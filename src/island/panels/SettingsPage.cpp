@@ -30,6 +30,7 @@ void SettingsPage::findElements() {
     for (std::size_t i = 0; i < 2; ++i) {
         languageButtons[i] = button(LANGUAGE_BUTTONS[i]);
         numberButtons[i] = button(NUMBER_BUTTONS[i]);
+        questTextButtons[i] = button(QUEST_TEXT_BUTTONS[i]);
     }
     languageHint = &page.require(LANGUAGE_HINT).requireComponent<engine::Text>();
     invertXBtn = button(INVERT_X_BUTTON);
@@ -45,9 +46,9 @@ void SettingsPage::postTemplateInitialization(Link theLink) {
     findElements();
     const panels::SettingsTexts& texts = panels::SettingsTexts::of(link.language);
     title->setText(std::string(texts.title));
-    const std::string_view captions[] = {texts.music,      texts.effects,        texts.language,
-                                         texts.invertX,    texts.invertY,        texts.numbers,
-                                         texts.fullscreen, texts.offlineProgress};
+    const std::string_view captions[] = {texts.music,      texts.effects,         texts.language,
+                                         texts.invertX,    texts.invertY,         texts.numbers,
+                                         texts.fullscreen, texts.offlineProgress, texts.questTexts};
     for (std::size_t i = 0; i < ROWS.size(); ++i) {
         sceneObject().require(ROWS[i]).require(ROW_LABEL).requireComponent<engine::Text>().setText(
             std::string(captions[i]));
@@ -56,6 +57,8 @@ void SettingsPage::postTemplateInitialization(Link theLink) {
     for (std::size_t i = 0; i < 2; ++i) languageButtons[i]->setLabel(LANGUAGE_NAMES[i]);
     numberButtons[0]->setLabel(std::string(texts.fullNumbers));
     numberButtons[1]->setLabel(std::string(texts.shortNumbers));
+    questTextButtons[0]->setLabel(std::string(texts.questTextsGameLanguage));
+    questTextButtons[1]->setLabel(std::string(texts.questTextsOriginal));
     returnBtn->setLabel(std::string(texts.back));
     attachActions();
     refresh();
@@ -85,6 +88,10 @@ void SettingsPage::attachActions() {
         const NumberNotation notation = i == 0 ? NumberNotation::FULL : NumberNotation::SHORT;
         numberButtons[static_cast<std::size_t>(i)]->onClick().addListener(
             [edit, notation] { edit([notation](PlayerSettings& s) { s.numberNotation = notation; }); });
+        questTextButtons[static_cast<std::size_t>(i)]->onClick().addListener([this, original = i == 1] {
+            if (link.chooseQuestTexts) link.chooseQuestTexts(original);
+            refresh();
+        });
     }
     invertXBtn->onClick().addListener(
         [edit] { edit([](PlayerSettings& s) { s.invertCameraX = !s.invertCameraX; }); });
@@ -136,6 +143,7 @@ void SettingsPage::refresh() {
     setChoice(numberButtons, shown.numberNotation == NumberNotation::SHORT ? 1 : 0);
     setSwitch(fullscreenBtn, shown.fullscreen);
     setSwitch(offlineBtn, shown.offlineProgress);
+    setChoice(questTextButtons, link.originalQuestTexts && link.originalQuestTexts() ? 1 : 0);
 }
 
 void SettingsPage::onFrame(double /*deltaSeconds*/) {

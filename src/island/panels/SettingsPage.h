@@ -17,7 +17,8 @@ class Text;
 }  // namespace engine
 
 // The settings page of the main menu and of the system menu: volumes (heard at once), the language
-// of the next start, camera axis inversion, number display, fullscreen and offline progress. Every
+// of the next start, camera axis inversion, number display, fullscreen, offline progress and the
+// language of the quests' texts. Every
 // change goes to the settings store at once; the store writes once a drag or a click is over.
 class SettingsPage : public engine::Component {
 public:
@@ -34,11 +35,14 @@ public:
                                                                        "numbersRow/numbersShort"};
     static constexpr std::string_view FULLSCREEN_BUTTON = "fullscreenRow/fullscreenBtn";
     static constexpr std::string_view OFFLINE_BUTTON = "offlineRow/offlineBtn";
+    // The game's language, then the original Chinese.
+    static constexpr std::array<std::string_view, 2> QUEST_TEXT_BUTTONS = {
+        "questTextsRow/questTextsGame", "questTextsRow/questTextsOriginal"};
     static constexpr std::string_view RETURN_BUTTON = "AudioReturnBtn";
     // The rows' captions, in order, each the "label" child of its row.
-    static constexpr std::array<std::string_view, 8> ROWS = {"musicRow",      "effectRow",  "languageRow",
+    static constexpr std::array<std::string_view, 9> ROWS = {"musicRow",      "effectRow",  "languageRow",
                                                              "invertXRow",    "invertYRow", "numbersRow",
-                                                             "fullscreenRow", "offlineRow"};
+                                                             "fullscreenRow", "offlineRow", "questTextsRow"};
     static constexpr std::string_view ROW_LABEL = "label";
 
     struct Link {
@@ -52,6 +56,9 @@ public:
         std::function<void(float)> effectVolumeChanged;
         // A sample of the effect volume, played when the effect slider is let go.
         std::function<void()> effectSample;
+        // "Quest texts": whether the original Chinese ones are chosen, and the choice.
+        std::function<bool()> originalQuestTexts;
+        std::function<void(bool)> chooseQuestTexts;
     };
 
     void postTemplateInitialization(Link link);
@@ -88,5 +95,6 @@ private:
     std::array<engine::Button*, 2> numberButtons{};
     engine::Button* fullscreenBtn = nullptr;
     engine::Button* offlineBtn = nullptr;
+    std::array<engine::Button*, 2> questTextButtons{};
     engine::Button* returnBtn = nullptr;
 };

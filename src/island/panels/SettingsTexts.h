@@ -20,6 +20,9 @@ struct SettingsTexts {
     std::string_view shortNumbers;
     std::string_view fullscreen;
     std::string_view offlineProgress;
+    std::string_view questTexts;
+    std::string_view questTextsGameLanguage;
+    std::string_view questTextsOriginal;
     std::string_view on;
     std::string_view off;
     std::string_view back;

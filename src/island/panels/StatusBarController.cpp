@@ -4,6 +4,8 @@
 
 #include "DemoGameCore/logic/BaseVerdaloConstruction.h"
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/OrganizationProficiencyComponent.h"
+#include "engine/resource/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -12,6 +14,7 @@
 #include "gamelib/portable/PortableFeatures.h"
 #include "gamelib/resource/StorageManager.h"
 #include "panels/BarReadout.h"
+#include "panels/TextFit.h"
 
 void StatusBarController::onCreated() {
     engine::SceneObject& self = sceneObject();
@@ -53,7 +56,11 @@ void StatusBarController::refreshReadout() {
     if (readout == nullptr || readoutShown == Readout::NONE) return;
     const std::string line = readoutLine(readoutShown);
     engine::Text& text = readout->require(READOUT_TEXT_NAME).requireComponent<engine::Text>();
-    if (text.text() != line) text.setText(line);
+    if (text.text() == line) return;
+    text.setText(line);
+    const engine::Font* font = text.font() ? text.font().get() : resources().defaultFont().get();
+    if (auto* plate = readout->getComponent<engine::UiRect>(); plate != nullptr && font != nullptr)
+        panels::fitPlateToText(*plate, text, *font, READOUT_MAX_WIDTH, READOUT_PADDING_X, READOUT_PADDING_Y);
 }
 
 std::string StatusBarController::readoutLine(Readout which) const {
@@ -76,8 +83,22 @@ std::string StatusBarController::readoutLine(Readout which) const {
             const auto actor = which == Readout::GOVERNMENT ? governmentConstruction.lock()
                                                             : organizationConstruction.lock();
             const std::string value = actor ? std::to_string(actor->saveData.proficiency) + "%" : "-";
-            if (which == Readout::GOVERNMENT) return (english ? "Government: " : "政府：") + value;
-            return (english ? "Environmental organization: " : "环保组织：") + value;
+            // What the share means, and what comes of it when it is full.
+            if (which == Readout::GOVERNMENT) {
+                return english ? "Government: " + value +
+                                     " of the way to its next check. At 100% it rewards low carbon and fines "
+                                     "high carbon."
+                               : "政府：下次检查进度" + value + "。满100%时，低碳给予奖励，高碳处以罚款。";
+            }
+            return english
+                       ? "Environmental organization: " + value +
+                             " of the way to its next action. At 100% it shuts a factory down if carbon is "
+                             "above " +
+                             formatAmount(OrganizationProficiencyComponent::CLOSE_ABOVE_CARBON, notation) +
+                             "."
+                       : "环保组织：下次行动进度" + value + "。满100%时，若碳超过" +
+                             formatAmount(OrganizationProficiencyComponent::CLOSE_ABOVE_CARBON, notation) +
+                             "，将关停一座工厂。";
         }
         case Readout::NONE:
             break;

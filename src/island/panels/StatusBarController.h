@@ -44,6 +44,11 @@ public:
     // Local heights of the readout beside the carbon bar's row and beside the rate bars' row.
     static constexpr float READOUT_CARBON_Y = -4.0f;
     static constexpr float READOUT_RATES_Y = -46.0f;
+    // The readout's plate fits its text: at most this wide, wrapping longer texts.
+    static constexpr float READOUT_MAX_WIDTH = 360.0f;
+    static constexpr float READOUT_PADDING_X = 10.0f;
+    static constexpr float READOUT_PADDING_Y = 6.0f;
+
     // Carbon stocks where the three stages begin and end.
     static constexpr std::array<float, 4> SCENE_DIVIDING_LINES = {0.0f, 20000.0f, 60000.0f, 100000.0f};
 

@@ -28,6 +28,7 @@ constexpr float PANEL_WIDTH = 340.0f;
 constexpr float STATUS_HEIGHT = 86.0f;
 constexpr float STOCK_HEIGHT = 42.0f;
 constexpr float CARBON_FILL_WIDTH = 258.0f;
+constexpr float STOCK_ROW_WIDTH = 156.0f;
 
 void rateBar(ObjectBuilder& bar, const engine::SpritePtr& icon, const engine::SpritePtr& line,
              const engine::SpritePtr& back) {
@@ -80,10 +81,11 @@ void buildStatusBars(ObjectBuilder& canvas, const PanelArt& art) {
             plate.inactive()
                 .at(PANEL_WIDTH + 4, StatusBarController::READOUT_CARBON_Y)
                 .with<UiRect>(topLeft(300, 38))
-                .with<engine::Image>(art.panelDark);
+                .add<engine::Image>(art.panelDark)
+                .setPointerTarget(false);
             plate.child(std::string(StatusBarController::READOUT_TEXT_NAME), [&](ObjectBuilder& t) {
                 t.with<UiRect>(UiRect::stretch());
-                t.add<engine::Text>("", 18.0f, TEXT_LIGHT).setWraps(false);
+                t.add<engine::Text>("", 16.0f, TEXT_LIGHT, engine::TextAlign::MiddleLeft);
             });
         });
         auto& controller = root.add<StatusBarController>();
@@ -97,9 +99,10 @@ void buildStock(ObjectBuilder& canvas, const PanelArt& art) {
         root.at(0, -STATUS_HEIGHT)
             .with<UiRect>(topLeft(PANEL_WIDTH, STOCK_HEIGHT))
             .with<engine::Image>(art.panelDark);
+        // Two rows side by side on the plate, inside its rim.
         const auto row = [&](const char* name, float x, const engine::SpritePtr& icon) {
             root.child(name, [&](ObjectBuilder& r) {
-                r.at(x, 0).with<UiRect>(leftMiddle(160, 34));
+                r.at(x, 0).with<UiRect>(leftMiddle(STOCK_ROW_WIDTH, 34)).with<BarReadout>();
                 r.child("Icon", [&](ObjectBuilder& o) {
                     o.at(0, 0).with<UiRect>(leftMiddle(30, 30)).with<engine::Image>(icon);
                 });
@@ -114,12 +117,23 @@ void buildStock(ObjectBuilder& canvas, const PanelArt& art) {
                 });
             });
         };
-        row("Money", 10, art.coin);
-        row("Wood", 176, art.wood);
+        row("Money", 8, art.coin);
+        row("Wood", 8 + STOCK_ROW_WIDTH + 6, art.wood);
+        root.child(std::string(StockManager::READOUT_PATH), [&](ObjectBuilder& plate) {
+            plate.inactive()
+                .at(PANEL_WIDTH + 4, 0)
+                .with<UiRect>(topLeft(300, 38))
+                .add<engine::Image>(art.panelDark)
+                .setPointerTarget(false);
+            plate.child(std::string(StockManager::READOUT_TEXT_NAME), [&](ObjectBuilder& t) {
+                t.with<UiRect>(UiRect::stretch());
+                t.add<engine::Text>("", 16.0f, TEXT_LIGHT, engine::TextAlign::MiddleLeft);
+            });
+        });
         auto& stock = root.add<StockManager>();
         // Lighter than the palette's gain and loss colours: they sit on the dark plate.
-        stock.addColor = engine::Colour{0.56f, 0.86f, 0.45f, 1.0f};
-        stock.minusColor = engine::Colour{1.0f, 0.5f, 0.44f, 1.0f};
+        stock.addColor = GAIN_LIGHT;
+        stock.minusColor = LOSS_LIGHT;
     });
 }
 

@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/IncomeByKind.h"
+#include "DemoGameCore/logic/RateText.h"
+#include "engine/resource/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "gamelib/context/IGameDictionary.h"
 #include "gamelib/resource/SaturatingAmount.h"
 #include "gamelib/resource/StorageManager.h"
+#include "panels/BarReadout.h"
+#include "panels/TextFit.h"
 
 void StockManager::onCreated() {
     engine::SceneObject& self = sceneObject();
@@ -19,6 +25,82 @@ void StockManager::onCreated() {
     if (woodChangeText == nullptr) {
         woodChangeText = &self.require(WOOD_CHANGE_TEXT_PATH).requireComponent<engine::Text>();
     }
+    if (readout == nullptr) readout = self.find(READOUT_PATH);
+    const std::pair<std::string_view, Readout> hotspots[] = {{MONEY_ROW_PATH, Readout::COINS},
+                                                             {WOOD_ROW_PATH, Readout::WOOD}};
+    for (const auto& [path, which] : hotspots) {
+        engine::SceneObject* row = self.find(path);
+        if (row == nullptr) continue;
+        if (auto* hotspot = row->getComponent<BarReadout>()) {
+            hotspot->onShown = [this, which = which](bool shown) { showReadout(which, shown); };
+        }
+    }
+}
+
+void StockManager::showReadout(Readout which, bool shown) {
+    if (readout == nullptr) return;
+    if (!shown) {
+        if (readoutShown != which) return;
+        readoutShown = Readout::NONE;
+        readout->setActive(false);
+        return;
+    }
+    readoutShown = which;
+    readout->setActive(true);
+    refreshReadout();
+}
+
+void StockManager::refreshReadout() {
+    if (readout == nullptr || readoutShown == Readout::NONE) return;
+    const std::string shown = readoutText(readoutShown);
+    engine::Text& text = readout->require(READOUT_TEXT_NAME).requireComponent<engine::Text>();
+    if (text.text() == shown) return;
+    text.setText(shown);
+    const engine::Font* font = text.font() ? text.font().get() : resources().defaultFont().get();
+    if (auto* plate = readout->getComponent<engine::UiRect>(); plate != nullptr && font != nullptr)
+        panels::fitPlateToText(*plate, text, *font, READOUT_MAX_WIDTH, 10.0f, 6.0f);
+}
+
+std::string StockManager::incomeLines(const std::string& resource, bool english) const {
+    const NumberNotation notation = settings != nullptr ? settings->numberNotation : NumberNotation::FULL;
+    const std::vector<KindIncome> kinds = constructionManager != nullptr
+                                              ? incomeByKind(*constructionManager, resource)
+                                              : std::vector<KindIncome>{};
+    const bool coins = resource == ResourceType::COIN;
+    if (kinds.empty()) {
+        if (english) return coins ? "Nothing makes coins yet." : "Nothing makes wood yet.";
+        return coins ? "还没有建筑产出金币。" : "还没有建筑产出木材。";
+    }
+    int64_t total = 0;
+    for (const KindIncome& kind : kinds) total = SaturatingAmount::add(total, kind.perSecond);
+    std::string lines =
+        english ? (coins ? "Coin income: " : "Wood income: ") : (coins ? "金币收入：" : "木材收入：");
+    lines += rateText(total, 1, language, notation);
+    for (const KindIncome& kind : kinds) {
+        const std::string name =
+            dictionary != nullptr ? dictionary->constructionPrototypeIdToShowName(language, kind.prototypeId)
+                                  : kind.prototypeId;
+        lines += "\n" + name + " ×" + std::to_string(kind.count) + (english ? ": " : "：") +
+                 rateText(kind.perSecond, 1, language, notation);
+    }
+    return lines;
+}
+
+std::string StockManager::readoutText(Readout which) const {
+    const bool english = language == Language::EN;
+    if (which == Readout::WOOD) return incomeLines(ResourceType::WOOD, english);
+    if (which != Readout::COINS) return "";
+    std::string shown;
+    const int64_t coins =
+        storageManager != nullptr ? storageManager->getResourceNumOrZero(ResourceType::COIN) : 0;
+    if (coins < 0) {
+        // Only the government's fines take coins the player does not have.
+        const NumberNotation notation = settings != nullptr ? settings->numberNotation : NumberNotation::FULL;
+        shown = english ? "Coins: " + formatAmount(coins, notation) +
+                              ". The government's fines took more than you had.\n"
+                        : "金币：" + formatAmount(coins, notation) + "。政府的罚款超过了你的存款。\n";
+    }
+    return shown + incomeLines(ResourceType::COIN, english);
 }
 
 void StockManager::wire(StorageManager& storage) {
@@ -30,6 +112,7 @@ void StockManager::wire(StorageManager& storage) {
     nodeMap.insertOrAssign(ResourceType::WOOD, woodTexts);
     laidOut_.clear();
     amountFontSize = moneyText->fontSize();
+    amountColor = moneyText->colour();
     changeFontSize = moneyChangeText->fontSize();
 }
 
@@ -83,25 +166,20 @@ void StockManager::updateStock(const std::shared_ptr<const ResourceChangeMap>& /
         nodeUpdate(*texts[0], *texts[1], delta, amount);
         layoutRow(*texts[0], *texts[1]);
     }
+    refreshReadout();
 }
 
 std::string StockManager::changeText(int64_t delta, NumberNotation notation) {
-    if (notation == NumberNotation::SHORT && delta != 0) {
-        const std::string digits = shortNotation(delta);
-        return delta > 0 ? "(+" + digits + ")" : "(" + digits + ")";
-    }
-    if (delta > 0) return "(+" + std::to_string(delta) + ")";
-    if (delta < 0) {
-        // Written from the unsigned magnitude so that the smallest 64-bit value does not overflow.
-        const auto magnitude = static_cast<uint64_t>(0) - static_cast<uint64_t>(delta);
-        return "(-" + std::to_string(magnitude) + ")";
-    }
-    return "";
+    if (delta == 0) return "";
+    // The notation writes the minus sign itself, the plus sign is added here.
+    return (delta > 0 ? "(+" : "(") + formatAmount(delta, notation) + ")";
 }
 
 void StockManager::nodeUpdate(engine::Text& thiz, engine::Text& sub, int64_t delta, int64_t amout) const {
     const NumberNotation notation = settings != nullptr ? settings->numberNotation : NumberNotation::FULL;
     thiz.setText(formatAmount(amout, notation));
+    const engine::Colour colour = amout < 0 ? minusColor : amountColor;
+    if (thiz.colour() != colour) thiz.setColour(colour);
     sub.setText(changeText(delta, notation));
     sub.setColour(delta >= 0 ? addColor : minusColor);
 }

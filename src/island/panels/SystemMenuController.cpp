@@ -1,13 +1,20 @@
 #include "panels/SystemMenuController.h"
 
+#include <stdexcept>
+
+#include "DemoGameCore/logic/PlayNoticeTexts.h"
 #include "engine/platform/Platform.h"
+#include "engine/resource/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "panels/SettingsPage.h"
+#include "panels/TextFit.h"
 
 void SystemMenuController::showMenu(bool shown) {
     if (ingameMenu) ingameMenu->setActive(shown);
@@ -86,40 +93,65 @@ void SystemMenuController::exitPressed() {
     showNotice(exitSaveFailedText(language()), FAILED_COLOUR, EXIT_AGAIN_SECONDS);
 }
 
+void SystemMenuController::printExitSaveFailed() {
+    showNotice(exitSaveFailedText(language()), FAILED_COLOUR, EXIT_AGAIN_SECONDS);
+}
+
+engine::Text& SystemMenuController::noticeText() const {
+    auto* text = SaveText->getComponentInChildren<engine::Text>(true);
+    if (text == nullptr) throw std::logic_error("SystemMenuController: the save notice has no text");
+    return *text;
+}
+
 void SystemMenuController::printOnSave(bool isAuto, bool succeeded) {
     if (!SaveText) return;
-    if (!noticeColourKnown) {
-        noticeColour = SaveText->requireComponent<engine::Text>().colour().withAlpha(1.0f);
-        noticeColourKnown = true;
-    }
     if (succeeded) {
-        showNotice(isAuto ? AUTO_SAVE_TEXT : MANUAL_SAVE_TEXT, noticeColour, SAVE_NOTICE_FADE_SECONDS);
+        showNotice(PlayNoticeTexts::saveDone(language(), isAuto), noticeColourOf(), SAVE_NOTICE_FADE_SECONDS);
     } else {
         showNotice(isAuto ? autoSaveFailedText(language()) : saveFailedText(language()), FAILED_COLOUR,
                    SAVE_FAILED_FADE_SECONDS);
     }
 }
 
-void SystemMenuController::showNotice(const std::string& notice, engine::Colour colour, double fadeSeconds) {
-    if (!SaveText) return;
-    engine::Text& text = SaveText->requireComponent<engine::Text>();
+engine::Colour SystemMenuController::noticeColourOf() {
     if (!noticeColourKnown) {
-        noticeColour = text.colour().withAlpha(1.0f);
+        noticeColour = noticeText().colour().withAlpha(1.0f);
         noticeColourKnown = true;
     }
+    return noticeColour;
+}
+
+void SystemMenuController::fitPlate(engine::Text& text) {
+    auto* plate = SaveText->getComponent<engine::UiRect>();
+    const engine::Font* font = text.font() ? text.font().get() : resources().defaultFont().get();
+    if (plate == nullptr || font == nullptr) return;
+    panels::fitPlateToText(*plate, text, *font, SAVE_NOTICE_MAX_WIDTH, SAVE_NOTICE_PADDING, 6.0f);
+}
+
+void SystemMenuController::setNoticeAlpha(engine::Colour colour, float alpha) {
+    noticeText().setColour(colour.withAlpha(alpha * colour.a));
+    if (auto* plate = SaveText->getComponent<engine::Image>())
+        plate->setColour(engine::Colour::white().withAlpha(alpha));
+}
+
+void SystemMenuController::showNotice(const std::string& notice, engine::Colour colour, double fadeSeconds) {
+    if (!SaveText) return;
+    engine::Text& text = noticeText();
+    noticeColourOf();
     text.setText(notice);
+    fitPlate(text);
     stopRoutines(SAVE_NOTICE_ROUTINE);
     SaveText->setActive(true);
-    text.setColour(colour);
+    setNoticeAlpha(colour, 1.0f);
     const double start = time().time();
     startRoutine(SAVE_NOTICE_ROUTINE, engine::RoutineCadence::DisplayFrame,
-                 [this, &text, start, colour, fadeSeconds](const engine::RoutineTick&) {
+                 [this, start, colour, fadeSeconds](const engine::RoutineTick&) {
                      const double elapsed = time().time() - start;
                      if (elapsed >= fadeSeconds) {
                          SaveText->setActive(false);
                          return engine::RoutineStep::Finish;
                      }
-                     text.setColour(colour.withAlpha(static_cast<float>(1.0 - elapsed / fadeSeconds)));
+                     setNoticeAlpha(colour, static_cast<float>(1.0 - elapsed / fadeSeconds));
                      return engine::RoutineStep::Continue;
                  });
 }

@@ -24,8 +24,12 @@ public:
     static constexpr double SAVE_NOTICE_FADE_SECONDS = 1.2;
     static constexpr double SAVE_FAILED_FADE_SECONDS = 3.0;
     static constexpr double EXIT_AGAIN_SECONDS = 5.0;
-    static inline const std::string AUTO_SAVE_TEXT = "自动保存成功！";
-    static inline const std::string MANUAL_SAVE_TEXT = "保存成功！";
+    // The save notice: a plate sized to its text, bottom-centred this high over the screen's bottom
+    // edge, at most this wide (longer texts wrap).
+    static constexpr float SAVE_NOTICE_BOTTOM = 116.0f;
+    static constexpr float SAVE_NOTICE_MAX_WIDTH = 360.0f;
+    static constexpr float SAVE_NOTICE_PADDING = 12.0f;
+    static constexpr float SAVE_NOTICE_FONT_SIZE = 18.0f;
     static inline const char* SAVE_NOTICE_ROUTINE = "saveNotice";
     // Light enough to read on the sea and the dark panels.
     static constexpr engine::Colour FAILED_COLOUR{1.0f, 0.45f, 0.38f, 1.0f};
@@ -46,6 +50,8 @@ public:
     // Shows the automatic or the manual notice at full colour and fades it out over 1.2 s, or,
     // when the save failed, the failure in red over 3 s; a running fade is replaced.
     void printOnSave(bool isAuto, bool succeeded = true);
+    // The exit button's failure notice, for a save on closing the window that failed.
+    void printExitSaveFailed();
 
     void OnPause();
     void OnResume();
@@ -61,6 +67,7 @@ public:
     engine::Button* ExitGameBtn = nullptr;
     engine::Button* AudioReturnBtn = nullptr;
     engine::Button* SaveBtn = nullptr;
+    // The notice's plate; its text is its child "Text".
     engine::SceneObject* SaveText = nullptr;
     engine::SceneObject* ScreenMask = nullptr;
     engine::SceneObject* TitleImage = nullptr;
@@ -74,6 +81,11 @@ private:
     void showMenu(bool shown);
     void exitPressed();
     void showNotice(const std::string& text, engine::Colour colour, double fadeSeconds);
+    engine::Text& noticeText() const;
+    engine::Colour noticeColourOf();
+    void setNoticeAlpha(engine::Colour colour, float alpha);
+    // The plate around the text: one line as wide as the text, more lines at the widest.
+    void fitPlate(engine::Text& text);
     Language language() const { return runLanguage ? runLanguage() : Language::EN; }
 
     std::function<bool(bool)> saveCurrent;

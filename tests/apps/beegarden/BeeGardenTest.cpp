@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "beegarden/BeeGardenContent.h"
 #include "beegarden/BeeGardenIds.h"
 #include "beegarden/BeeGardenScenes.h"
 #include "beegarden/BeeGardenScreens.h"
@@ -20,10 +21,13 @@
 #include "enginecore/controls/ConstructionPrototypeControlNodeVM.h"
 #include "enginecore/controls/FixedConstructionControlBoardVM.h"
 #include "enginecore/controls/FixedConstructionPrototypeControlBoardVM.h"
+#include "gamelib/achievement/AchievementManager.h"
 #include "gamelib/construction/BaseConstruction.h"
 #include "gamelib/construction/ConstructionManager.h"
+#include "gamelib/event/EventManager.h"
 #include "gamelib/resource/StorageManager.h"
 #include "support/HeadlessEngine.h"
+#include "support/ShownTexts.h"
 
 namespace {
 
@@ -300,6 +304,52 @@ TEST_F(BeeGarden, BothLanguagesRenderTheirTextsOnMenuAndPlayScreen) {
     const engine::Rgba8 ink{0x4a, 0x2c, 0x0a, 0xff};
     EXPECT_GT(pixelsOf(PLAY_UI + "exitButton", ink), 30);
     app->captureFrame().savePng(folder / "play-cn.png");
+}
+
+// An English garden speaks English: its tables, and every text of its scenes on the menu, in play,
+// on the guide info and on each goal's board.
+TEST_F(BeeGarden, AnEnglishGardenShowsOnlyEnglish) {
+    std::vector<std::pair<std::string, std::string>> tables;
+    BeeGardenDictionary dictionary;
+    for (const std::string& kind : {garden::FLOWER_BED, garden::HIVE, garden::CANDLE_WORKSHOP}) {
+        tables.emplace_back("name", dictionary.constructionPrototypeIdToShowName(Language::EN, kind));
+        tables.emplace_back(
+            "detail", dictionary.constructionPrototypeIdToDetailDescroptionConstPart(Language::EN, kind));
+    }
+    for (const auto& list :
+         {dictionary.getMemuScreenTexts(Language::EN), dictionary.getPlayScreenTexts(Language::EN),
+          dictionary.getAchievementTexts(Language::EN),
+          dictionary.getStageSelectMaskBoardTexts(Language::EN)})
+        for (const std::string& text : list) tables.emplace_back("dictionary", text);
+    for (const auto& [language, name] : dictionary.getLanguageShowNameMap())
+        tables.emplace_back("language", name);
+    BeeGardenAchievementsLoader goals;
+    for (const auto& [id, goal] : goals.getProviderMap(Language::EN)) {
+        tables.emplace_back(id, goal->name);
+        tables.emplace_back(id, goal->description);
+        tables.emplace_back(id, goal->congratulationText);
+    }
+    for (const auto& [where, text] : tables)
+        EXPECT_EQ(showntexts::cjkOutside(text), "") << where << ": " << text;
+
+    auto expectEnglish = [this](const std::string& stop) {
+        step();
+        for (const auto& [path, text] : showntexts::allTexts(app->scene()))
+            EXPECT_EQ(showntexts::cjkOutside(text), "") << stop << ": " << path << ": " << text;
+    };
+    expectEnglish("menu");
+    newGame();
+    core().storageManager->modifyAllResourceNum(ResourcePairs{{garden::HONEY, 100}}, true);
+    logicFrames(1);
+    buy(1, 0, 1);
+    logicFrames(2);
+    expectEnglish("play");
+    for (const AbstractAchievement* goal :
+         core().achievementManager->getAchievementInfoPackage().allAchievementList) {
+        core().eventManager->notifyAchievementUnlock(*goal);
+        expectEnglish("goal " + goal->id);
+        clickUi(POPUPS + "AchievementMaskBoard/button");
+    }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "DemoGameCore/GameFixture.h"
+#include "DemoGameCore/logic/GovernmentProficiencyComponent.h"
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/OrganizationProficiencyComponent.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -26,7 +28,9 @@
 #include "gamelib/achievement/AchievementManager.h"
 #include "gamelib/construction/ProficiencyComponent.h"
 #include "gamelib/construction/UpgradeComponent.h"
+#include "gamelib/event/EventManager.h"
 #include "gamelib/resource/StorageManager.h"
+#include "support/ShownTexts.h"
 
 namespace {
 
@@ -440,6 +444,38 @@ TEST_F(FrameworkDemo, TheLanguageBoardKeepsAChoiceForTheNextStart) {
     EXPECT_EQ(*game().idleGameplayExport().language, Language::CN);
     EXPECT_EQ(component<engine::Button>(MENU_UI + "buttonNewGame").label()->text(),
               game().idleGameplayExport().gameDictionary->getMemuScreenTexts(Language::CN)[1]);
+}
+
+// An English game on the framework's boards speaks English: its menu, its boards and the texts
+// the island sends it (every quest, the government's and the organization's notices), stop by stop.
+TEST_F(FrameworkDemo, AnEnglishGameShowsOnlyEnglish) {
+    auto expectEnglish = [this](const std::string& stop) {
+        step();
+        for (const auto& [path, text] : showntexts::allTexts(app->scene()))
+            EXPECT_EQ(showntexts::cjkOutside(text), "") << stop << ": " << path << ": " << text;
+    };
+    expectEnglish("menu");
+    startNewGame();
+    logicFrames(3);
+    expectEnglish("play");
+    hover(shownConstructionNodes().front()->sceneObject());
+    expectEnglish("guide info");
+    injector->pointerMove({512, 60});
+    for (const AbstractAchievement* achievement :
+         context().achievementManager->getAchievementInfoPackage().allAchievementList) {
+        context().eventManager->notifyAchievementUnlock(*achievement);
+        expectEnglish("unlock " + achievement->id);
+        clickUi(POPUPS + "AchievementMaskBoard/button");
+    }
+    for (const std::string& notice : {std::string(GovernmentProficiencyComponent::REWARD_TEXT),
+                                      std::string(GovernmentProficiencyComponent::PUNISH_TEXT),
+                                      std::string(OrganizationProficiencyComponent::CLOSE_TEXT) + "(3,4)"}) {
+        context().eventManager->notifyNotification(notice);
+        expectEnglish("notice " + notice);
+        clickUi(POPUPS + "NotificationMaskBoard/button");
+    }
+    EXPECT_EQ(component<engine::Text>(POPUPS + "NotificationMaskBoard/label").text(),
+              "Shut down by the environmental organization:(3,4)");
 }
 
 }  // namespace

@@ -47,6 +47,11 @@ TEST(SimOptions, BadArgumentsNameTheArgument) {
         {{"--forecast", "60", "--seconds", "60"}, "--forecast"},
         {{"--policy", "greedy", "--forecast", "60"}, "--forecast"},
         {{"--seconds", "9223372036854775808"}, "--seconds"},
+        // A value that starts with "--" is the next flag: the flag before it has none.
+        {{"--save-dir", "--continue"}, "--save-dir needs a folder"},
+        {{"--csv", "--log"}, "--csv needs a file"},
+        {{"--chart", "--seconds", "10"}, "--chart needs a PNG file"},
+        {{"--stage", "--seconds"}, "--stage"},
     };
     for (const Case& c : cases) {
         SimOptionsResult r = parseSimOptions(c.args);

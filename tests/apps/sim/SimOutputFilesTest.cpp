@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -82,6 +83,30 @@ TEST_F(SimOutputFiles, AFileThatCannotBeWrittenEndsTheRunWithItsOwnCode) {
         EXPECT_EQ(run.code, SIM_EXIT_OUTPUT_NOT_WRITTEN) << option;
         EXPECT_NE(run.err.find("verdalo-sim: "), std::string::npos) << run.err;
     }
+}
+
+// The chart is written whole or not at all: a device that takes no bytes fails the run with 5, and
+// where the file cannot go no part of it (nor a temporary file) is left; the chart it replaces stays.
+TEST_F(SimOutputFiles, AChartThatCannotBeWrittenWholeEndsTheRunWithFiveAndLeavesNoPart) {
+    SimRun full = simulate({"--seconds", "10", "--chart", "/dev/full"});
+    EXPECT_EQ(full.code, SIM_EXIT_OUTPUT_NOT_WRITTEN);
+    EXPECT_NE(
+        full.err.find("verdalo-sim: chart not written: cannot write /dev/full: No space left on device"),
+        std::string::npos)
+        << full.err;
+
+    std::ofstream(dir / "plain") << "a file, not a folder";
+    SimRun blocked = simulate({"--seconds", "10", "--chart", (dir / "plain" / "run.png").string()});
+    EXPECT_EQ(blocked.code, SIM_EXIT_OUTPUT_NOT_WRITTEN);
+
+    const fs::path png = dir / "run.png";
+    ASSERT_EQ(simulate({"--seconds", "10", "--chart", png.string()}).code, SIM_EXIT_DONE);
+    ASSERT_EQ(simulate({"--seconds", "20", "--chart", png.string()}).code, SIM_EXIT_DONE);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"plain", "run.png"})) << "no temporary file left";
+    EXPECT_EQ(engine::PixelImage::loadPng(png).width(), 900);
 }
 
 TEST_F(SimOutputFiles, TheChartDrawsCoinsWoodAndCarbonOverTheWholeRun) {

@@ -1,12 +1,16 @@
 #include "sim/SimulatorRun.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "SimRunner.h"
+#include "gamelib/save/file/SaveFolderLock.h"
 #include "sim/SimOptions.h"
 
 namespace fs = std::filesystem;
@@ -96,14 +100,54 @@ TEST_F(SimulatorRunTest, DamagedSaveIsNamedWhereItWasKeptAndNotCalledUnchanged) 
 }
 
 TEST_F(SimulatorRunTest, AnyFailedSaveEndsTheRunWithFourAndTheErrorOnStandardError) {
-    fs::create_directory(dir / "save.json.tmp");
+    // A save folder that is a file: every save fails.
+    fs::remove_all(dir);
+    std::ofstream(dir.string()) << "not a folder";
     SimRun run = simulate({"--stage", "1", "--seconds", "20", "--save-dir", dir.string()});
     EXPECT_EQ(run.code, SIM_EXIT_SAVE_FAILED);
     EXPECT_NE(run.err.find("error: save not written"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("2 of 2 saves failed"), std::string::npos) << run.err;
 
-    fs::remove(dir / "save.json.tmp");
+    fs::remove(dir);
     EXPECT_EQ(simulate({"--stage", "1", "--seconds", "20", "--save-dir", dir.string()}).code, SIM_EXIT_DONE);
+}
+
+// One writer per save folder: while another run holds it the simulator changes nothing there and
+// exits 6 with the game's sentence; a holder killed outright leaves no lock behind.
+TEST_F(SimulatorRunTest, ASaveFolderInUseEndsTheRunWithSixAndAKilledHolderLeavesNoLock) {
+    {
+        const SaveFolderLock held = SaveFolderLock::acquire(dir.string());
+        ASSERT_TRUE(held.held());
+        SimRun run = simulate({"--stage", "1", "--seconds", "20", "--save-dir", dir.string()});
+        EXPECT_EQ(run.code, SIM_EXIT_SAVE_IN_USE);
+        EXPECT_EQ(
+            run.err,
+            "verdalo-sim: Verdalo Island is already running with this save. Close the other window first.\n");
+        EXPECT_FALSE(fs::exists(dir / "save.json"));
+        EXPECT_EQ(simulate({"--lang", "cn", "--save-dir", dir.string()}).err,
+                  "verdalo-sim: 绿岛已在使用此存档运行。请先关闭另一个窗口。\n");
+    }
+    EXPECT_EQ(simulate({"--stage", "1", "--seconds", "20", "--save-dir", dir.string()}).code, SIM_EXIT_DONE);
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        const SaveFolderLock lock = SaveFolderLock::acquire(dir.string());
+        const char held = lock.held() ? 'y' : 'n';
+        (void)!::write(ready[1], &held, 1);
+        for (;;) ::pause();
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+    EXPECT_EQ(simulate({"--seconds", "10", "--save-dir", dir.string(), "--continue"}).code,
+              SIM_EXIT_SAVE_IN_USE);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(simulate({"--seconds", "10", "--save-dir", dir.string(), "--continue"}).code, SIM_EXIT_DONE);
 }
 
 TEST_F(SimulatorRunTest, LoneBackupIsContinued) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gamelib/TestGame.h"
+#include "gamelib/construction/UpgradeComponent.h"
 #include "gamelib/resource/BuffManager.h"
 
 using namespace testgame;
@@ -153,10 +154,11 @@ TEST_F(AchievementTest, TheManagerHearsEveryNoticeBeforeAnyScreen) {
     EXPECT_EQ(game.journal, expected);
 }
 
-// An achievement that says what its condition reads is passed by when only something else changed:
-// one that reads constructions on a resource notice with the running map as it was, one that reads
-// resources on a frame in which no amount changed. Either is tested on every full check.
-TEST(AchievementReadsOnly, IsPassedByWhenWhatItReadsDidNotChange) {
+// Only an achievement that reads the constructions is ever passed by, and only on the per-frame
+// notice while the constructions are as they were at its last test: loading, an upgrade and a change
+// of the unlocked set from outside each have it tested again. One that reads resources is tested on
+// every notice, a frame without a change included.
+TEST(AchievementReadsOnly, OnlyConstructionGoalsArePassedByAndOnlyWhenNothingChanged) {
     TestGameOptions options;
     std::vector<AchievementDef> defs = standardAchievements();
     defs[0].reads = AchievementReads::CONSTRUCTIONS;  // a mill is running
@@ -164,32 +166,69 @@ TEST(AchievementReadsOnly, IsPassedByWhenWhatItReadsDidNotChange) {
     options.achievements = defs;
     options.configuredAchievements = {ACHI_FIRST_MILL, ACHI_RICH};
     TestGame game(options);
+    AchievementManager& manager = *game.context().achievementManager;
     const auto checks = [&game](const std::string& id) {
         return entries(game.journal, "check " + id).size();
     };
 
     game.frames(3);
     EXPECT_EQ(checks(ACHI_FIRST_MILL), 1u) << "the first frame's notice after the start";
-    EXPECT_EQ(checks(ACHI_RICH), 0u) << "no amount changed";
-
-    game.journal.clear();
-    game.give(COIN, 5);
-    game.frames(2);
-    EXPECT_EQ(checks(ACHI_RICH), 1u) << "the frame with the change only";
-    EXPECT_EQ(checks(ACHI_FIRST_MILL), 0u);
+    EXPECT_EQ(checks(ACHI_RICH), 3u) << "every frame, changed or not";
 
     // Loading sends no collection notice; the changed running map is seen all the same.
     game.journal.clear();
-    game.load(MILL, {0, 0});
+    auto workshop = game.load(WORKSHOP, {1, 0});
+    game.frames(2);
+    EXPECT_EQ(checks(ACHI_FIRST_MILL), 1u);
+
+    // An upgrade changes a level: its collection notice is a full check, and the next frame passes by.
+    game.journal.clear();
+    workshop->saveData.proficiency = 100;
+    game.give(COIN, 10000);
+    game.give(WOOD, 10000);
+    ASSERT_TRUE(workshop->upgradeComponent->canUpgrade());
+    workshop->upgradeComponent->doUpgrade();
+    EXPECT_EQ(checks(ACHI_FIRST_MILL), 1u);
     game.frames(1);
-    EXPECT_TRUE(game.context().achievementManager->unlockedAchievementIds.contains(ACHI_FIRST_MILL));
+    EXPECT_EQ(checks(ACHI_FIRST_MILL), 1u);
+    ASSERT_TRUE(manager.unlockedAchievementIds.contains(ACHI_RICH));
+
+    // A save applied over the game makes the unlocked one locked again: it is tested at once.
+    game.journal.clear();
+    manager.setUnlockedAchievementIds({});
+    game.frames(1);
+    EXPECT_EQ(checks(ACHI_FIRST_MILL), 1u);
+    EXPECT_EQ(entries(game.journal, "check " + ACHI_RICH).size(), 1u);
+    EXPECT_EQ(manager.unlockedAchievementIds, OrderedSet<std::string>{ACHI_RICH});
 
     game.journal.clear();
-    game.context().buffManager->addBuffAmout("TEST_BUFR@X", 1);
-    EXPECT_EQ(checks(ACHI_RICH), 1u) << "a full check tests it";
-    game.give(COIN, 995);
+    game.load(MILL, {0, 0});
     game.frames(1);
-    EXPECT_TRUE(game.context().achievementManager->unlockedAchievementIds.contains(ACHI_RICH));
+    EXPECT_EQ(manager.unlockedAchievementIds, (OrderedSet<std::string>{ACHI_RICH, ACHI_FIRST_MILL}));
+}
+
+// Goals already met when a game is applied unlock in the first frame, all in registration order,
+// whatever each one reads and though no amount changes in that frame.
+TEST(AchievementReadsOnly, GoalsMetAtLoadUnlockInTheFirstFrameInRegistrationOrder) {
+    TestGameOptions options;
+    std::vector<AchievementDef> defs = standardAchievements();
+    defs[0].reads = AchievementReads::CONSTRUCTIONS;
+    defs[1].reads = AchievementReads::RESOURCES;
+    options.achievements = defs;
+    options.configuredAchievements = {ACHI_RICH, ACHI_FIRST_MILL};
+    TestGame game(options);
+    JournalListener screen{"screen", game.journal};
+    game.context().eventManager->registerListener(&screen);
+    game.frames(2);
+
+    GameplaySaveData save;
+    save.ownResoueces.insertOrAssign(COIN, 1000);
+    save.constructionSaveDataMap.insertOrAssign("m", ConstructionSaveData(MILL, 1, 1, 0, GridPosition(0, 0)));
+    game.gameplay().applyGameplaySaveData(save);
+    game.journal.clear();
+    game.frames(1);
+    EXPECT_EQ(entries(game.journal, "screen achievement"),
+              (Lines{"screen achievement " + ACHI_RICH, "screen achievement " + ACHI_FIRST_MILL}));
 }
 
 TEST_F(AchievementTest, InfoPackageListsThePresentationOrderAndCounts) {

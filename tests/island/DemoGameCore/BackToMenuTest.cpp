@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 const std::string PAUSE = "Canvas/SystemMenu/PauseBtn";
 const std::string BACK_MENU = "Canvas/SystemMenu/ingameMenu/BackMenuBtn";
-const std::string NOTICE = "Canvas/SystemMenu/SaveText";
+const std::string NOTICE = "Canvas/SaveText";
 const std::string NEW_GAME_BOARD = MENU + "_popupRoot/newGameConfirmBoard";
 
 // What makes an island this one: its stage, constructions in running order (without their ids,
@@ -192,20 +192,21 @@ TEST_P(BackToMenuWithFailingSave, StaysInTheGameWithTheNoticeAndGoesOnceTheSaveI
     startStage(1);
     step();
     ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
-    // A folder where the save's temporary file must go: every save fails.
+    // A link into a folder that is not there: every save fails.
     fs::remove(saveFile());
-    fs::create_directory(saveFolder() / "save.json.tmp");
+    fs::create_symlink(saveFolder() / "unmounted" / "save.json", saveFile());
 
     pressBackToMenu();
     steps(3);
     EXPECT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
     EXPECT_TRUE(object("Canvas/SystemMenu/ingameMenu").activeSelf());
-    EXPECT_EQ(component<engine::Text>(NOTICE).text(), GetParam().notice);
-    EXPECT_EQ(component<engine::Text>(NOTICE).colour().withAlpha(1.0f), SystemMenuController::FAILED_COLOUR);
+    EXPECT_EQ(component<engine::Text>(NOTICE + "/Text").text(), GetParam().notice);
+    EXPECT_EQ(component<engine::Text>(NOTICE + "/Text").colour().withAlpha(1.0f),
+              SystemMenuController::FAILED_COLOUR);
     EXPECT_FALSE(fs::exists(saveFile()));
     saveLook(*this, std::string("back_menu_failed_") + (GetParam().language == Language::EN ? "EN" : "CN"));
 
-    fs::remove(saveFolder() / "save.json.tmp");
+    fs::remove(saveFile());
     clickUi(BACK_MENU);
     step();
     EXPECT_EQ(app->scene().name(), DemoMenuScreen::SCENE_NAME);

@@ -78,11 +78,11 @@ TEST_F(PlayingGame, AutosavesOnEveryThreeHundredthLogicFrameWithTheNotice) {
     runLogicFramesUntil(300);
     ASSERT_TRUE(fs::exists(saveFile()));
     EXPECT_NE(readSave().find("\"stageId\": \"STAGEID_1\""), std::string::npos);
-    EXPECT_TRUE(object("Canvas/SystemMenu/SaveText").activeSelf());
-    EXPECT_EQ(textOf(*this, "Canvas/SystemMenu/SaveText"), SystemMenuController::AUTO_SAVE_TEXT);
+    EXPECT_TRUE(object("Canvas/SaveText").activeSelf());
+    EXPECT_EQ(textOf(*this, "Canvas/SaveText/Text"), "Autosaved!");
     // The notice fades within 1.2 s.
     steps(40);
-    EXPECT_FALSE(object("Canvas/SystemMenu/SaveText").activeSelf());
+    EXPECT_FALSE(object("Canvas/SaveText").activeSelf());
     fs::remove(saveFile());
     runLogicFramesUntil(600);
     EXPECT_TRUE(fs::exists(saveFile()));
@@ -93,7 +93,7 @@ TEST_F(PlayingGame, TheSaveButtonSavesWithTheManualNoticeAndExitSavesAndQuits) {
     EXPECT_TRUE(object("Canvas/SystemMenu/ingameMenu").activeSelf());
     clickUi("Canvas/SystemMenu/ingameMenu/SaveBtn");
     EXPECT_TRUE(fs::exists(saveFile()));
-    EXPECT_EQ(textOf(*this, "Canvas/SystemMenu/SaveText"), SystemMenuController::MANUAL_SAVE_TEXT);
+    EXPECT_EQ(textOf(*this, "Canvas/SaveText/Text"), "Saved!");
 
     fs::remove(saveFile());
     const engine::ScreenRect r = buttonOf(*this, "Canvas/SystemMenu/ingameMenu/ExitGameBtn").screenRect();

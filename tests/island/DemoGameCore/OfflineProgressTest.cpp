@@ -233,7 +233,7 @@ TEST(OfflineTexts, AmountsFollowTheNumberDisplay) {
     } cases[] = {
         {Language::EN,
          NumberNotation::FULL,
-         {"Coins: +1234567", "Wood: -45600", "(+3000000 coins)", "(-250000 coins)"}},
+         {"Coins: +1,234,567", "Wood: -45,600", "(+3,000,000 coins)", "(-250,000 coins)"}},
         {Language::EN,
          NumberNotation::SHORT,
          {"Coins: +1.23M", "Wood: -45.6K", "(+3.00M coins)", "(-250K coins)"}},
@@ -250,6 +250,46 @@ TEST(OfflineTexts, AmountsFollowTheNumberDisplay) {
             EXPECT_NE(actors.find(c.wanted[i]), std::string::npos) << c.wanted[i] << " in " << actors;
     }
     EXPECT_EQ(offlinetexts::amount(999999, NumberNotation::SHORT), "999K");
+}
+
+// Under a minute away the game just goes on, caught up as before, with no board to close.
+TEST_F(OfflineProgress, AShortAbsenceIsCaughtUpWithoutABoard) {
+    enableOffline(59'900);
+    clickUi(UI + "buttonContinueGame");
+    step();
+    ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+    EXPECT_FALSE(object("Canvas/" + std::string(AwayBoard::NAME)).activeSelf());
+    EXPECT_FALSE(game().pendingAwayReport);
+    ASSERT_NE(game().statistics(), nullptr);
+    EXPECT_GE(game().statistics()->frames(), 59 * DemoIdleGame::LOGIC_FRAME_PER_SECOND) << "caught up";
+
+    // A minute or more is summed up on the board.
+    restart();
+    enableOffline(60'000);
+    clickUi(UI + "buttonContinueGame");
+    catchUp();
+    ASSERT_TRUE(game().pendingAwayReport);
+    EXPECT_EQ(game().pendingAwayReport->seconds, 60);
+    EXPECT_FALSE(game().pendingAwayReport->capped);
+    step();
+    ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+    EXPECT_TRUE(object("Canvas/" + std::string(AwayBoard::NAME)).activeSelf());
+}
+
+TEST(OfflineTexts, TheBoardSaysWhenTheDaysCapApplied) {
+    AwayReport report;
+    report.seconds = 86400;
+    report.capped = true;
+    EXPECT_EQ(offlinetexts::awayBody(Language::EN, report, NumberNotation::FULL)
+                  .rfind("Time away: 24h 00m 00s (Capped at 24 hours)\n", 0),
+              0u);
+    EXPECT_EQ(offlinetexts::awayBody(Language::CN, report, NumberNotation::FULL)
+                  .rfind("离开时间: 24小时00分00秒（最多计算24小时）\n", 0),
+              0u);
+    report.capped = false;
+    EXPECT_EQ(offlinetexts::awayBody(Language::EN, report, NumberNotation::FULL)
+                  .rfind("Time away: 24h 00m 00s\n", 0),
+              0u);
 }
 
 TEST_F(OfflineProgress, TimeOnTheMenuAfterGoingBackIsCaughtUpWhenTheSameIslandContinues) {

@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string NOTICE = "Canvas/SystemMenu/SaveText";
+const std::string NOTICE = "Canvas/SaveText";
 const std::string EXIT = "Canvas/SystemMenu/ingameMenu/ExitGameBtn";
 
 struct LanguageCase {
@@ -20,6 +20,7 @@ struct LanguageCase {
     const char* autosaveFailed;
     const char* saveFailed;
     const char* exitFailed;
+    const char* saved;
 };
 
 // A game of stage 1 in the given language whose saves all fail: a folder stands where the save's
@@ -35,14 +36,15 @@ protected:
         clickUi(STAGES + "board/childrenRoot/stage1Board/textButton");
         step();
         ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+        // A link into a folder that is not there: every save fails.
         fs::remove(saveFile());
-        fs::create_directory(saveFolder() / "save.json.tmp");
+        fs::create_symlink(saveFolder() / "unmounted" / "save.json", saveFile());
     }
     DemoPlayScreen& screen() { return component<DemoPlayScreen>("DemoPlayScreen"); }
     void runLogicFramesUntil(int32_t frames) {
         while (screen().logicFrameHelper->clockCount() < frames) step(1.0 / 30.0 + 1e-6);
     }
-    engine::Text& notice() { return component<engine::Text>(NOTICE); }
+    engine::Text& notice() { return component<engine::Text>(NOTICE + "/Text"); }
     bool pressExit() {
         const engine::ScreenRect r = component<engine::Button>(EXIT).screenRect();
         injector->click({r.x + r.width / 2, r.y + r.height / 2});
@@ -66,9 +68,9 @@ TEST_P(FailingSaves, AutosaveAndSaveButtonShowTheFailureInRedForThreeSeconds) {
     EXPECT_FALSE(fs::exists(saveFile()));
 
     // Once the folder is free again the notice is the success one.
-    fs::remove(saveFolder() / "save.json.tmp");
+    fs::remove(saveFile());
     clickUi("Canvas/SystemMenu/ingameMenu/SaveBtn");
-    EXPECT_EQ(notice().text(), SystemMenuController::MANUAL_SAVE_TEXT);
+    EXPECT_EQ(notice().text(), GetParam().saved);
     EXPECT_NE(notice().colour(), SystemMenuController::FAILED_COLOUR);
     EXPECT_TRUE(fs::exists(saveFile()));
 }
@@ -97,12 +99,34 @@ TEST_P(FailingSaves, ExitWhoseSaveFailedStaysUntilPressedAgainWithinFiveSeconds)
     EXPECT_FALSE(fs::exists(saveFile()));
 }
 
+// Closing the window saves as the exit button does; when that fails the window stays with the exit
+// button's notice, and the next close quits.
+TEST_P(FailingSaves, ClosingTheWindowShowsTheExitFailureAndStaysOnceThenQuits) {
+    runLogicFramesUntil(30);
+    injector->quit();
+    EXPECT_TRUE(step());
+    EXPECT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
+    EXPECT_TRUE(object(NOTICE).activeSelf());
+    EXPECT_EQ(notice().text(), GetParam().exitFailed);
+    EXPECT_EQ(notice().colour().withAlpha(1.0f), SystemMenuController::FAILED_COLOUR);
+    steps(15);
+    const fs::path look =
+        fs::path(VERDALO_TEST_OUTPUT_DIR) / "saves" /
+        (std::string("close_failed_") + (GetParam().language == Language::EN ? "EN" : "CN") + ".png");
+    fs::create_directories(look.parent_path());
+    app->saveFramePng(look);
+
+    injector->quit();
+    EXPECT_FALSE(step());
+    EXPECT_FALSE(fs::exists(saveFile()));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Languages, FailingSaves,
     ::testing::Values(LanguageCase{Language::EN, "Autosave failed!", "Save failed!",
-                                   "Save failed! Press exit again to quit without saving."},
+                                   "Save failed! Press exit again to quit without saving.", "Saved!"},
                       LanguageCase{Language::CN, "自动保存失败！", "保存失败！",
-                                   "保存失败！再次点击退出将不保存直接退出。"}),
+                                   "保存失败！再次点击退出将不保存直接退出。", "保存成功！"}),
     [](const auto& info) { return info.param.language == Language::EN ? "EN" : "CN"; });
 
 }  // namespace

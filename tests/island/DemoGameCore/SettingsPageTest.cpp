@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "gamelib/portable/NumberNotation.h"
 #include "gamelib/resource/StorageManager.h"
 #include "panels/AudioManager.h"
 #include "panels/SettingsPage.h"
@@ -186,13 +187,37 @@ TEST_F(PlayingWithSettings, SwitchesFlipAndAreKept) {
     EXPECT_FALSE(game().playerSettings().current().invertCameraY);
 }
 
+// "Quest texts": the original Chinese texts in an English game, at once and at the next start.
+TEST_F(PlayingWithSettings, QuestTextsInTheOriginalChineseAreKeptInTheSettingsFile) {
+    play();
+    const std::string questName = "Canvas/Quests/QuestPanel/QuestName";
+    EXPECT_EQ(text(*this, questName), "Industry Begins");
+    openPage();
+    EXPECT_EQ(label(*this, PLAY_PAGE + "questTextsRow/questTextsGame"), "Game language");
+    EXPECT_EQ(label(*this, PLAY_PAGE + "questTextsRow/questTextsOriginal"), "中文 (original)");
+    clickUi(PLAY_PAGE + "questTextsRow/questTextsOriginal");
+    EXPECT_NE(settingsText(*this).find("\"questTexts\": \"original\""), std::string::npos);
+    EXPECT_EQ(text(*this, questName), "实业开端");
+    EXPECT_EQ(text(*this, "Canvas/Quests/QuestPanel/Description"), "建造1座初级工厂。");
+    // The rest of the game stays English.
+    EXPECT_EQ(text(*this, PLAY_PAGE + "Title"), "Settings");
+
+    restart();
+    play();
+    EXPECT_EQ(text(*this, questName), "实业开端");
+    openPage();
+    clickUi(PLAY_PAGE + "questTextsRow/questTextsGame");
+    EXPECT_EQ(text(*this, questName), "Industry Begins");
+    EXPECT_NE(settingsText(*this).find("\"questTexts\": \"gameLanguage\""), std::string::npos);
+}
+
 TEST_F(PlayingWithSettings, ShortNumbersReachTheStockAtOnce) {
     play();
     steps(3);
     const std::string coins = "Canvas/Stock/Money/Amount";
     const int64_t amount =
         game().idleGameplayExport().gameplayContext->storageManager->getResourceNumOrZero(ResourceType::COIN);
-    EXPECT_EQ(text(*this, coins), std::to_string(amount));
+    EXPECT_EQ(text(*this, coins), groupedDigits(amount));
     openPage();
     clickUi(PLAY_PAGE + "numbersRow/numbersShort");
     steps(3);

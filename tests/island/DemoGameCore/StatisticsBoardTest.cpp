@@ -82,7 +82,7 @@ TEST_F(StatisticsOnThePlayScreen, ShowsTheRunsSamplesAndKindsAndFollowsTheGameWh
     EXPECT_EQ(text(PANEL + "board/panel/amount0/end"), "now");
     EXPECT_EQ(text(PANEL + "board/panel/change1/start"), "-95 s");
     EXPECT_EQ(text(PANEL + StatisticsBoard::ACTORS_TEXT),
-              "This run: government rewards 1 (+1000 coins), fines 0 (0 coins); factories shut by the "
+              "This run: government rewards 1 (+1,000 coins), fines 0 (0 coins); factories shut by the "
               "organization 0");
     const std::string kinds = text(PANEL + StatisticsBoard::KINDS_TEXT);
     EXPECT_NE(kinds.find("construction land ×"), std::string::npos) << kinds;

@@ -61,6 +61,31 @@ TEST_F(SettingsFileTest, EverySettingRoundTripsBesideTheSaveWithoutTouchingIt) {
     EXPECT_EQ(read.settings, everythingChanged());
 }
 
+// The island's own choice lives in the same file, beside the framework's settings.
+TEST_F(SettingsFileTest, TheQuestTextsChoiceRoundTripsAndAWrongValueIsDamage) {
+    EXPECT_FALSE(file.read().island.originalQuestTexts);
+    file.setIsland(IslandSettings{true});
+    ASSERT_TRUE(file.write(everythingChanged()));
+    EXPECT_NE(readBytes(path).find("\"questTexts\": \"original\""), std::string::npos) << readBytes(path);
+    SettingsFile again{frontend, folder.string()};
+    const SettingsFile::ReadResult read = again.read();
+    EXPECT_FALSE(read.damaged);
+    EXPECT_TRUE(read.island.originalQuestTexts);
+    EXPECT_EQ(read.settings, everythingChanged());
+    // Another write keeps the choice read.
+    ASSERT_TRUE(again.write(PlayerSettings{}));
+    EXPECT_NE(readBytes(path).find("\"questTexts\": \"original\""), std::string::npos);
+
+    writeBytes(path, R"({"questTexts": "klingon", "musicVolume": 0.3})");
+    const SettingsFile::ReadResult damaged = file.read();
+    EXPECT_TRUE(damaged.damaged);
+    EXPECT_FALSE(damaged.island.originalQuestTexts);
+    EXPECT_FLOAT_EQ(damaged.settings.musicVolume, 0.3f);
+    EXPECT_EQ(SettingsFile::toJsonText(PlayerSettings{}).find("\"questTexts\": \"gameLanguage\"") !=
+                  std::string::npos,
+              true);
+}
+
 TEST_F(SettingsFileTest, MembersOfOtherVersionsAreWrittenBackAndMissingOnesAreDefaults) {
     writeBytes(path, R"({"musicVolume": 0.5, "colourBlindMode": "deuteranopia"})");
     const SettingsFile::ReadResult read = file.read();

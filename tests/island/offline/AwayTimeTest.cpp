@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "adapters/SaveTimeFile.h"
@@ -51,6 +52,14 @@ TEST(AwayTime, IsNowMinusTheSaveTimeCappedAtADayAndNoneForAnotherSaveOrABackward
          "[OfflineProgress] no time away: the save time belongs to another save"},
         {"no save time", std::nullopt, "00000000000000aa", SAVED_AT + 3'600'000, 0,
          "[OfflineProgress] no time away: no save time recorded"},
+        // Times no file holds after reading, given straight: the difference saturates, then the cap.
+        {"saved at the 64-bit minimum",
+         SaveTimeRecord{std::numeric_limits<int64_t>::min(), "00000000000000aa"}, "00000000000000aa",
+         SAVED_AT, 86400, "[OfflineProgress] time away: 86400 s"},
+        {"now at the 64-bit maximum", record, "00000000000000aa", std::numeric_limits<int64_t>::max(), 86400,
+         "[OfflineProgress] time away: 86400 s"},
+        {"now at the 64-bit minimum", record, "00000000000000aa", std::numeric_limits<int64_t>::min(), 0,
+         "[OfflineProgress] no time away: the clock went backwards"},
     };
     for (const AwayCase& c : cases) {
         RecordingFrontend frontend;
@@ -107,6 +116,54 @@ TEST_F(SaveTimeFileTest, WithoutASaveNothingIsRecordedAndADamagedFileIsIgnoredWi
     ASSERT_EQ(frontend.lines.size(), 1u);
     EXPECT_EQ(frontend.lines[0].rfind("[SaveTimeFile] save time unreadable, ignored: ", 0), 0u)
         << frontend.lines[0];
+}
+
+// A recorded time beyond what a clock can give is no time at all: the catch-up then has nothing to
+// do, and a Continue starts at once.
+TEST_F(SaveTimeFileTest, TimesBeyondAClocksRangeReadAsNoneRecorded) {
+    writeSave("{}");
+    struct Case {
+        const char* written;
+        std::optional<int64_t> read;
+    };
+    const Case cases[] = {
+        {"-9223372036854775808", std::nullopt},
+        {"-9223372036854775809", std::nullopt},
+        {"9223372036854775807", std::nullopt},
+        {"9223372036854775808", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"18446744073709551616", std::nullopt},
+        {"1e300", std::nullopt},
+        {"-1e300", std::nullopt},
+        {"1e400", std::nullopt},
+        {"0", std::nullopt},
+        {"-1", std::nullopt},
+        {"946684799999", std::nullopt},
+        {"946684800000", 946'684'800'000},
+        {"1800000000000.5", std::nullopt},
+        {"1.8e12", 1'800'000'000'000},
+        {"7258118400000", 7'258'118'400'000},
+        {"7258118400001", std::nullopt},
+        {"true", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(dir / SaveTimeFile::fileName, std::ios::trunc)
+            << "{\"savedAtUtcMillis\": " << c.written << ", \"saveDigest\": \""
+            << SaveTimeFile::digestOf("{}") << "\"}";
+        frontend.lines.clear();
+        const std::optional<SaveTimeRecord> read = SaveTimeFile(frontend, dir.string()).read();
+        ASSERT_EQ(read.has_value(), c.read.has_value()) << c.written;
+        if (read) {
+            EXPECT_EQ(read->savedAtUtcMillis, *c.read) << c.written;
+            continue;
+        }
+        ASSERT_EQ(frontend.lines.size(), 1u) << c.written;
+        EXPECT_EQ(frontend.lines[0].rfind("[SaveTimeFile] save time ", 0), 0u) << frontend.lines[0];
+        frontend.lines.clear();
+        EXPECT_EQ(AwayTime::secondsAway(read, SaveTimeFile::digestOf("{}"), SAVED_AT, frontend), 0)
+            << c.written;
+        EXPECT_EQ(frontend.lines.back(), "[OfflineProgress] no time away: no save time recorded");
+    }
 }
 
 TEST(SaveTimeDigest, IsSixteenHexDigitsThatTellBytesApart) {

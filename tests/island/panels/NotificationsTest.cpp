@@ -17,10 +17,10 @@ const std::string SHUT = "环保组织进行了一次关停:(1,2)";
 
 class Notices : public PanelTest {
 protected:
-    void startNotices() {
-        start([](engine::ObjectBuilder& canvas, const panels::PanelArt& art) {
-            panels::buildNotifications(canvas, art, Language::EN);
-        });
+    void startNotices(Language language = Language::EN) {
+        start([language](engine::ObjectBuilder& canvas,
+                         const panels::PanelArt& art) { panels::buildNotifications(canvas, art, language); },
+              language);
         notices = &component<NotificationBoardController>(panels::NOTIFICATIONS_OBJECT);
         notices->postTemplateInitialization(screen);
         context().eventManager->registerListener(notices);
@@ -43,23 +43,36 @@ TEST_F(Notices, BothHiddenAtFirst) {
     EXPECT_FALSE(notices->organizationNotification->activeSelf());
 }
 
-TEST_F(Notices, GovernmentTextByCarbonStage) {
-    startNotices();
-    const std::pair<int64_t, std::string> cases[] = {
-        {-10, REWARD + "\n+1000"},
-        {20000, REWARD + "\n+1000"},
-        {20001, REWARD},
-        {60000, REWARD},
-        {60001, PUNISH + "\n-5000"},
-        {80000, PUNISH + "\n-5000"},
-        {80001, PUNISH + "\n-30000"},
-        {100001, PUNISH + "\n-30000"},
+// The core sends its Chinese texts in every language; an English game shows them in English.
+class NoticesInALanguage : public Notices, public ::testing::WithParamInterface<Language> {};
+
+TEST_P(NoticesInALanguage, GovernmentTextByCarbonStage) {
+    struct Case {
+        int64_t carbon;
+        const std::string& data;
+        std::string english;
+        std::string chinese;
     };
-    for (const auto& [carbon, expected] : cases) {
-        setCarbon(carbon);
-        const std::string& data = expected.rfind(REWARD, 0) == 0 ? REWARD : PUNISH;
-        context().eventManager->notifyNotification(data);
-        EXPECT_EQ(text(notices->governmentNotification).text(), expected) << carbon;
+    const std::string reward = "A government reward";
+    const std::string fine = "A government fine";
+    const Case cases[] = {
+        {-10, REWARD, reward + "\n+1,000", REWARD + "\n+1,000"},
+        {20000, REWARD, reward + "\n+1,000", REWARD + "\n+1,000"},
+        {20001, REWARD, reward, REWARD},
+        {60000, REWARD, reward, REWARD},
+        {60001, PUNISH, fine + "\n-5,000", PUNISH + "\n-5,000"},
+        {80000, PUNISH, fine + "\n-5,000", PUNISH + "\n-5,000"},
+        {80001, PUNISH, fine + "\n-30,000", PUNISH + "\n-30,000"},
+        {100001, PUNISH, fine + "\n-30,000", PUNISH + "\n-30,000"},
+    };
+    const Language language = GetParam();
+    startNotices(language);
+    for (const Case& c : cases) {
+        setCarbon(c.carbon);
+        context().eventManager->notifyNotification(c.data);
+        EXPECT_EQ(text(notices->governmentNotification).text(),
+                  language == Language::EN ? c.english : c.chinese)
+            << c.carbon;
         EXPECT_TRUE(notices->governmentNotification->activeSelf());
         EXPECT_EQ(text(notices->governmentNotification).colour(), notices->TextColor.withAlpha(1.0f));
         EXPECT_EQ(notices->governmentNotification->requireComponent<engine::Image>().colour(),
@@ -69,6 +82,16 @@ TEST_F(Notices, GovernmentTextByCarbonStage) {
               std::vector<int>(std::size(cases), NotificationBoardController::GOVERNMENT_EFFECT));
     EXPECT_FALSE(notices->organizationNotification->activeSelf());
 }
+
+// The coins follow the player's number display like every other amount.
+TEST_F(Notices, TheCoinsFollowTheNumberDisplay) {
+    EXPECT_EQ(NotificationBoardController::governmentText("x", 90000, NumberNotation::SHORT), "x\n-30.0K");
+    EXPECT_EQ(NotificationBoardController::governmentText("x", 70000, NumberNotation::FULL), "x\n-5,000");
+    EXPECT_EQ(NotificationBoardController::governmentText("x", 30000, NumberNotation::SHORT), "x");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, NoticesInALanguage, ::testing::Values(Language::EN, Language::CN),
+                         [](const auto& info) { return info.param == Language::EN ? "EN" : "CN"; });
 
 TEST_F(Notices, AnyOtherTextIsTheOrganizationsAndKeepsTheScenesText) {
     startNotices();

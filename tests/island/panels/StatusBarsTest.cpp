@@ -207,8 +207,13 @@ TEST_F(BarReadouts, HoverOrTapTellsTheCarbonAndItsStageAndTheActorsProficiencyIn
         const char* organization;
     };
     const Case cases[] = {
-        {Language::EN, "Carbon: 65000 (High 1)", "Government: 73%", "Environmental organization: 40%"},
-        {Language::CN, "碳：65000（高 1）", "政府：73%", "环保组织：40%"},
+        // The actors' shares say what they mean and what comes of them at 100 %.
+        {Language::EN, "Carbon: 65,000 (High 1)",
+         "Government: 73% of the way to its next check. At 100% it rewards low carbon and fines high carbon.",
+         "Environmental organization: 40% of the way to its next action. At 100% it shuts a factory down if "
+         "carbon is above 100,000."},
+        {Language::CN, "碳：65,000（高 1）", "政府：下次检查进度73%。满100%时，低碳给予奖励，高碳处以罚款。",
+         "环保组织：下次行动进度40%。满100%时，若碳超过100,000，将关停一座工厂。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.carbon);
@@ -234,7 +239,7 @@ TEST_F(BarReadouts, HoverOrTapTellsTheCarbonAndItsStageAndTheActorsProficiencyIn
         // It follows the game while shown.
         setCarbon(12000);
         bars->onLogicFrame();
-        EXPECT_NE(readoutText().find("12000"), std::string::npos);
+        EXPECT_NE(readoutText().find("12,000"), std::string::npos);
         setCarbon(65000);
         inject().pointerMove({600.0f, 300.0f});
         step();
@@ -256,9 +261,9 @@ TEST_F(BarReadouts, TheCarbonFollowsTheNumberDisplayAndEveryStageHasItsName) {
     PlayerSettings settings;
     bars->settings = &settings;
     const std::pair<int64_t, const char*> stages[] = {
-        {20000, "Carbon: 20000 (Low)"},      {20001, "Carbon: 20001 (Medium)"},
-        {80000, "Carbon: 80000 (High 1)"},   {100000, "Carbon: 100000 (High 2)"},
-        {100001, "Carbon: 100001 (High 3)"},
+        {20000, "Carbon: 20,000 (Low)"},      {20001, "Carbon: 20,001 (Medium)"},
+        {80000, "Carbon: 80,000 (High 1)"},   {100000, "Carbon: 100,000 (High 2)"},
+        {100001, "Carbon: 100,001 (High 3)"},
     };
     for (const auto& [carbon, line] : stages) {
         setCarbon(carbon);

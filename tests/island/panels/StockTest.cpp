@@ -7,12 +7,15 @@
 #include <limits>
 #include <utility>
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/IncomeByKind.h"
 #include "PanelTestFixture.h"
 
 #include "engine/text/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "gamelib/construction/ConstructionManager.h"
 #include "gamelib/event/EventManager.h"
+#include "gamelib/portable/NumberNotation.h"
 #include "gamelib/resource/StorageManager.h"
 #include "panels/PanelScenes.h"
 #include "panels/StockManager.h"
@@ -75,8 +78,8 @@ TEST_F(Stock, AmountsComeFromTheStorageNotFromTheChange) {
         std::make_shared<const ResourceChangeMap>(ResourceChangeMap{{ResourceType::COIN, 999999}});
     ResourceHistoryMap history;
     stock->updateStock(change, history);
-    EXPECT_EQ(stock->moneyText->text(), std::to_string(storage.getResourceNumOrZero(ResourceType::COIN)));
-    EXPECT_EQ(stock->woodText->text(), std::to_string(storage.getResourceNumOrZero(ResourceType::WOOD)));
+    EXPECT_EQ(stock->moneyText->text(), groupedDigits(storage.getResourceNumOrZero(ResourceType::COIN)));
+    EXPECT_EQ(stock->woodText->text(), groupedDigits(storage.getResourceNumOrZero(ResourceType::WOOD)));
     EXPECT_EQ(stock->nodeMap.size(), 2u);
     EXPECT_EQ(stock->nodeMap.begin()->first, ResourceType::COIN);
 }
@@ -90,7 +93,7 @@ TEST_F(Stock, FollowsTheStorageReportOfRealLogicFrames) {
                                      true);
         game->gameplay->onLogicFrame();
     }
-    EXPECT_EQ(stock->moneyText->text(), std::to_string(storage.getResourceNumOrZero(ResourceType::COIN)));
+    EXPECT_EQ(stock->moneyText->text(), groupedDigits(storage.getResourceNumOrZero(ResourceType::COIN)));
     int64_t coinSum = 0;
     int64_t woodSum = 0;
     const auto& coins = *storage.deltaHistory().findValue(ResourceType::COIN);
@@ -99,7 +102,7 @@ TEST_F(Stock, FollowsTheStorageReportOfRealLogicFrames) {
     for (std::size_t i = wood.size() - 30; i < wood.size(); ++i) woodSum += wood[i];
     EXPECT_EQ(stock->moneyChangeText->text(), StockManager::changeText(coinSum));
     EXPECT_EQ(stock->woodChangeText->text(), StockManager::changeText(woodSum));
-    EXPECT_EQ(StockManager::changeText(INT64_MIN), "(-9223372036854775808)");
+    EXPECT_EQ(StockManager::changeText(INT64_MIN), "(-9,223,372,036,854,775,808)");
 }
 
 TEST_F(Stock, AnySixtyFourBitAmountAndChangeFitTheRowWithoutOverlap) {
@@ -130,7 +133,7 @@ TEST_F(Stock, AnySixtyFourBitAmountAndChangeFitTheRowWithoutOverlap) {
         history.insertOrAssign(ResourceType::WOOD, std::deque<int64_t>{c.woodDelta});
         stock->updateStock(nullptr, history);
         step();
-        ASSERT_EQ(stock->moneyText->text(), std::to_string(c.coins));
+        ASSERT_EQ(stock->moneyText->text(), groupedDigits(c.coins));
         for (const auto& [amount, change] : {std::pair(stock->moneyText, stock->moneyChangeText),
                                              std::pair(stock->woodText, stock->woodChangeText)}) {
             const engine::ScreenRect a = amount->renderedRect();
@@ -214,12 +217,60 @@ TEST_F(StockDisplay, AmountsFollowThePlayersNumberDisplay) {
     ResourceHistoryMap history;
     history.insertOrAssign(ResourceType::COIN, std::deque<int64_t>(30, 1000));
     stock.updateStock(nullptr, history);
-    EXPECT_EQ(stock.moneyText->text(), "45678901");
-    EXPECT_EQ(stock.moneyChangeText->text(), "(+30000)");
+    EXPECT_EQ(stock.moneyText->text(), "45,678,901");
+    EXPECT_EQ(stock.moneyChangeText->text(), "(+30,000)");
     settings.numberNotation = NumberNotation::SHORT;
     stock.updateStock(nullptr, history);
     EXPECT_EQ(stock.moneyText->text(), "45.6M");
     EXPECT_EQ(stock.moneyChangeText->text(), "(+30.0K)");
+}
+
+// A debt is drawn in the loss colour, and its readout says where it came from.
+TEST_F(Stock, ADebtIsRedAndItsReadoutSaysTheFinesTookMoreThanThereWas) {
+    startStock();
+    StorageManager& storage = *context().storageManager;
+    const engine::Colour plain = stock->moneyText->colour();
+    storage.modifyAllResourceNum(
+        ResourceAmountMap{{ResourceType::COIN, -18140 - storage.getResourceNumOrZero(ResourceType::COIN)}},
+        true);
+    stock->updateStock(nullptr, ResourceHistoryMap{});
+    EXPECT_EQ(stock->moneyText->text(), "-18,140");
+    EXPECT_EQ(stock->moneyText->colour(), stock->minusColor);
+    EXPECT_EQ(stock->readoutText(StockManager::Readout::COINS),
+              "Coins: -18,140. The government's fines took more than you had.\nNothing makes coins yet.");
+    storage.modifyAllResourceNum(ResourceAmountMap{{ResourceType::COIN, 20000}}, true);
+    stock->updateStock(nullptr, ResourceHistoryMap{});
+    EXPECT_EQ(stock->moneyText->colour(), plain);
+    EXPECT_EQ(stock->readoutText(StockManager::Readout::COINS), "Nothing makes coins yet.");
+}
+
+// A hover on a row tells its income per second by kind, and follows the island while shown.
+TEST_F(Stock, HoverOnARowTellsItsIncomePerSecondByKind) {
+    startStock();
+    ConstructionManager& constructions = *context().constructionManager;
+    constructions.loadInstance(
+        ConstructionSaveData(ConstructionPrototypeId::SMALL_FACTORY, 1, 1, 100, GridPosition(40, 40)));
+    constructions.loadInstance(
+        ConstructionSaveData(ConstructionPrototypeId::SMALL_FACTORY, 1, 1, 100, GridPosition(42, 40)));
+    constructions.loadInstance(
+        ConstructionSaveData(ConstructionPrototypeId::SMALL_TREE, 1, 1, 100, GridPosition(44, 40)));
+    const std::vector<KindIncome> coins = incomeByKind(constructions, ResourceType::COIN);
+    ASSERT_EQ(coins.size(), 1u);
+    const std::string perFactory = std::to_string(coins[0].perSecond);
+    EXPECT_FALSE(object(std::string(panels::STOCK_OBJECT) + "/Readout").activeSelf());
+    inject().pointerMove(centreOf(std::string(panels::STOCK_OBJECT) + "/Money"));
+    step();
+    ASSERT_TRUE(object(std::string(panels::STOCK_OBJECT) + "/Readout").activeSelf());
+    const engine::Text& readout =
+        component<engine::Text>(std::string(panels::STOCK_OBJECT) + "/Readout/Text");
+    EXPECT_EQ(readout.text(), "Coin income: +" + perFactory + "/s\nsmall factory ×2: +" + perFactory + "/s");
+    inject().pointerMove(centreOf(std::string(panels::STOCK_OBJECT) + "/Wood"));
+    step();
+    EXPECT_EQ(readout.text(), "Wood income: +2/s\nsmall forest ×1: +2/s");
+    inject().pointerMove({600.0f, 300.0f});
+    step();
+    EXPECT_FALSE(object(std::string(panels::STOCK_OBJECT) + "/Readout").activeSelf());
+    saveScreenshot("stock_readout_en");
 }
 
 }  // namespace

@@ -267,6 +267,45 @@ TEST(GeneratedAssetsTest, CarbonBarsRunFromGreenToRed) {
     EXPECT_GT(r.r, r.g + 40);
 }
 
+// Every tutorial page's title lies on its green band, with room to spare at both ends.
+TEST(GeneratedAssetsTest, TutorialTitlesLieOnTheirBands) {
+    std::vector<assets::ImageAsset> pages(assets::TUTORIAL_PAGES_CN.begin(), assets::TUTORIAL_PAGES_CN.end());
+    pages.insert(pages.end(), assets::TUTORIAL_PAGES_EN.begin(), assets::TUTORIAL_PAGES_EN.end());
+    for (const assets::ImageAsset& asset : pages) {
+        SCOPED_TRACE(std::string(asset.path));
+        const Picture page(fileOf(asset.path));
+        ASSERT_TRUE(page.ok());
+        // The band's middle row: its green from end to end.
+        constexpr int BAND_MIDDLE = 55;
+        int bandLeft = page.width();
+        int bandRight = -1;
+        for (int x = 0; x < page.width(); ++x) {
+            const Rgba p = page.at(x, BAND_MIDDLE);
+            if (p.g > p.r + 40 && p.g > p.b + 20) {
+                bandLeft = std::min(bandLeft, x);
+                bandRight = std::max(bandRight, x);
+            }
+        }
+        ASSERT_LT(bandLeft, bandRight);
+        // The title's light letters on the band: a title too long runs into its ends.
+        int textLeft = page.width();
+        int textRight = -1;
+        for (int y = 32; y < 80; ++y) {
+            for (int x = bandLeft; x <= bandRight; ++x) {
+                const Rgba p = page.at(x, y);
+                // The title's colour, lighter than the paper's (251, 243, 225).
+                if (p.r == 255 && p.g >= 246 && p.b >= 230) {
+                    textLeft = std::min(textLeft, x);
+                    textRight = std::max(textRight, x);
+                }
+            }
+        }
+        ASSERT_LT(textLeft, textRight) << "no title";
+        EXPECT_GE(textLeft, bandLeft + 12);
+        EXPECT_LE(textRight, bandRight - 12);
+    }
+}
+
 TEST(GeneratedAssetsTest, SoundsHaveTheirFormatAndLength) {
     for (const auto& sound : assets::ALL_SOUNDS) {
         const auto wav = assetfiles::readSound(fileOf(sound.path));

@@ -1,5 +1,6 @@
 #include "assetgen/art/TutorialArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,11 @@ namespace pal = palette;
 constexpr float W = static_cast<float>(assets::TUTORIAL_PAGE_WIDTH);
 constexpr float H = static_cast<float>(assets::TUTORIAL_PAGE_HEIGHT);
 constexpr int BODY = 22;
+// The title band: at least this wide either side of the middle, the title this far from its ends,
+// the band this far from the page's sides.
+constexpr float BANNER_MIN_HALF_WIDTH = 260.0f;
+constexpr float BANNER_PADDING = 30.0f;
+constexpr float BANNER_MARGIN = 48.0f;
 
 struct Words {
     const char* cn;
@@ -282,15 +288,24 @@ Canvas page(const TextRenderer& text, PageLanguage language, int index, bool pho
     if (index < 0 || index >= assets::TUTORIAL_PAGE_COUNT)
         throw std::invalid_argument("no tutorial page " + std::to_string(index));
     Canvas c = ui::panel(assets::TUTORIAL_PAGE_WIDTH, assets::TUTORIAL_PAGE_HEIGHT, 40);
-    const Shape band = shape::roundedRect(W * 0.5f - 260, 28, W * 0.5f + 260, 82, 27);
-    c.fill(shape::translate(band, 0, 3), pal::SHADOW.withAlpha(0.3f), 3.0f);
-    softFill(c, band, pal::GREEN_UI, 2.0f, 0.2f);
     TextStyle title = titleStyle();
     title.color = pal::TEXT_LIGHT;
     title.outlineWidth = 2.0f;
     title.outline = rimOf(pal::GREEN_UI);
     title.shadow = rgb(0, 0.0f);
-    text.draw(c, TITLES[index].in(language), W * 0.5f, 34, title);
+    // The band holds its title with room to spare: it grows with a long title up to the page's
+    // paper, and a title longer still is drawn smaller.
+    const char* titleText = TITLES[index].in(language);
+    const float widest = W - 2 * (BANNER_MARGIN + BANNER_PADDING);
+    while (title.size > 20 && static_cast<float>(text.lineWidth(titleText, title.size, title.bold)) > widest)
+        --title.size;
+    const float halfWidth = std::max(
+        BANNER_MIN_HALF_WIDTH,
+        static_cast<float>(text.lineWidth(titleText, title.size, title.bold)) * 0.5f + BANNER_PADDING);
+    const Shape band = shape::roundedRect(W * 0.5f - halfWidth, 28, W * 0.5f + halfWidth, 82, 27);
+    c.fill(shape::translate(band, 0, 3), pal::SHADOW.withAlpha(0.3f), 3.0f);
+    softFill(c, band, pal::GREEN_UI, 2.0f, 0.2f);
+    text.draw(c, titleText, W * 0.5f, 34 + (34 - static_cast<float>(title.size)) * 0.5f, title);
     switch (index) {
         case 0:
             page0(c, text, language);

@@ -11,14 +11,13 @@ class IdleGameplayContext;
 
 using AwardResourceMap = OrderedMap<std::string, int64_t>;
 
-// What a condition reads. The manager re-tests on every change it hears of, and may pass an
-// achievement by when what changed is something its condition does not read.
+// What a condition reads, so that the manager may pass an achievement by when that cannot have
+// changed (AchievementManager.h says when).
 enum class AchievementReads {
     ANYTHING,
-    // The stock of resources only: a frame in which no amount changed cannot unlock it.
+    // The stock of resources only. Tested on every notice all the same.
     RESOURCES,
-    // The running constructions and their levels only: tested again when the running map changed,
-    // and on a collection notice (an upgrade sends one) or a new game.
+    // The running constructions and their levels only: nothing else may change its answer.
     CONSTRUCTIONS,
 };
 
@@ -36,7 +35,7 @@ public:
 
     // Whether the condition holds now.
     virtual bool checkUnloack() = 0;
-    // Asked when the manager makes its list of locked achievements, not at every check.
+    // Asked once, when the achievement is registered.
     virtual AchievementReads reads() const { return AchievementReads::ANYTHING; }
     void lazyInitDescription(IdleGameplayContext& context) { gameplayContext = &context; }
     // The same achievement for a snapshot of the running game; the manager that takes it in binds it

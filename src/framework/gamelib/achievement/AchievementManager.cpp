@@ -1,5 +1,6 @@
 #include "gamelib/achievement/AchievementManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "gamelib/context/IdleGameplayContext.h"
@@ -14,24 +15,17 @@ void AchievementManager::addPrototype(std::unique_ptr<AbstractAchievement> proto
         throw std::invalid_argument("achievement " + prototype->id + " is already registered");
     }
     prototype->lazyInitDescription(*gameContext);
+    AbstractAchievement* achievement = prototype.get();
     const std::string id = prototype->id;
     prototypes.tryEmplace(id, std::move(prototype));
-    lockedValid = false;
+    registered.push_back(achievement);
+    registeredReads.push_back(achievement->reads());
+    state.lockedMadeAt.reset();
 }
 
 void AchievementManager::setUnlockedAchievementIds(OrderedSet<std::string> ids) {
     unlockedAchievementIds = std::move(ids);
-    lockedValid = false;
-}
-
-void AchievementManager::refreshLocked() {
-    if (checkDepth > 0 || (lockedValid && unlockedSizeSeen == unlockedAchievementIds.size())) return;
-    locked.clear();
-    for (auto& [id, achievement] : prototypes) {
-        if (!unlockedAchievementIds.contains(id)) locked.push_back({achievement.get(), achievement->reads()});
-    }
-    lockedValid = true;
-    unlockedSizeSeen = unlockedAchievementIds.size();
+    state.lockedMadeAt.reset();
 }
 
 void AchievementManager::lazyInit(AchievementMap catalogue,
@@ -46,40 +40,57 @@ void AchievementManager::lazyInit(AchievementMap catalogue,
     achievementQueue = achievementPrototypeIds;
 }
 
-void AchievementManager::onResourceChange(const std::shared_ptr<const ResourceChangeMap>& changeMap,
+void AchievementManager::onResourceChange(const std::shared_ptr<const ResourceChangeMap>&,
                                           const ResourceHistoryMap&) {
-    checkAll(gameContext->constructionManager->runningChangeCount() != constructionsSeenAt,
-             changeMap != nullptr && !changeMap->empty());
+    checkAll(false);
 }
 
-void AchievementManager::checkAll(bool constructionsMayHaveChanged, bool resourcesMayHaveChanged) {
-    refreshLocked();
-    if (constructionsMayHaveChanged)
-        constructionsSeenAt = gameContext->constructionManager->runningChangeCount();
-    ++checkDepth;
-    // By index: a nested check (from an unlock notice) walks the same list.
-    for (std::size_t i = 0; i < locked.size(); ++i) {
-        AbstractAchievement* achievement = locked[i].achievement;
-        if (achievement == nullptr) continue;
-        // Someone else added to the set during this walk (a listener): look the id up after all.
-        if (unlockedAchievementIds.size() != unlockedSizeSeen &&
-            unlockedAchievementIds.contains(achievement->id)) {
-            locked[i].achievement = nullptr;
-            continue;
+// The locked list follows the unlocked set: made anew whenever the set changed other than by this
+// manager's own unlocks. Achievements it did not hold before were never tested, so the construction
+// achievements are all tested again.
+void AchievementManager::refreshLockedIfStale(bool& testConstructions) {
+    const std::uint64_t setNow = unlockedAchievementIds.changeCount();
+    if (state.lockedMadeAt == setNow) return;
+    state.locked.clear();
+    for (std::size_t i = 0; i < registered.size(); ++i) {
+        if (!unlockedAchievementIds.contains(registered[i]->id)) state.locked.push_back(i);
+    }
+    state.lockedMadeAt = setNow;
+    state.constructionsTestedAt.reset();
+    testConstructions = true;
+}
+
+void AchievementManager::checkAll(bool everything) {
+    const ConstructionManager& constructions = *gameContext->constructionManager;
+    bool testConstructions = everything || state.constructionsTestedAt != constructions.changeCount();
+    refreshLockedIfStale(testConstructions);
+    const std::uint64_t walkStart = constructions.changeCount();
+    if (testConstructions) state.constructionsTestedAt = walkStart;
+    // By registration index: an unlock notice may lead to a nested check, which unlocks (and takes
+    // out of the list) achievements of its own; this walk goes on after the index it was at.
+    for (std::size_t next = 0;;) {
+        refreshLockedIfStale(testConstructions);
+        auto it = std::lower_bound(state.locked.begin(), state.locked.end(), next);
+        if (it == state.locked.end()) break;
+        const std::size_t index = *it;
+        next = index + 1;
+        if (!testConstructions && registeredReads[index] == AchievementReads::CONSTRUCTIONS) {
+            if (constructions.changeCount() == walkStart) continue;
+            // Changed during this walk (a listener of an unlock): the rest is tested, and the next
+            // check tests all of them, since those passed by before were not tested at this count.
+            testConstructions = true;
+            state.constructionsTestedAt.reset();
         }
-        const AchievementReads reads = locked[i].reads;
-        if (reads == AchievementReads::CONSTRUCTIONS && !constructionsMayHaveChanged) continue;
-        if (reads == AchievementReads::RESOURCES && !resourcesMayHaveChanged) continue;
-        if (!achievement->checkUnloack()) continue;
-        locked[i].achievement = nullptr;
-        unlockedAchievementIds.insert(achievement->id);
-        unlockedSizeSeen = unlockedAchievementIds.size();
-        gameContext->eventManager->notifyAchievementUnlock(*achievement);
-        if (achievement->awardResourceMap) {
-            gameContext->storageManager->modifyAllResourceNum(*achievement->awardResourceMap, true);
+        AbstractAchievement& achievement = *registered[index];
+        if (!achievement.checkUnloack()) continue;
+        state.locked.erase(it);
+        unlockedAchievementIds.insert(achievement.id);
+        state.lockedMadeAt = unlockedAchievementIds.changeCount();
+        gameContext->eventManager->notifyAchievementUnlock(achievement);
+        if (achievement.awardResourceMap) {
+            gameContext->storageManager->modifyAllResourceNum(*achievement.awardResourceMap, true);
         }
     }
-    if (--checkDepth == 0) std::erase_if(locked, [](const Locked& l) { return l.achievement == nullptr; });
 }
 
 AchievementInfoPackage AchievementManager::getAchievementInfoPackage() const {
@@ -99,35 +110,32 @@ AchievementInfoPackage AchievementManager::getAchievementInfoPackage() const {
 
 void AchievementManager::copyFrom(const AchievementManager& live) {
     if (!prototypes.empty()) throw std::logic_error("copyFrom: the manager has achievements already");
-    if (live.checkDepth != 0) throw std::logic_error("copyFrom: a game is copied between its logic frames");
     for (const auto& [id, achievement] : live.prototypes) {
         std::unique_ptr<AbstractAchievement> copied = achievement->copy();
         copied->lazyInitDescription(*gameContext);
         prototypes.tryEmplace(id, std::move(copied));
     }
+    registered.reserve(live.registered.size());
+    for (const AbstractAchievement* achievement : live.registered)
+        registered.push_back(prototypes.at(achievement->id).get());
+    // As the running one was told at registration, not asked again.
+    registeredReads = live.registeredReads;
     totalAchievementIds = live.totalAchievementIds;
     achievementQueue = live.achievementQueue;
     unlockedAchievementIds = live.unlockedAchievementIds;
-    locked.clear();
-    locked.reserve(live.locked.size());
-    for (const Locked& entry : live.locked) {
-        AbstractAchievement* copied =
-            entry.achievement == nullptr ? nullptr : prototypes.at(entry.achievement->id).get();
-        locked.push_back({copied, entry.reads});
-    }
-    lockedValid = live.lockedValid;
-    unlockedSizeSeen = live.unlockedSizeSeen;
-    constructionsSeenAt = live.constructionsSeenAt;
+    unlockedAchievementIds.continueChangeCountOf(live.unlockedAchievementIds);
+    state = live.state;
 }
 
 void AchievementManager::describeState(std::vector<std::string>& lines) const {
+    const auto count = [](const std::optional<std::uint64_t>& value) {
+        return value ? std::to_string(*value) : std::string("never");
+    };
     std::string unlocked = "achievements unlocked";
     for (const std::string& id : unlockedAchievementIds) unlocked += " " + id;
-    lines.push_back(unlocked);
-    std::string waiting = "achievements locked" + std::string(lockedValid ? "" : " (to be found again)");
-    for (const Locked& entry : locked) waiting += " " + (entry.achievement ? entry.achievement->id : "-");
-    lines.push_back(waiting);
-    lines.push_back("achievements unlocked seen " + std::to_string(unlockedSizeSeen) +
-                    ", constructions seen at " +
-                    (constructionsSeenAt ? std::to_string(*constructionsSeenAt) : std::string("never")));
+    lines.push_back(unlocked + ", changed " + std::to_string(unlockedAchievementIds.changeCount()) + " times");
+    std::string waiting = "achievements locked";
+    for (std::size_t index : state.locked) waiting += " " + registered.at(index)->id;
+    lines.push_back(waiting + ", made at " + count(state.lockedMadeAt));
+    lines.push_back("achievements' constructions tested at " + count(state.constructionsTestedAt));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,8 +13,16 @@
 
 class IdleGameplayContext;
 
-// Re-tests the locked achievements on every change it hears of (it is the first listener of
-// each kind), unlocks every one whose condition holds, pays its award and announces it.
+// Re-tests the locked achievements on every notice it hears, whatever the notice carries (it is the
+// first listener of each kind), unlocks every one whose condition holds, in registration order, pays
+// its award and announces it.
+//
+// One shortcut, on the per-frame resource notice only: an achievement whose condition reads only the
+// constructions (AchievementReads::CONSTRUCTIONS) is passed by while the construction manager's
+// change count (running map and levels) is the one it was last tested at. Its condition is a
+// function of exactly that, and it was false then, so it is false now: the unlocks, their order and
+// the awards are those of testing every locked achievement on every notice. Conditions on the
+// resources are always tested: amounts change on most frames and have writers outside the store.
 class AchievementManager : public IBuffChangeListener,
                            public IOneFrameResourceChangeListener,
                            public IGameStartListener,
@@ -28,49 +37,54 @@ public:
                   const std::vector<std::string>& achievementPrototypeIds);
     AchievementInfoPackage getAchievementInfoPackage() const;
 
-    void onBuffChange() override { checkAll(true, true); }
-    // Achievements that read only constructions are passed by unless the running map changed
-    // since they were last tested; when no amount changed in the frame, so are those that read
-    // only resources.
+    void onBuffChange() override { checkAll(true); }
     void onResourceChange(const std::shared_ptr<const ResourceChangeMap>& changeMap,
                           const ResourceHistoryMap&) override;
-    void onGameStart() override { checkAll(true, true); }
-    void onConstructionCollectionChange() override { checkAll(true, true); }
+    void onGameStart() override { checkAll(true); }
+    void onConstructionCollectionChange() override { checkAll(true); }
 
-    // Replace it through setUnlockedAchievementIds (or add to it); the manager notices additions
-    // made from outside by its size.
+    // May be changed from outside (added to, replaced): the manager sees every change by the set's
+    // change count and finds the locked achievements anew.
     OrderedSet<std::string> unlockedAchievementIds;
-    // Applying a save: the unlocked set is replaced and the locked achievements found anew.
+    // Applying a save: the unlocked set is replaced.
     void setUnlockedAchievementIds(OrderedSet<std::string> ids);
 
-    // Becomes a copy of the running game's manager for a snapshot: copies of its achievements and
-    // every field as it is between two logic frames, so that the copy tests and passes by what the
-    // running one would. This manager must have no achievements yet.
+    // What the check remembers between notices; plain values (registration indices and counts), so a
+    // copy of it means the same for a copy of the game. The counts are the construction manager's:
+    // a copy moved to another context forgets them (forgetTested).
+    struct CheckState {
+        // Registration indices of the achievements not in the unlocked set, ascending.
+        std::vector<std::size_t> locked;
+        // The unlocked set's change count when `locked` was made; none: make it again.
+        std::optional<std::uint64_t> lockedMadeAt;
+        // The construction change count at the start of the last walk that tested every locked
+        // construction achievement; none: test them at the next check.
+        std::optional<std::uint64_t> constructionsTestedAt;
+    };
+    const CheckState& checkState() const { return state; }
+    void setCheckState(CheckState checkState) { state = std::move(checkState); }
+    void forgetTested() { state.constructionsTestedAt.reset(); }
+
+    // Becomes a copy of the running game's manager for a snapshot: copies of its achievements in
+    // registration order, the unlocked set with its change count and the check's state, so that the
+    // copy tests and passes by what the running one would. Made between two logic frames, from a game
+    // whose construction manager is copied with its change count. Must have no achievements yet.
     void copyFrom(const AchievementManager& live);
     // One line per field the manager's future depends on, for comparing two games.
     void describeState(std::vector<std::string>& lines) const;
 
 private:
-    // Tests the locked achievements, except those that read only what has not changed.
-    void checkAll(bool constructionsMayHaveChanged, bool resourcesMayHaveChanged);
-    // The registered achievements not yet unlocked, in registration order, made anew when the
-    // unlocked set changed from outside.
-    void refreshLocked();
+    // Tests the locked achievements in registration order; without `everything`, passes by the
+    // construction achievements while the constructions are as they were at their last test.
+    void checkAll(bool everything);
+    void refreshLockedIfStale(bool& testConstructions);
 
     IdleGameplayContext* gameContext;
     OrderedMap<std::string, std::unique_ptr<AbstractAchievement>> prototypes;
+    // In registration order, owned by `prototypes`; with what each one's condition reads.
+    std::vector<AbstractAchievement*> registered;
+    std::vector<AchievementReads> registeredReads;
     std::vector<std::string> totalAchievementIds;
     std::vector<std::string> achievementQueue;
-    // Only these are tested in a check; an entry unlocked during a walk becomes nullptr until the
-    // outermost walk ends (an unlock notice may lead to a nested check).
-    struct Locked {
-        AbstractAchievement* achievement;
-        AchievementReads reads;
-    };
-    std::vector<Locked> locked;
-    bool lockedValid = false;
-    std::size_t unlockedSizeSeen = 0;
-    int checkDepth = 0;
-    // The running map's change count when the construction achievements were last tested.
-    std::optional<std::uint64_t> constructionsSeenAt;
+    CheckState state;
 };

@@ -61,8 +61,32 @@ void ConstructionManager::onSubLogicFrame() {
 }
 
 void ConstructionManager::addRunning(const std::shared_ptr<BaseConstruction>& construction) {
+    const auto* replaced = running.findValue(construction->id);
+    if (replaced != nullptr) forgetPosition(**replaced);
     if (running.insertOrAssign(construction->id, construction).second) {
         runningByPrototype[construction->prototypeId()].push_back(construction.get());
+    }
+    if (construction->saveData.position)
+        runningAt[*construction->saveData.position].push_back(construction.get());
+}
+
+void ConstructionManager::forgetPosition(const BaseConstruction& construction) {
+    const auto remove = [&construction](std::vector<BaseConstruction*>& standing) {
+        return std::erase(standing, &construction) > 0;
+    };
+    if (construction.saveData.position) {
+        auto cell = runningAt.find(*construction.saveData.position);
+        if (cell != runningAt.end() && remove(cell->second)) {
+            if (cell->second.empty()) runningAt.erase(cell);
+            return;
+        }
+    }
+    // Its position was changed while it ran: look everywhere.
+    for (auto cell = runningAt.begin(); cell != runningAt.end(); ++cell) {
+        if (remove(cell->second)) {
+            if (cell->second.empty()) runningAt.erase(cell);
+            return;
+        }
     }
 }
 
@@ -71,6 +95,7 @@ void ConstructionManager::removeRunning(const BaseConstruction& construction) {
     if (entry == nullptr || entry->get() != &construction) return;
     auto kind = runningByPrototype.find(construction.prototypeId());
     if (kind != runningByPrototype.end()) std::erase(kind->second, &construction);
+    forgetPosition(construction);
     running.erase(construction.id);
 }
 
@@ -105,10 +130,22 @@ std::shared_ptr<BaseConstruction> ConstructionManager::getConstruction(const std
 }
 
 std::shared_ptr<BaseConstruction> ConstructionManager::getConstructionAt(const GridPosition& target) const {
-    for (const auto& [id, construction] : runningConstructionModelMap) {
-        if (construction->saveData.position == target) return construction;
+    auto cell = runningAt.find(target);
+    if (cell == runningAt.end()) return nullptr;
+    // The first in the running map's order, as a walk of the map would find it.
+    const std::shared_ptr<BaseConstruction>* first = nullptr;
+    std::size_t firstSlot = 0;
+    for (const BaseConstruction* construction : cell->second) {
+        auto entry = running.find(construction->id);
+        if (entry == running.end() || entry->second.get() != construction ||
+            construction->saveData.position != target)
+            continue;
+        if (first == nullptr || entry.slotIndex() < firstSlot) {
+            first = &entry->second;
+            firstSlot = entry.slotIndex();
+        }
     }
-    return nullptr;
+    return first ? *first : nullptr;
 }
 
 ConstructionList ConstructionManager::getConstructions() const {
@@ -233,6 +270,7 @@ void ConstructionManager::clear() {
     for (const auto& construction : removeQueue) events.unregisterListener(construction.get());
     running.clear();
     runningByPrototype.clear();
+    runningAt.clear();
     createQueue.clear();
     removeQueue.clear();
 }
@@ -249,6 +287,12 @@ void ConstructionManager::copyFrom(const ConstructionManager& live, GameplayCopy
         mine.reserve(members.size());
         for (const BaseConstruction* member : members) mine.push_back(&copy.copied(*member));
     }
+    for (const auto& [cell, standing] : live.runningAt) {
+        std::vector<BaseConstruction*>& mine = runningAt[cell];
+        mine.reserve(standing.size());
+        for (const BaseConstruction* member : standing) mine.push_back(&copy.copied(*member));
+    }
+    levelChanges = live.levelChanges;
     // A walk made for an older map is made anew before the next walk, here as there.
     if (live.steppingMadeAt == live.running.changeCount()) {
         stepping.reserve(live.stepping.size());
@@ -264,7 +308,8 @@ void ConstructionManager::copyFrom(const ConstructionManager& live, GameplayCopy
 
 void ConstructionManager::describeState(std::vector<std::string>& lines) const {
     lines.push_back("constructions running " + std::to_string(running.size()) + ", changed " +
-                    std::to_string(running.changeCount()) + " times");
+                    std::to_string(running.changeCount()) + " times, levels changed " +
+                    std::to_string(levelChanges) + " times");
     for (const auto& [id, construction] : running) construction->describeState(lines);
     std::string walk = "constructions stepped";
     for (const BaseConstruction* construction : stepping) walk += " " + construction->id;

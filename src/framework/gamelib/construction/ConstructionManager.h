@@ -47,8 +47,10 @@ public:
     // The running constructions of one kind standing at minLevel or higher: the achievements' test,
     // made whenever the constructions may have changed, without a call per construction.
     int32_t countConstructionsOfPrototypeAtLevel(const std::string& prototypeId, int32_t minLevel) const;
-    // Grows whenever a construction enters or leaves the running map, by any path (loading too).
-    std::uint64_t runningChangeCount() const { return running.changeCount(); }
+    // Grows whenever a construction enters or leaves the running map, by any path (loading too), and
+    // whenever a running construction's level changes (an upgrade notes it).
+    std::uint64_t changeCount() const { return running.changeCount() + levelChanges; }
+    void noteLevelChange() { ++levelChanges; }
 
     void addToRemoveQueue(std::shared_ptr<BaseConstruction> construction);
     // A construction already condemned must not be replaced a second time: two replacements
@@ -62,7 +64,7 @@ public:
     // collection notice, and stops hearing the event manager.
     void clear();
     // Becomes a copy of the running game's manager for a snapshot: copies of the running and queued
-    // constructions, with the running map's places, walking order and change count as they are, so
+    // constructions, with the running map's places, cells, walking order and change counts as they are, so
     // the copy enters, leaves and steps constructions as the running one would. Must be empty.
     void copyFrom(const ConstructionManager& live, GameplayCopy& copy);
     // One line per field the manager's future depends on, constructions in running order, then the
@@ -91,17 +93,23 @@ private:
     // Nothing stands on the cell but one construction that may be overwritten, and nothing waits for it.
     bool cellTakesAPurchase(const GridPosition& position) const;
     void removeRunning(const BaseConstruction& construction);
+    void forgetPosition(const BaseConstruction& construction);
 
     IdleGameplayContext* gameContext;
     // The running constructions grouped by kind, so per-frame checks of one kind do not compare
     // every construction's id. The running map keeps them alive.
     std::unordered_map<std::string, std::vector<BaseConstruction*>> runningByPrototype;
+    // The running constructions by the cell they stand on (two for a moment while one replaces the
+    // other), so that finding the one on a cell does not walk the whole map: loading an island looks
+    // up six neighbours of every construction.
+    std::unordered_map<GridPosition, std::vector<BaseConstruction*>> runningAt;
     // The running constructions that have a frame step, in walking order: the frame walk. Made anew
     // before a walk when the running map changed since (it changes only between walks).
     std::vector<BaseConstruction*> stepping;
     std::optional<std::uint64_t> steppingMadeAt;
     ConstructionList removeQueue;
     ConstructionList createQueue;
+    std::uint64_t levelChanges = 0;
     AreaPrototypeIdMap areaControlableConstructionVMPrototypeIds;
     AreaPrototypeIdMap areaControlableConstructionPrototypeVMPrototypeIds;
 };

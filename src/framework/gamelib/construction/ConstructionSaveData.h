@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gamelib/grid/GridPosition.h"
+#include "gamelib/save/UnknownMembers.h"
 
 // A construction's persistent state; also its record in the save file.
 struct ConstructionSaveData {
@@ -28,6 +29,9 @@ struct ConstructionSaveData {
     int32_t workingLevel = 0;
     int32_t proficiency = 0;
     std::optional<GridPosition> position;
+    // What a newer version wrote into the record and into its position; kept for it.
+    UnknownMembers unknownMembers;
+    UnknownMembers unknownPositionMembers;
 };
 
 class ConstructionSaveData::Builder {

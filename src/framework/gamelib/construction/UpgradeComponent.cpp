@@ -61,6 +61,7 @@ void UpgradeComponent::doUpgrade() {
     IdleGameplayContext& context = *construction->gameplayContext;
     context.storageManager->modifyAllResourceNum(upgradeCostPack->modifiedValues.value(), false);
     construction->saveData.level += 1;
+    context.constructionManager->noteLevelChange();
     if (!construction->levelComponent->workingLevelChangable) {
         construction->saveData.workingLevel = construction->saveData.level;
     }

@@ -43,6 +43,18 @@ std::string shortNotation(int64_t value) {
     return text;
 }
 
+std::string groupedDigits(int64_t value, char separator) {
+    const std::string digits = fullDigits(value);
+    const std::size_t sign = value < 0 ? 1 : 0;
+    std::string grouped = digits.substr(0, sign);
+    const std::size_t count = digits.size() - sign;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) grouped += separator;
+        grouped += digits[sign + i];
+    }
+    return grouped;
+}
+
 std::string formatAmount(int64_t value, NumberNotation notation) {
-    return notation == NumberNotation::SHORT ? shortNotation(value) : fullDigits(value);
+    return notation == NumberNotation::SHORT ? shortNotation(value) : groupedDigits(value);
 }

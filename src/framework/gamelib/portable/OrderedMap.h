@@ -352,6 +352,10 @@ public:
     bool erase(const K& key) { return map_.erase(key); }
     void clear() { map_.clear(); }
     bool operator==(const OrderedSet& o) const { return map_ == o.map_; }
+    // Grows whenever a key is added or removed (or the set cleared or assigned).
+    std::uint64_t changeCount() const { return map_.changeCount(); }
+    // As OrderedMap's: a copy standing in for the set it was made from takes over its count.
+    void continueChangeCountOf(const OrderedSet& original) { map_.continueChangeCountOf(original.map_); }
 
 private:
     Map map_;

@@ -6,6 +6,7 @@
 
 #include "gamelib/construction/ConstructionSaveData.h"
 #include "gamelib/portable/OrderedMap.h"
+#include "gamelib/save/UnknownMembers.h"
 
 // The game in progress: its stage, the resource store, the running constructions and the
 // unlocked achievements. Every collection is walked, and written, in insertion order.
@@ -21,4 +22,6 @@ struct GameplaySaveData {
     // Keyed by the construction's id when saved; loading gives every construction a new id.
     OrderedMap<std::string, ConstructionSaveData> constructionSaveDataMap;
     OrderedSet<std::string> unlockedAchievementIds;
+    // What a newer version wrote into the record; the save handler carries it to the next save.
+    UnknownMembers unknownMembers;
 };

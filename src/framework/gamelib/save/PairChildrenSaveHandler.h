@@ -13,6 +13,7 @@
 #include "gamelib/save/ISubGameplaySaveHandler.h"
 #include "gamelib/save/ISubSystemSettingSaveHandler.h"
 #include "gamelib/save/SaveReadReport.h"
+#include "gamelib/save/UnknownMembers.h"
 
 // The save handler of a game whose root record is a pair of a gameplay part and a
 // system-setting part. A game derives from it and supplies only its starter records.
@@ -71,6 +72,7 @@ public:
                 this->log("the save holds no usable system settings; the starter settings are used");
             }
         }
+        appliedSystemUnknown = *systemSave ? unknownOf(**systemSave) : UnknownMembers();
         if (*systemSave) {
             for (ISubSystemSettingSaveHandler<System>* handler : subSystemSettingSaveHandlers) {
                 handler->applySystemSetting(**systemSave);
@@ -104,6 +106,7 @@ public:
             gameplaySave =
                 &starterRootSaveDataAsGameplaySaveDataCache[static_cast<std::size_t>(starterIndex)];
         }
+        appliedGameplayUnknown = *gameplaySave ? unknownOf(**gameplaySave) : UnknownMembers();
         if (*gameplaySave) {
             for (ISubGameplaySaveHandler<Gameplay>* handler : subGameplaySaveHandlers) {
                 handler->applyGameplaySaveData(**gameplaySave);
@@ -156,6 +159,7 @@ protected:
             for (ISubGameplaySaveHandler<Gameplay>* handler : subGameplaySaveHandlers) {
                 handler->currentSituationToGameplaySaveData(*gameplaySave);
             }
+            setUnknown(*gameplaySave, appliedGameplayUnknown);
         } else if (_hasContinuedGameplaySave) {
             gameplaySave = rootSaveExtension->getGameplaySave(*fileRootSaveDataCache);
         }
@@ -163,12 +167,32 @@ protected:
         for (ISubSystemSettingSaveHandler<System>* handler : subSystemSettingSaveHandlers) {
             handler->currentSituationToSystemSetting(systemSave);
         }
+        setUnknown(systemSave, appliedSystemUnknown);
         this->log("systemSettingSave = " + systemSave.ToString());
         return rootSaveExtension->newRootSave(std::move(gameplaySave), std::move(systemSave));
     }
 
 private:
     static inline const std::optional<Gameplay> noGameplaySave;
+
+    // A newer version's members of the applied records go into the records of every later save, so
+    // that the game or the settings it saved are written back whole. Records without such members
+    // (another game's own types) carry none.
+    template <class Record>
+    static UnknownMembers unknownOf(const Record& record) {
+        if constexpr (requires { record.unknownMembers; }) {
+            return record.unknownMembers;
+        } else {
+            return {};
+        }
+    }
+    template <class Record>
+    static void setUnknown(Record& record, const UnknownMembers& members) {
+        if constexpr (requires { record.unknownMembers; }) record.unknownMembers = members;
+    }
+
+    UnknownMembers appliedGameplayUnknown;
+    UnknownMembers appliedSystemUnknown;
 
     bool gameSaveDirty = false;
     bool savedGameChecked = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gamelib/context/Language.h"
+#include "gamelib/save/UnknownMembers.h"
 
 // The system-setting part of a save: what stays the same whichever game is played.
 struct SystemSettingSaveData {
@@ -14,4 +15,6 @@ struct SystemSettingSaveData {
     std::string ToString() const;
 
     Language language = Language::CN;
+    // What a newer version wrote into the record; the save handler carries it to the next save.
+    UnknownMembers unknownMembers;
 };

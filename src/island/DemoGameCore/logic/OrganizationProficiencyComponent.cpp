@@ -12,7 +12,6 @@
 namespace {
 // Like CLOSE_TEXT, without "政府".
 const char* const NOTHING_TEXT = "环保组织无事发生";
-constexpr int64_t CLOSE_ABOVE_CARBON = 100000;
 }  // namespace
 
 OrganizationProficiencyComponent::OrganizationProficiencyComponent(BaseVerdaloConstruction& construction,

@@ -25,6 +25,8 @@ public:
     // The notice of a shutdown: this text, then the shut factories' positions. No organization
     // text may hold "政府", or the notification board would show it as the government's.
     static constexpr const char* CLOSE_TEXT = "环保组织进行了一次关停:";
+    // It shuts a factory down only when the carbon stock is above this.
+    static constexpr int64_t CLOSE_ABOVE_CARBON = 100000;
 
 protected:
     static constexpr int32_t Organization_AUTO_PROFICIENCY_SECOND_MAX = 1;

@@ -20,3 +20,11 @@ bool OwnConstructionAchievement::checkUnloack() {
     }
     return true;
 }
+
+std::optional<QuestProgress> OwnConstructionAchievement::progress() const {
+    if (gameplayContext == nullptr || requireds.size() != 1) return std::nullopt;
+    const auto& [prototypeId, requirement] = *requireds.begin();
+    const int32_t count = gameplayContext->constructionManager->countConstructionsOfPrototypeAtLevel(
+        prototypeId, requirement.second);
+    return QuestProgress{count, requirement.first};
+}

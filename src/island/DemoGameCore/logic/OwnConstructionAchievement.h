@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "DemoGameCore/logic/QuestProgress.h"
 #include "gamelib/achievement/AbstractAchievement.h"
 #include "gamelib/portable/OrderedMap.h"
 
@@ -23,6 +24,8 @@ public:
 
     // Tested whenever the constructions may have changed: counts in place, without building lists.
     bool checkUnloack() override;
+    // Its one count, for the quest panel.
+    std::optional<QuestProgress> progress() const;
     AchievementReads reads() const override { return AchievementReads::CONSTRUCTIONS; }
     std::unique_ptr<AbstractAchievement> copy() const override {
         return std::make_unique<OwnConstructionAchievement>(*this);

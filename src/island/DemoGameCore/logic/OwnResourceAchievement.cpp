@@ -12,3 +12,10 @@ OwnResourceAchievement::OwnResourceAchievement(std::string id, std::string name,
 bool OwnResourceAchievement::checkUnloack() {
     return gameplayContext->storageManager->isEnough(requireds);
 }
+
+std::optional<QuestProgress> OwnResourceAchievement::progress() const {
+    if (gameplayContext == nullptr || requireds.size() != 1) return std::nullopt;
+    const ResourcePair& required = requireds.front();
+    return QuestProgress{gameplayContext->storageManager->getResourceNumOrZero(required.type),
+                         required.amount};
+}

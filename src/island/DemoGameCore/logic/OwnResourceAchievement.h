@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "DemoGameCore/logic/QuestProgress.h"
 #include "gamelib/achievement/AbstractAchievement.h"
 #include "gamelib/resource/ResourcePack.h"
 
@@ -15,6 +16,8 @@ public:
                            std::optional<AwardResourceMap> awardResourceMap);
 
     bool checkUnloack() override;
+    // Its one count, for the quest panel.
+    std::optional<QuestProgress> progress() const;
     AchievementReads reads() const override { return AchievementReads::RESOURCES; }
     std::unique_ptr<AbstractAchievement> copy() const override {
         return std::make_unique<OwnResourceAchievement>(*this);

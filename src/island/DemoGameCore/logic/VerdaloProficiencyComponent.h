@@ -25,5 +25,8 @@ public:
         return copyAs<VerdaloProficiencyComponent>(owner);
     }
 
+    // What an upgrade takes off the proficiency, for the boards to tell; none when it takes nothing.
+    std::optional<int32_t> upgradeLoss() const { return upgradeLostProficiency; }
+
     ProficiencySpeedCalculator proficiencySpeedCalculator;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@ class Text;
 }  // namespace engine
 
 namespace NewUI {
+
+// No share shown yet in a percent caption: the next refresh writes one.
+inline constexpr int32_t NO_PERCENT = -1000000;
 
 // What the boards read of their play screen: the game's gameplay export and the current area.
 struct BoardParent {

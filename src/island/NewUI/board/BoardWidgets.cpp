@@ -1,40 +1,57 @@
 #include "NewUI/board/BoardWidgets.h"
 
-#include <charconv>
 #include <string>
 
+#include "DemoGameCore/logic/RateText.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiGraphic.h"
 #include "gamelib/resource/StorageManager.h"
+#include "panels/TextFit.h"
 
 namespace NewUI {
 
-void setText(engine::Text* text, std::string_view value) {
-    if (text == nullptr || text->text() == value) return;
+bool setText(engine::Text* text, std::string_view value) {
+    if (text == nullptr || text->text() == value) return false;
     text->setText(std::string(value));
+    return true;
 }
 
+namespace {
+void setFittedAmount(engine::Text* text, std::string_view value) {
+    if (setText(text, value)) panels::shrinkToFit(*text, AMOUNT_FONT_SIZE);
+}
+}  // namespace
+
 void setNumber(engine::Text* text, int64_t value, NumberNotation notation) {
-    if (notation == NumberNotation::SHORT) {
-        setText(text, shortNotation(value));
-        return;
-    }
-    // 20 characters hold every 64-bit integer with its sign.
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    setText(text, std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+    // Short of 16 characters the text stays in the string itself: a steady refresh allocates nothing.
+    setText(text, formatAmount(value, notation));
 }
 
 void setAmount(engine::Text* text, const std::vector<int64_t>& amounts, std::size_t index,
                NumberNotation notation) {
     if (index < amounts.size()) {
-        setNumber(text, amounts[index], notation);
+        setFittedAmount(text, formatAmount(amounts[index], notation));
     } else {
-        setText(text, MISSING_AMOUNT_TEXT);
+        setFittedAmount(text, MISSING_AMOUNT_TEXT);
     }
+}
+
+void setRate(engine::Text* text, const std::vector<int64_t>& amounts, std::size_t index, bool used,
+             int32_t seconds, Language language, NumberNotation notation) {
+    if (index >= amounts.size()) {
+        setFittedAmount(text, MISSING_AMOUNT_TEXT);
+        return;
+    }
+    setFittedAmount(text, rateText(used ? -amounts[index] : amounts[index], seconds, language, notation));
+}
+
+void setPercentCaption(engine::Text* text, std::string_view caption, int32_t percent, int32_t& shown) {
+    if (text == nullptr || (percent == shown && !text->text().empty())) return;
+    shown = percent;
+    setText(text, percentText(caption, percent));
 }
 
 void markAffordable(engine::Text* text, const StorageManager* storage,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/Vec.h"
+#include "gamelib/context/Language.h"
 #include "gamelib/portable/NumberNotation.h"
 #include "gamelib/resource/ResourcePack.h"
 
@@ -27,15 +28,25 @@ namespace NewUI {
 inline constexpr engine::Colour COST_COLOUR{0x4a / 255.0f, 0x35 / 255.0f, 0x27 / 255.0f, 1.0f};
 inline constexpr engine::Colour SHORT_COLOUR{0xd2 / 255.0f, 0x2b / 255.0f, 0x1e / 255.0f, 1.0f};
 
+// Amounts and the lines under buttons keep to their boxes: a long one is drawn smaller than these.
+inline constexpr float AMOUNT_FONT_SIZE = 22.0f;
+inline constexpr float REASON_FONT_SIZE = 14.0f;
+
 // Shown in place of an amount that the pack does not have.
 inline constexpr std::string_view MISSING_AMOUNT_TEXT = "-";
 
-void setText(engine::Text* text, std::string_view value);
-// The number in the player's notation (the plain decimal integer by default).
+// True when the text changed.
+bool setText(engine::Text* text, std::string_view value);
+// The number in the player's notation (every digit, in groups of three, by default).
 void setNumber(engine::Text* text, int64_t value, NumberNotation notation = NumberNotation::FULL);
 // Entry `index` of a pack's amounts, or MISSING_AMOUNT_TEXT when the pack has fewer entries.
 void setAmount(engine::Text* text, const std::vector<int64_t>& amounts, std::size_t index,
                NumberNotation notation = NumberNotation::FULL);
+// Entry `index` of a pack's amounts as a rate of the output interval: "+35/s", or with `used` "-400/s".
+void setRate(engine::Text* text, const std::vector<int64_t>& amounts, std::size_t index, bool used,
+             int32_t seconds, Language language, NumberNotation notation);
+// "Efficiency 35%" in a caption, written again only when the share moved (`shown` keeps it).
+void setPercentCaption(engine::Text* text, std::string_view caption, int32_t percent, int32_t& shown);
 // Draws entry `index` of a price red when the storage cannot pay it, else in the cost colour.
 void markAffordable(engine::Text* text, const StorageManager* storage,
                     const std::optional<ResourcePack>& price, std::size_t index);

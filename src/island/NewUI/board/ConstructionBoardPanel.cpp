@@ -4,6 +4,7 @@
 
 #include "NewUI/board/BoardController.h"
 #include "NewUI/board/BoardManager.h"
+#include "NewUI/board/BoardWidgets.h"
 #include "NewUI/board/BulkToggle.h"
 #include "NewUI/board/DesertController.h"
 #include "NewUI/board/FactoryController.h"
@@ -41,6 +42,8 @@ constexpr Colour TEXT_LIGHT = rgb(assets::TEXT_LIGHT_COLOR);
 constexpr Colour GAIN = rgb(assets::GAIN_COLOR);
 constexpr Colour LOSS = rgb(assets::LOSS_COLOR);
 constexpr float BOARD_WIDTH = CONSTRUCTION_BOARDS_SIZE.x;
+// The lines under the buttons, from the board's top: their two lines end above the frame.
+constexpr float REASON_Y = 482.0f;
 
 SpritePtr picture(engine::Resources& resources, const assets::ImageAsset& asset) {
     return engine::Sprite::whole(resources.texture(assets::resourceName(asset.path)));
@@ -84,7 +87,8 @@ void amount(ObjectBuilder& board, const std::string& iconName, const std::string
     } else {
         image(board, iconName, cx - 40.0f, cy, {30, 30}, icon);
     }
-    text(board, textName, cx + 30.0f, cy, {96, 30}, 22, colour, TextAlign::MiddleLeft, "0");
+    // From just right of the icon to the column's right end, inside the frame's paper.
+    text(board, textName, cx + 27.0f, cy, {90, 30}, AMOUNT_FONT_SIZE, colour, TextAlign::MiddleLeft, "0");
 }
 
 void button(ObjectBuilder& board, const std::string& name, float cx, float cy, Vec2 size,
@@ -105,7 +109,7 @@ void reasonLine(ObjectBuilder& board, std::string_view buttonName, float cx, flo
     board.child(std::string(buttonName) + std::string(BoardController::REASON_SUFFIX))
         .at(cx, -cy)
         .with<UiRect>(placed({width, 34}))
-        .add<engine::Text>("", 14.0f, LOSS)
+        .add<engine::Text>("", REASON_FONT_SIZE, LOSS)
         .setWraps(true);
 }
 
@@ -254,12 +258,12 @@ void factoryBoard(ObjectBuilder& b, const BoardArt& art) {
     amount(b, std::string(F::WOOD_COST_IMAGE_NAME), std::string(F::WOOD_COST_NAME), 230, 382, art.wood,
            TEXT_DARK);
     bulkToggle(b, 407, art);
-    button(b, std::string(F::UPDATE_BTN_NAME), 92, 444, {148, 52}, art.buttonGreen, art);
-    button(b, std::string(F::TRANSFER_BTN_NAME), 92, 444, {148, 52}, art.buttonBlue, art);
-    button(b, std::string(F::DESTROY_BTN_NAME), 236, 444, {120, 52}, art.buttonRed, art);
-    reasonLine(b, F::UPDATE_BTN_NAME, 92, 490, 156);
-    reasonLine(b, F::TRANSFER_BTN_NAME, 92, 490, 156);
-    reasonLine(b, F::DESTROY_BTN_NAME, 236, 490, 132);
+    button(b, std::string(F::UPDATE_BTN_NAME), 92, 438, {148, 52}, art.buttonGreen, art);
+    button(b, std::string(F::TRANSFER_BTN_NAME), 92, 438, {148, 52}, art.buttonBlue, art);
+    button(b, std::string(F::DESTROY_BTN_NAME), 236, 438, {120, 52}, art.buttonRed, art);
+    reasonLine(b, F::UPDATE_BTN_NAME, 92, REASON_Y, 148);
+    reasonLine(b, F::TRANSFER_BTN_NAME, 92, REASON_Y, 148);
+    reasonLine(b, F::DESTROY_BTN_NAME, 236, REASON_Y, 132);
 }
 
 void forestBoard(ObjectBuilder& b, const BoardArt& art) {
@@ -273,8 +277,8 @@ void forestBoard(ObjectBuilder& b, const BoardArt& art) {
     gauge(b, std::string(F::PROFICIENCY_NAME), 160, 314, art);
     text(b, std::string(F::CUT_CAPTION_NAME), 160, 356, {280, 26}, 18);
     amount(b, "", std::string(F::CUT_OUTPUT_NAME), 150, 390, art.wood, GAIN);
-    button(b, std::string(F::CUT_BTN_NAME), 160, 448, {160, 52}, art.buttonOrange, art);
-    reasonLine(b, F::CUT_BTN_NAME, 160, 492, 260);
+    button(b, std::string(F::CUT_BTN_NAME), 160, 438, {160, 52}, art.buttonOrange, art);
+    reasonLine(b, F::CUT_BTN_NAME, 160, REASON_Y, 260);
 }
 
 void idleFieldBoard(ObjectBuilder& b, const BoardArt& art) {
@@ -290,10 +294,10 @@ void idleFieldBoard(ObjectBuilder& b, const BoardArt& art) {
     amount(b, "", std::string(F::FACTORY_COST1_NAME), 234, 318, art.wood, TEXT_DARK);
     amount(b, "", std::string(F::FACTORY_COST_NAME), 234, 352, art.coin, TEXT_DARK);
     bulkToggle(b, 392, art);
-    button(b, std::string(F::FOREST_BTN_NAME), 86, 440, {132, 52}, art.buttonGreen, art);
-    button(b, std::string(F::FACTORY_BTN_NAME), 234, 440, {132, 52}, art.buttonGreen, art);
-    reasonLine(b, F::FOREST_BTN_NAME, 86, 486, 144);
-    reasonLine(b, F::FACTORY_BTN_NAME, 234, 486, 144);
+    button(b, std::string(F::FOREST_BTN_NAME), 86, 438, {132, 52}, art.buttonGreen, art);
+    button(b, std::string(F::FACTORY_BTN_NAME), 234, 438, {132, 52}, art.buttonGreen, art);
+    reasonLine(b, F::FOREST_BTN_NAME, 86, REASON_Y, 144);
+    reasonLine(b, F::FACTORY_BTN_NAME, 234, REASON_Y, 144);
 }
 
 void verginBoard(ObjectBuilder& b, const BoardArt& art) {
@@ -302,8 +306,8 @@ void verginBoard(ObjectBuilder& b, const BoardArt& art) {
     text(b, std::string(F::COST_CAPTION_NAME), 160, 236, {280, 26}, 18);
     amount(b, "", std::string(F::CLEAN_COST_NAME), 150, 272, art.coin, TEXT_DARK);
     bulkToggle(b, 392, art);
-    button(b, std::string(F::CLEAN_BTN_NAME), 160, 440, {160, 52}, art.buttonOrange, art);
-    reasonLine(b, F::CLEAN_BTN_NAME, 160, 486, 260);
+    button(b, std::string(F::CLEAN_BTN_NAME), 160, 438, {160, 52}, art.buttonOrange, art);
+    reasonLine(b, F::CLEAN_BTN_NAME, 160, REASON_Y, 260);
 }
 
 // Caption on the left, number on the right.

@@ -5,6 +5,7 @@
 #include "DemoGameCore/logic/Identifiers.h"
 #include "DemoGameCore/logic/ResourceWords.h"
 #include "NewUI/board/BoardWidgets.h"
+#include "engine/ui/Text.h"
 #include "gamelib/construction/AbstractConstructionPrototype.h"
 #include "gamelib/construction/BaseConstruction.h"
 #include "gamelib/construction/ConstructionManager.h"
@@ -15,6 +16,7 @@
 #include "gamelib/context/IdleGameplayContext.h"
 #include "gamelib/portable/PortableFeatures.h"
 #include "gamelib/resource/StorageManager.h"
+#include "panels/TextFit.h"
 
 namespace NewUI {
 namespace {
@@ -104,9 +106,21 @@ DisabledReason buyReason(const BaseConstruction& place, const AbstractConstructi
                        *prototype->buyInstanceCostPack->modifiedValues);
 }
 
+ReasonLine::ReasonLine(engine::Text* text)
+    : text(text), reasonColour(text != nullptr ? text->colour() : engine::Colour::black()) {}
+
+void ReasonLine::showHint(std::string_view hint, engine::Colour colour) {
+    if (text == nullptr) return;
+    // The next reason is written again, whatever was shown before the hint.
+    written = false;
+    if (setText(text, hint)) panels::shrinkToFit(*text, REASON_FONT_SIZE);
+    if (text->colour() != colour) text->setColour(colour);
+}
+
 void ReasonLine::show(const DisabledReason& reason, Language language, NumberNotation notation,
                       std::string_view after) {
     if (text == nullptr) return;
+    if (text->colour() != reasonColour) text->setColour(reasonColour);
     if (written && reason.kind == kind && reason.missing == missing && reason.resourceId == resourceId &&
         language == shownLanguage && notation == shownNotation && after == shownAfter) {
         return;
@@ -120,7 +134,13 @@ void ReasonLine::show(const DisabledReason& reason, Language language, NumberNot
     shownAfter.assign(after);
     std::string line = reasonText(reason, language, notation);
     if (!after.empty()) line += (line.empty() ? "" : "\n") + std::string(after);
-    setText(text, line);
+    if (setText(text, line)) panels::shrinkToFit(*text, REASON_FONT_SIZE);
+}
+
+std::string upgradeHintText(int32_t loss, Language language) {
+    if (loss <= 0) return "";
+    const std::string after = std::to_string(100 - loss) + "%";
+    return language == Language::EN ? "Upgrading drops efficiency to " + after : "升级后工作效率降至" + after;
 }
 
 std::string reasonText(const DisabledReason& reason, Language language, NumberNotation notation) {

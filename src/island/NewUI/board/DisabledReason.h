@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Vec.h"
 #include "gamelib/context/Language.h"
 #include "gamelib/portable/NumberNotation.h"
 #include "gamelib/resource/ResourcePack.h"
@@ -42,14 +43,17 @@ struct DisabledReason {
 // when the reason, the language or the notation changed, so a steady board allocates nothing.
 class ReasonLine {
 public:
-    explicit ReasonLine(engine::Text* text = nullptr) : text(text) {}
+    explicit ReasonLine(engine::Text* text = nullptr);
     // `after` (may be empty) goes on a line of its own under the reason.
     void show(const DisabledReason& reason, Language language, NumberNotation notation,
               std::string_view after = {});
+    // While the button is enabled: a hint of what it does, in the hint colour instead of the reason's.
+    void showHint(std::string_view hint, engine::Colour colour);
     engine::Text* line() const { return text; }
 
 private:
     engine::Text* text;
+    engine::Colour reasonColour;
     bool written = false;
     DisabledReason::Kind kind = DisabledReason::Kind::NONE;
     std::string resourceId;
@@ -70,5 +74,8 @@ DisabledReason priceReason(const StorageManager& storage, const ResourcePairs& p
 
 // The line under a disabled button; empty for NONE and UNAVAILABLE.
 std::string reasonText(const DisabledReason& reason, Language language, NumberNotation notation);
+// Under an upgrade button that can be pressed: what the upgrade does to the efficiency, which the
+// construction loses `loss` of (from full); empty when it loses nothing.
+std::string upgradeHintText(int32_t loss, Language language);
 
 }  // namespace NewUI

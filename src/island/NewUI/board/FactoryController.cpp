@@ -1,6 +1,7 @@
 #include "NewUI/board/FactoryController.h"
 
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/VerdaloProficiencyComponent.h"
 #include "NewUI/board/BoardManager.h"
 #include "NewUI/board/BoardTexts.h"
 #include "NewUI/board/BoardWidgets.h"
@@ -60,7 +61,8 @@ void FactoryController::onModelChanged() {
     BoardController::onModelChanged();
     const BoardTexts& texts = BoardTexts::of(parent.language());
     setText(levelCaption, texts.level);
-    setText(proficiencyCaption, texts.proficiency);
+    shownPercent = NO_PERCENT;
+    hintLoss = -1;
     const DescriptionPackage* description = model->descriptionPackage.get();
     if (description == nullptr) return;
     setText(outputCaption, description->outputGainDescriptionStart.value_or(""));
@@ -144,6 +146,22 @@ void FactoryController::showPrice(engine::Button* button, const ConstructionActi
     if (label) setLabel(button, bulkLabel(*label, static_cast<int32_t>(bulk.targetIds.size())));
 }
 
+// Why the upgrade waits, or, once it can be pressed, what it does to the efficiency.
+void FactoryController::showUpgradeLine() {
+    const DisabledReason reason = upgradeReason(*model);
+    const auto* timed = dynamic_cast<const VerdaloProficiencyComponent*>(model->proficiencyComponent.get());
+    if (reason.kind == DisabledReason::Kind::NONE && timed != nullptr && timed->upgradeLoss()) {
+        if (hintLoss != *timed->upgradeLoss() || updateReason.line() == nullptr ||
+            updateReason.line()->text().empty()) {
+            hintLoss = *timed->upgradeLoss();
+            updateReason.showHint(upgradeHintText(hintLoss, parent.language()), COST_COLOUR);
+        }
+        return;
+    }
+    hintLoss = -1;
+    showReason(updateReason, reason, ConstructionActions::pricePairs(UPGRADE, *model));
+}
+
 void FactoryController::BoardUpdate() {
     if (model == nullptr) return;
     const std::string& kind = model->prototypeId();
@@ -158,11 +176,15 @@ void FactoryController::BoardUpdate() {
     const DescriptionPackage* description = model->descriptionPackage.get();
 
     {
-        const auto gain = BoardManager::buildOnePack(
-            model->outputComponent ? BoardManager::packOf(model->outputComponent->outputGainPack) : nullptr);
-        setAmount(output1, gain, 0, notation);
-        setAmount(output0, gain, 1, notation);
+        const OutputComponent* out = model->outputComponent.get();
+        const auto gain =
+            BoardManager::buildOnePack(out ? BoardManager::packOf(out->outputGainPack) : nullptr);
+        const int32_t seconds = out ? out->autoOutputSecondCountMax : 1;
+        setRate(output1, gain, 0, false, seconds, parent.language(), notation);
+        setRate(output0, gain, 1, false, seconds, parent.language(), notation);
     }
+    setPercentCaption(proficiencyCaption, BoardTexts::of(parent.language()).proficiency,
+                      model->saveData.proficiency, shownPercent);
 
     switch (state) {
         case UpgradeState::NO_UPGRADE:
@@ -175,7 +197,7 @@ void FactoryController::BoardUpdate() {
             setShown(woodCostImage, true);
             showPrice(updateBtn, UPGRADE, upgrade->upgradeCostPack,
                       description ? description->buttonDescroption : std::nullopt);
-            showReason(updateReason, upgradeReason(*model), ConstructionActions::pricePairs(UPGRADE, *model));
+            showUpgradeLine();
             showReason(transferReason, {});
             break;
         }

@@ -66,11 +66,15 @@ private:
     // choice, the total and the count of what one click would do.
     void showPrice(engine::Button* button, const ConstructionAction& action,
                    const std::optional<ResourcePack>& pack, const std::optional<std::string>& label);
+    void showUpgradeLine();
 
     engine::Text* levelCaption = nullptr;
     engine::Text* outputCaption = nullptr;
     engine::Text* costCaption = nullptr;
     engine::Text* proficiencyCaption = nullptr;
+    int32_t shownPercent = NO_PERCENT;
+    // The efficiency loss the upgrade hint tells of; -1 while no hint is shown.
+    int32_t hintLoss = -1;
     ReasonLine updateReason;
     ReasonLine transferReason;
     ReasonLine destroyReason;

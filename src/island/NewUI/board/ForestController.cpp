@@ -42,7 +42,7 @@ void ForestController::onModelChanged() {
     BoardController::onModelChanged();
     const BoardTexts& texts = BoardTexts::of(parent.language());
     setText(cutCaption, texts.cutYield);
-    setText(proficiencyCaption, texts.proficiency);
+    shownPercent = NO_PERCENT;
     const DescriptionPackage* description = model->descriptionPackage.get();
     if (description == nullptr) return;
     setText(inputCaption, description->outputCostDescriptionStart.value_or(""));
@@ -65,10 +65,13 @@ void ForestController::BoardUpdate() {
     const OutputComponent* out = model->outputComponent.get();
     const ExistenceComponent* existence = model->existenceComponent.get();
     const NumberNotation notation = parent.notation();
-    setAmount(input, BoardManager::buildOnePack(out ? BoardManager::packOf(out->outputCostPack) : nullptr), 0,
-              notation);
-    setAmount(output, BoardManager::buildOnePack(out ? BoardManager::packOf(out->outputGainPack) : nullptr),
-              0, notation);
+    const int32_t seconds = out ? out->autoOutputSecondCountMax : 1;
+    setRate(input, BoardManager::buildOnePack(out ? BoardManager::packOf(out->outputCostPack) : nullptr), 0,
+            true, seconds, parent.language(), notation);
+    setRate(output, BoardManager::buildOnePack(out ? BoardManager::packOf(out->outputGainPack) : nullptr), 0,
+            false, seconds, parent.language(), notation);
+    setPercentCaption(proficiencyCaption, BoardTexts::of(parent.language()).proficiency,
+                      model->saveData.proficiency, shownPercent);
     setAmount(
         cutOutput,
         BoardManager::buildOnePack(existence ? BoardManager::packOf(existence->destoryGainPack) : nullptr), 0,

@@ -45,6 +45,7 @@ private:
     engine::Text* outputCaption = nullptr;
     engine::Text* cutCaption = nullptr;
     engine::Text* proficiencyCaption = nullptr;
+    int32_t shownPercent = NO_PERCENT;
     ReasonLine cutReason;
 };
 

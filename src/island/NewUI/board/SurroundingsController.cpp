@@ -36,13 +36,15 @@ void SurroundingsController::findElements() {
 void SurroundingsController::showCaptions(std::string_view proficiencyCaptionText) {
     const BoardTexts& texts = BoardTexts::of(parent.language());
     setText(forestCaption, texts.forestsAround);
-    setText(proficiencyCaption, proficiencyCaptionText);
+    proficiencyWords = proficiencyCaptionText;
+    shownPercent = NO_PERCENT;
     setText(hint, texts.noActions);
 }
 
 void SurroundingsController::showForestsAndProficiency(float sliderValue) {
     setNumber(forestCount, countNeighborsOfKind(*model, isSmallForest));
     setSliderValue(proficiency, sliderValue);
+    setPercentCaption(proficiencyCaption, proficiencyWords, static_cast<int32_t>(sliderValue), shownPercent);
 }
 
 }  // namespace NewUI

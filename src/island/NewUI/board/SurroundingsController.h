@@ -36,13 +36,16 @@ protected:
     void attachButtonActions() override {}
     // The shared captions, with the proficiency caption given.
     void showCaptions(std::string_view proficiencyCaptionText);
-    // The forests around the model and the slider at the value given.
+    // The forests around the model, and the slider at the value given with its caption's share.
     void showForestsAndProficiency(float sliderValue);
 
 private:
     engine::Text* forestCaption = nullptr;
     engine::Text* proficiencyCaption = nullptr;
     engine::Text* hint = nullptr;
+    // The proficiency caption's words, which its share in percent follows.
+    std::string_view proficiencyWords;
+    int32_t shownPercent = NO_PERCENT;
 };
 
 }  // namespace NewUI

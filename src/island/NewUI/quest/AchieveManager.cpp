@@ -14,17 +14,21 @@ void AchieveManager::onCreated() {
     if (award == nullptr) {
         if (engine::SceneObject* line = self.find(AWARD_PATH)) award = line->getComponent<engine::Text>();
     }
+    fittedName = panels::FittedText(questName);
+    fittedDescription = panels::FittedText(description);
+    fittedCon = panels::FittedText(con);
+    fittedAward = panels::FittedText(award);
 }
 
 void AchieveManager::printAward(const std::string& line) {
-    if (award != nullptr) award->setText(line);
+    fittedAward.set(line);
 }
 
 void AchieveManager::AchievementPrint(const std::string& questName_, const std::string& description_,
                                       const std::string& con_) {
-    questName->setText(questName_);
-    description->setText(description_);
-    con->setText(con_);
+    fittedName.set(questName_);
+    fittedDescription.set(description_);
+    fittedCon.set(con_);
 }
 
 }  // namespace NewUI

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "panels/TextFit.h"
 
 namespace engine {
 class Text;
@@ -32,6 +33,13 @@ public:
 
 protected:
     void onCreated() override;
+
+private:
+    // The texts keep to their boxes, a long story drawn smaller.
+    panels::FittedText fittedName;
+    panels::FittedText fittedDescription;
+    panels::FittedText fittedCon;
+    panels::FittedText fittedAward;
 };
 
 }  // namespace NewUI

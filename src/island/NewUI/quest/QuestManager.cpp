@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "DemoGameCore/logic/AchievementTexts.h"
+#include "DemoGameCore/logic/QuestProgress.h"
 #include "DemoGameCore/logic/ResourceWords.h"
 #include "NewUI/quest/AchieveManager.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +27,13 @@ void QuestManager::onCreated() {
     if (questName == nullptr) questName = text(QUEST_NAME_PATH);
     if (questNum == nullptr) questNum = text(QUEST_NUM_PATH);
     if (description == nullptr) description = text(DESCRIPTION_PATH);
+    if (progress == nullptr) {
+        if (engine::SceneObject* shown = self.find(PROGRESS_PATH))
+            progress = shown->getComponent<engine::Text>();
+    }
+    fittedName = panels::FittedText(questName);
+    fittedDescription = panels::FittedText(description);
+    fittedProgress = panels::FittedText(progress);
     if (maskBoard == nullptr) maskBoard = &self.require(MASK_BOARD_PATH);
     if (ingamemenu == nullptr) ingamemenu = &self.require(INGAME_MENU_PATH);
     if (menuCloseBtn == nullptr) menuCloseBtn = button(MENU_CLOSE_BUTTON_PATH);
@@ -43,21 +52,55 @@ void QuestManager::onFirstFrame() {
 
 void QuestManager::updateQuest() {
     if (achievementManager == nullptr) return;
+    shownTextLanguage = textLanguage();
     const AchievementInfoPackage package = achievementManager->getAchievementInfoPackage();
     if (package.firstLockedAchievement != nullptr) {
-        questName->setText(package.firstLockedAchievement->name);
-        description->setText(package.firstLockedAchievement->description);
+        const AchievementTexts::Shown texts =
+            AchievementTexts::shown(*package.firstLockedAchievement, shownTextLanguage);
+        fittedName.set(texts.name);
+        fittedDescription.set(texts.description);
     } else {
-        questName->setText(allDoneName);
-        description->setText("");
+        fittedName.set(allDoneName);
+        fittedDescription.set("");
     }
     questNum->setText(questNumPrefix + std::to_string(package.unLockedSize) + "/" +
                       std::to_string(package.total));
+    currentQuest = package.firstLockedAchievement;
+    showProgress(true);
     if (scollQuestBoardParent->activeSelf()) fillQuestList();
 }
 
+void QuestManager::onFrame(double /*deltaSeconds*/) {
+    if (achievementManager == nullptr) return;
+    if (textLanguage() != shownTextLanguage) {
+        updateQuest();
+        return;
+    }
+    showProgress(false);
+}
+
+// Writes the text only when the count or the number display moved: it is asked every frame.
+void QuestManager::showProgress(bool always) {
+    if (progress == nullptr) return;
+    const std::optional<QuestProgress> count =
+        currentQuest != nullptr ? questProgress(*currentQuest) : std::nullopt;
+    const NumberNotation notation = settings != nullptr ? settings->numberNotation : NumberNotation::FULL;
+    if (!always && count == shownProgress && notation == shownNotation) return;
+    shownProgress = count;
+    shownNotation = notation;
+    fittedProgress.set(count ? progressPrefix + progressText(*currentQuest) : std::string());
+}
+
+std::string QuestManager::progressText(const AbstractAchievement& achievement) const {
+    const std::optional<QuestProgress> count = questProgress(achievement);
+    if (!count) return "";
+    const NumberNotation notation = settings != nullptr ? settings->numberNotation : NumberNotation::FULL;
+    return formatAmount(count->done, notation) + "/" + formatAmount(count->goal, notation);
+}
+
 void QuestManager::showAchievementMaskBoard(const AbstractAchievement& prototype) {
-    Shown shown{prototype.name, prototype.description, prototype.congratulationText, awardLine(prototype)};
+    const AchievementTexts::Shown texts = AchievementTexts::shown(prototype, textLanguage());
+    Shown shown{texts.name, texts.description, texts.congratulation, awardLine(prototype)};
     if (ingamemenu->activeSelf()) {
         waiting.push_back(std::move(shown));
     } else {
@@ -113,6 +156,8 @@ void QuestManager::fillQuestList() {
     engine::SceneObject& contentObject = content->sceneObject();
     engine::SceneObject& rowTemplate = contentObject.require(ROW_TEMPLATE_NAME);
     rowTemplate.setActive(false);
+    if (markFontSize == 0.0f)
+        markFontSize = rowTemplate.require(ROW_DONE).requireComponent<engine::Text>().fontSize();
     const AchievementInfoPackage package = achievementManager->getAchievementInfoPackage();
     // Rows are kept between openings: the list only grows when quests are added, never shrinks.
     std::size_t rowCount = contentObject.childCount() - 1;
@@ -126,12 +171,16 @@ void QuestManager::fillQuestList() {
         engine::SceneObject& row = contentObject.require("Row" + std::to_string(i));
         row.setActive(true);
         row.setLocalPosition({0.0f, -ROW_HEIGHT * static_cast<float>(i), 0.0f});
-        row.require(ROW_NAME).requireComponent<engine::Text>().setText(achievement.name);
-        row.require(ROW_DESCRIPTION).requireComponent<engine::Text>().setText(achievement.description);
+        const AchievementTexts::Shown texts = AchievementTexts::shown(achievement, shownTextLanguage);
+        row.require(ROW_NAME).requireComponent<engine::Text>().setText(texts.name);
+        row.require(ROW_DESCRIPTION).requireComponent<engine::Text>().setText(texts.description);
         const bool done = package.unlockedAchievementIds.contains(achievement.id);
         auto& mark = row.require(ROW_DONE).requireComponent<engine::Text>();
-        mark.setText(done ? doneMark : lockedMark);
-        mark.setColour(doneColour);
+        // A quest still to do tells how far its count is.
+        const std::string count = done ? "" : progressText(achievement);
+        mark.setText(done ? doneMark : count.empty() ? lockedMark : count);
+        panels::shrinkToFit(mark, markFontSize);
+        mark.setColour(done ? doneColour : lockedColour);
     }
     const engine::Vec2 size = content->sizeDelta();
     content->setSizeDelta({size.x, ROW_HEIGHT * static_cast<float>(package.allAchievementList.size())});

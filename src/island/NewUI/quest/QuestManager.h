@@ -1,15 +1,19 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "DemoGameCore/logic/QuestProgress.h"
 #include "Map/MapInterfaces.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "gamelib/context/Language.h"
 #include "gamelib/event/EventListeners.h"
 #include "gamelib/save/PlayerSettings.h"
+#include "panels/TextFit.h"
 
 class AchievementManager;
 
@@ -31,6 +35,8 @@ public:
     static constexpr std::string_view QUEST_NAME_PATH = "QuestPanel/QuestName";
     static constexpr std::string_view QUEST_NUM_PATH = "QuestPanel/QuestNum";
     static constexpr std::string_view DESCRIPTION_PATH = "QuestPanel/Description";
+    // How far the current quest's count is ("Progress 1/3"); optional in the scene.
+    static constexpr std::string_view PROGRESS_PATH = "QuestPanel/Progress";
     static constexpr std::string_view VIEW_BUTTON_PATH = "QuestPanel/ViewButton";
     static constexpr std::string_view MASK_BOARD_PATH = "MaskBoard";
     static constexpr std::string_view INGAME_MENU_PATH = "AchievementBoard";
@@ -53,6 +59,9 @@ public:
         if constexpr (requires { parent.game->playerSettings().current(); }) {
             settings = &parent.game->playerSettings().current();
         }
+        if constexpr (requires { parent.game->questTextLanguage(); }) {
+            questTextLanguage = [game = parent.game] { return game->questTextLanguage(); };
+        }
         updateQuest();
     }
 
@@ -65,6 +74,11 @@ public:
 
     // The award line of an achievement ("Reward: +500 coins"); empty without an award.
     std::string awardLine(const AbstractAchievement& achievement) const;
+    // "1/3": the count an achievement has reached and the count it asks for; empty for one that asks
+    // for no single count.
+    std::string progressText(const AbstractAchievement& achievement) const;
+    // The language of the quests' texts: the player's choice, else the run's.
+    Language textLanguage() const { return questTextLanguage ? questTextLanguage() : language; }
     // Unlocks waiting for the board.
     std::size_t waitingCount() const { return waiting.size(); }
 
@@ -73,11 +87,14 @@ public:
     // The number display of the award; full digits without settings.
     const PlayerSettings* settings = nullptr;
     Language language = Language::EN;
+    // The player's choice of the quests' texts (the game's language or the original Chinese).
+    std::function<Language()> questTextLanguage;
 
     // Scene values.
     engine::Text* questName = nullptr;
     engine::Text* questNum = nullptr;
     engine::Text* description = nullptr;
+    engine::Text* progress = nullptr;
     engine::SceneObject* maskBoard = nullptr;
     engine::SceneObject* ingamemenu = nullptr;
     engine::Button* menuCloseBtn = nullptr;
@@ -86,14 +103,18 @@ public:
     engine::Button* viewBtn = nullptr;
     engine::Button* closeBtn = nullptr;
     std::string questNumPrefix = "Quests ";
+    std::string progressPrefix = "Progress ";
     std::string allDoneName = "All quests completed";
     std::string doneMark = "Done";
     std::string lockedMark = "";
     engine::Colour doneColour{0.31f, 0.62f, 0.25f, 1.0f};
+    engine::Colour lockedColour{0.29f, 0.21f, 0.15f, 1.0f};
 
 protected:
     void onCreated() override;
     void onFirstFrame() override;
+    // Follows the current quest's count, and a change of the texts' language.
+    void onFrame(double deltaSeconds) override;
 
 private:
     struct Shown {
@@ -105,8 +126,20 @@ private:
     void present(const Shown& shown);
     void closeAchievementBoard();
     void fillQuestList();
+    void showProgress(bool always);
 
     std::deque<Shown> waiting;
+    Language shownTextLanguage = Language::EN;
+    // The first quest still locked, as the last update found it; none when all are done.
+    const AbstractAchievement* currentQuest = nullptr;
+    std::optional<QuestProgress> shownProgress;
+    // The current quest's texts keep to their lines.
+    panels::FittedText fittedName;
+    panels::FittedText fittedDescription;
+    panels::FittedText fittedProgress;
+    // The rows' mark as authored; a long count is drawn smaller.
+    float markFontSize = 0.0f;
+    NumberNotation shownNotation = NumberNotation::FULL;
 };
 
 }  // namespace NewUI

@@ -8,6 +8,7 @@
 #include "DemoGameCore/logic/IslandFixture.h"
 #include "DemoGameCore/logic/OwnConstructionAchievement.h"
 #include "DemoGameCore/logic/OwnResourceAchievement.h"
+#include "DemoGameCore/logic/QuestProgress.h"
 #include "DemoGameCore/logic/VerdaloAchievementLoader.h"
 
 namespace {
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, AchievementCondition, testing::ValuesIn(COND
                              return info.param.id.substr(info.param.id.find('@') + 1);
                          });
 
-TEST(AchievementCatalogue, TwentyAchievementsOfTheRightKindsWithChineseTexts) {
+TEST(AchievementCatalogue, TwentyAchievementsOfTheRightKindsInBothLanguages) {
     VerdaloAchievementLoader loader;
     for (Language language : {Language::EN, Language::CN}) {
         AchievementMap map = loader.getProviderMap(language);
@@ -108,6 +109,12 @@ TEST(AchievementCatalogue, TwentyAchievementsOfTheRightKindsWithChineseTexts) {
                 EXPECT_EQ(own->requireds, (ResourcePairs{{*c.resource, c.required}})) << c.id;
             }
         }
+        if (language == Language::EN) {
+            EXPECT_EQ(map.at(Id::SMALL_FACTORY_1)->name, "Industry Begins");
+            EXPECT_EQ(map.at(Id::COIN_AMOUNT_3)->description, "Hold 1,000,000 coins.");
+            EXPECT_EQ(map.at(Id::BIG_FACTORY_3)->description, "Own 7 medium factories.");
+            continue;
+        }
         const AbstractAchievement& first = *map.at(Id::SMALL_FACTORY_1);
         EXPECT_EQ(first.name, "实业开端");
         EXPECT_EQ(first.description, "建造1座初级工厂。");
@@ -120,6 +127,46 @@ TEST(AchievementCatalogue, TwentyAchievementsOfTheRightKindsWithChineseTexts) {
         EXPECT_EQ(map.at(Id::COIN_AMOUNT_3)->description, "拥有1000000个金币。");
         EXPECT_EQ(map.at(Id::BIG_FACTORY_3)->description, "拥有7座中工厂。");
     }
+}
+
+// Every text has its English version, id for id, and none of them is the Chinese one left over.
+TEST(AchievementCatalogue, TheEnglishTableMatchesTheChineseOne) {
+    const AchievementTextTable chinese = VerdaloAchievementLoader::textTable(Language::CN);
+    const AchievementTextTable english = VerdaloAchievementLoader::textTable(Language::EN);
+    std::vector<std::string> chineseIds;
+    std::vector<std::string> englishIds;
+    for (const auto& [id, texts] : chinese) chineseIds.push_back(id);
+    for (const auto& [id, texts] : english) englishIds.push_back(id);
+    EXPECT_EQ(englishIds, chineseIds);
+    for (const auto& [id, texts] : english) {
+        ASSERT_EQ(texts.size(), 3u) << id;
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_FALSE(texts[i].empty()) << id;
+            EXPECT_NE(texts[i], chinese.at(id)[i]) << id;
+        }
+    }
+}
+
+TEST(AchievementCatalogue, ProgressCountsWhatTheConditionAsks) {
+    Island island;
+    VerdaloAchievementLoader loader;
+    AchievementMap map = loader.getProviderMap(Language::EN);
+    for (const auto& [id, achievement] : map) achievement->lazyInitDescription(island.context());
+    island.place(Kind::SMALL_FACTORY, GridPosition(0, 0));
+    island.setAmount(R::COIN, -18140);
+    island.setAmount(R::FLAG_CUT_FOREST, 7);
+    EXPECT_EQ(questProgress(*map.at(Id::SMALL_FACTORY_2)), (QuestProgress{1, 3}));
+    EXPECT_EQ(questProgress(*map.at(Id::BIG_FACTORY_3)), (QuestProgress{0, 7}));
+    EXPECT_EQ(questProgress(*map.at(Id::FOREST_CUT_2)), (QuestProgress{7, 20}));
+    EXPECT_EQ(questProgress(*map.at(Id::COIN_AMOUNT_1)), (QuestProgress{-18140, 5000}));
+    // Several counts, or an achievement that is not in a game yet, have none.
+    OwnConstructionAchievement two(
+        "two", "n", "d", "c",
+        ConstructionRequirementMap{{Kind::SMALL_FACTORY, {1, 1}}, {Kind::SMALL_TREE, {1, 1}}}, std::nullopt);
+    two.lazyInitDescription(island.context());
+    EXPECT_EQ(questProgress(two), std::nullopt);
+    OwnResourceAchievement loose("loose", "n", "d", "c", ResourcePairs{{R::COIN, 1}}, std::nullopt);
+    EXPECT_EQ(questProgress(loose), std::nullopt);
 }
 
 TEST(AchievementCatalogue, TextTableKeepsTheOrganizationTextsWithoutAnAchievement) {

@@ -135,6 +135,64 @@ TEST(DemoSaveFlow, StageSavedInOneRunContinuesInTheNextWithEveryValue) {
     EXPECT_EQ(second.storage().ownResoueces, stock);
 }
 
+// A save of a newer version: every member it added, at every level, is in the saves this version
+// makes of the continued game (the constructions by their records: their keys are new), and in the
+// backup after the next save. Starting a new game leaves the old game's members with it.
+TEST(DemoSaveFlow, MembersOfANewerVersionLiveOnThroughContinueAndEverySave) {
+    const fs::path folder = freshFolder();
+    {
+        IslandRun first(folder, 3);
+        first.handler.gameplayLoadOrStarter(0);
+        ASSERT_TRUE(first.handler.gameSaveCurrent());
+    }
+    std::string text = readBytes(folder / "save.json");
+    const auto insertAfter = [&text](const std::string& anchor, const std::string& members) {
+        const std::size_t at = text.find(anchor);
+        ASSERT_NE(at, std::string::npos) << anchor;
+        text.insert(at + anchor.size(), members);
+    };
+    insertAfter("{\n", "  \"formatVersion\": 2,\n");
+    insertAfter("\"gameplaySave\": {\n", "    \"weather\": {\"rain\": [1, 2.0]},\n");
+    insertAfter("\"prototypeId\": \"ENUM_CSTR@LAKE\",\n", "        \"fish\": 12,\n");
+    insertAfter("\"position\": {\n", "          \"z\": -1,\n");
+    insertAfter("\"systemSettingSaveData\": {\n", "    \"volume\": 0.5,\n");
+    fakegame::writeBytes(folder / "save.json", text);
+
+    for (int run = 0; run < 2; ++run) {
+        IslandRun next(folder, 4 + run);
+        ASSERT_TRUE(next.handler.hasContinuedGameplaySave());
+        next.handler.gameplayLoadOrStarter(-1);
+        for (int frame = 0; frame < 60; ++frame) next.game.onLogicFrame();
+        ASSERT_TRUE(next.handler.gameSaveCurrent());
+        ASSERT_TRUE(next.handler.gameSaveCurrent());
+        const PairRootSaveParts saved = SaveRecordJson::fromJsonText(readBytes(folder / "save.json"));
+        EXPECT_EQ(saved.unknownMembers, (UnknownMembers{{"formatVersion", "2"}}));
+        EXPECT_EQ(saved.gameplaySave->unknownMembers, (UnknownMembers{{"weather", "{\"rain\":[1,2.0]}"}}));
+        EXPECT_EQ(saved.systemSettingSaveData->unknownMembers, (UnknownMembers{{"volume", "0.5"}}));
+        int lakes = 0;
+        int positions = 0;
+        for (const auto& [key, record] : saved.gameplaySave->constructionSaveDataMap) {
+            if (record.unknownPositionMembers == UnknownMembers{{"z", "-1"}}) ++positions;
+            if (record.prototypeId == ConstructionPrototypeId::LAKE && !record.unknownMembers.empty()) {
+                ++lakes;
+                EXPECT_EQ(record.unknownMembers, (UnknownMembers{{"fish", "12"}}));
+            }
+        }
+        EXPECT_EQ(lakes, 1) << "the one lake given a member";
+        EXPECT_EQ(positions, 1);
+        EXPECT_EQ(SaveRecordJson::fromJsonText(readBytes(folder / "save.json.bak")).unknownMembers,
+                  saved.unknownMembers);
+    }
+
+    IslandRun fresh(folder, 9);
+    fresh.handler.gameplayLoadOrStarter(2);
+    ASSERT_TRUE(fresh.handler.gameSaveCurrent());
+    const PairRootSaveParts replaced = SaveRecordJson::fromJsonText(readBytes(folder / "save.json"));
+    EXPECT_TRUE(replaced.gameplaySave->unknownMembers.empty());
+    EXPECT_EQ(replaced.unknownMembers, (UnknownMembers{{"formatVersion", "2"}}));
+    EXPECT_EQ(replaced.systemSettingSaveData->unknownMembers, (UnknownMembers{{"volume", "0.5"}}));
+}
+
 const fs::path SAVE_DATA = fs::path(VERDALO_TEST_DATA_DIR) / "save";
 
 // Every damaged file: set aside byte for byte, no game to continue, the starter language, and a

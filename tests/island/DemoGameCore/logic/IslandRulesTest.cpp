@@ -5,6 +5,7 @@
 
 #include "DemoGameCore/logic/BaseVerdaloConstruction.h"
 #include "DemoGameCore/logic/Identifiers.h"
+#include "DemoGameCore/logic/IncomeByKind.h"
 #include "DemoGameCore/logic/IslandFixture.h"
 #include "DemoGameCore/logic/VerdaloOutputComponent.h"
 #include "DemoGameCore/logic/VerdaloProficiencyComponent.h"
@@ -14,6 +15,7 @@ namespace {
 using Stage = BaseVerdaloConstruction::CarbonStage;
 using Factory = BaseVerdaloConstruction::BaseVerdaloConstructionFactory;
 using Kind = ConstructionPrototypeId;
+using R = ResourceType;
 
 TEST(CarbonStage, BoundsOfTheFiveSteps) {
     const struct {
@@ -200,6 +202,29 @@ TEST(Promotion, AProficiencyChangedFromOutsideIsSeenInTheNextFrame) {
     EXPECT_EQ(island.at(GridPosition(2, 4))->prototypeId(), Kind::DESERT) << "replaced at the next frame";
     island.frames(1);
     EXPECT_EQ(island.at(GridPosition(2, 4))->prototypeId(), Kind::DIRT);
+}
+
+// The tooltips' income by kind: what each kind's outputs make now, nothing from one that cannot pay.
+TEST(IncomeByKind, SumsEachKindsOutputsAsTheyStand) {
+    Island island;
+    island.place(Kind::SMALL_FACTORY, GridPosition(0, 0), 100);
+    island.place(Kind::SMALL_FACTORY, GridPosition(2, 0), 0);
+    island.place(Kind::SMALL_TREE, GridPosition(4, 0), 100);
+    island.place(Kind::SMALL_TREE, GridPosition(6, 0), 100);
+    island.frames(1);
+    const int64_t full =
+        island.at(GridPosition(0, 0))->outputComponent->outputGainPack->modifiedValues->at(0).amount;
+    EXPECT_EQ(incomeByKind(island.constructions(), R::COIN),
+              (std::vector<KindIncome>{{Kind::SMALL_FACTORY, 2, full}}));
+    island.setAmount(R::CARBON, 100000);
+    const std::vector<KindIncome> carbon = incomeByKind(island.constructions(), R::CARBON);
+    ASSERT_EQ(carbon.size(), 2u);
+    EXPECT_EQ(carbon[1].prototypeId, Kind::SMALL_TREE);
+    EXPECT_EQ(carbon[1].perSecond, -800) << "two forests take in 400 each";
+    // Without the carbon to take in, forests make no wood.
+    island.setAmount(R::CARBON, 0);
+    EXPECT_EQ(incomeByKind(island.constructions(), R::WOOD),
+              (std::vector<KindIncome>{{Kind::SMALL_TREE, 2, 0}}));
 }
 
 }  // namespace

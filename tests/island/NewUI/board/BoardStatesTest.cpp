@@ -49,8 +49,9 @@ protected:
         show(place(Id::LAKE, 60, 60, 1, 90));
         NewUI::LakeController& l = *boards().lakeController;
         EXPECT_EQ(l.proficiency->value(), 10.0f) << "a lake 90 dried up has 10 left";
+        // With its share in percent beside the words.
         EXPECT_EQ(textOf(&l.sceneObject().require("proficiencyCaption").requireComponent<engine::Text>()),
-                  caption);
+                  caption + " 10%");
     }
     static bool shown(const engine::Button* button) { return button->sceneObject().activeSelf(); }
     static bool shown(const engine::Text* text) { return text->sceneObject().activeSelf(); }
@@ -76,14 +77,20 @@ TEST_F(BoardStates, FactoryWithANextUpgrade) {
     EXPECT_FALSE(f.stageImage[2]->activeSelf());
     EXPECT_EQ(textOf(f.level), "1");
     const auto& gain = *small->outputComponent->outputGainPack->modifiedValues;
-    EXPECT_EQ(textOf(f.output1), std::to_string(gain[0].amount)) << "coin";
-    EXPECT_EQ(textOf(f.output0), std::to_string(gain[1].amount)) << "carbon";
+    // Rates per second, in the unit of the run's language.
+    EXPECT_EQ(textOf(f.output1), "+" + std::to_string(gain[0].amount) + "/s") << "coin";
+    EXPECT_EQ(textOf(f.output0), "+" + std::to_string(gain[1].amount) + "/s") << "carbon";
+    EXPECT_EQ(f.sceneObject()
+                  .require(NewUI::FactoryController::PROFICIENCY_CAPTION_NAME)
+                  .requireComponent<engine::Text>()
+                  .text(),
+              "Efficiency 100%");
     EXPECT_TRUE(shown(f.updateBtn));
     EXPECT_FALSE(f.updateBtn->interactable()) << "one coin short";
     EXPECT_FALSE(shown(f.transferBtn));
     EXPECT_TRUE(f.moneyCostImage->activeSelf());
     EXPECT_TRUE(f.woodCostImage->activeSelf());
-    EXPECT_EQ(textOf(f.moneyCost), "3000");
+    EXPECT_EQ(textOf(f.moneyCost), "3,000");
     EXPECT_EQ(textOf(f.woodCost), "200");
     EXPECT_TRUE(f.destroyBtn->interactable());
     EXPECT_EQ(f.proficiency->value(), 100.0f);
@@ -116,7 +123,7 @@ TEST_F(BoardStates, FactoryAtTheTopWithATransform) {
     EXPECT_FALSE(f.transferBtn->interactable());
     EXPECT_TRUE(f.moneyCostImage->activeSelf());
     EXPECT_TRUE(f.woodCostImage->activeSelf());
-    EXPECT_EQ(textOf(f.moneyCost), "10000");
+    EXPECT_EQ(textOf(f.moneyCost), "10,000");
     EXPECT_EQ(textOf(f.woodCost), "600");
 
     setResource(Res::WOOD, 600);
@@ -182,7 +189,7 @@ TEST_F(BoardStates, PacksWithFewerEntriesShowADash) {
     small->upgradeComponent->upgradeCostPack->setModifiedValues(std::nullopt);
     boards().CallBoard(small, false);
     NewUI::FactoryController& f = factory();
-    EXPECT_EQ(textOf(f.output1), "7");
+    EXPECT_EQ(textOf(f.output1), "+7/s");
     EXPECT_EQ(textOf(f.output0), "-");
     EXPECT_EQ(textOf(f.moneyCost), "-");
     EXPECT_EQ(textOf(f.woodCost), "-");
@@ -214,10 +221,12 @@ TEST_F(BoardStates, ForestBoardShowsIntakeOutputAndCutYield) {
     const auto forest = place(Id::SMALL_TREE, 40, 40, 1, 60);
     show(forest);
     NewUI::ForestController& f = *boards().forestController;
-    EXPECT_EQ(textOf(f.input),
-              std::to_string((*forest->outputComponent->outputCostPack->modifiedValues)[0].amount));
-    EXPECT_EQ(textOf(f.output),
-              std::to_string((*forest->outputComponent->outputGainPack->modifiedValues)[0].amount));
+    EXPECT_EQ(
+        textOf(f.input),
+        "-" + std::to_string((*forest->outputComponent->outputCostPack->modifiedValues)[0].amount) + "/s");
+    EXPECT_EQ(
+        textOf(f.output),
+        "+" + std::to_string((*forest->outputComponent->outputGainPack->modifiedValues)[0].amount) + "/s");
     EXPECT_EQ(textOf(f.cutOutput), "50");
     EXPECT_FALSE(f.cutBtn->interactable());
     EXPECT_EQ(f.proficiency->value(), 60.0f);
@@ -254,7 +263,7 @@ TEST_F(BoardStates, RubbishIsClearedOnlyWithFiftyThousandCoins) {
     const auto rubbish = firstOfKind(Id::RUBBISH);
     show(rubbish);
     NewUI::VerginController& v = *boards().verginController;
-    EXPECT_EQ(textOf(v.cleanCost), "50000");
+    EXPECT_EQ(textOf(v.cleanCost), "50,000");
     EXPECT_FALSE(v.cleanBtn->interactable());
     clickOnScreen(*v.cleanBtn);
     EXPECT_EQ(resource(Res::COIN), 49999);

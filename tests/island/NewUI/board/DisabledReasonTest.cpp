@@ -18,6 +18,7 @@
 #include "gamelib/construction/ConstructionManager.h"
 #include "gamelib/construction/ExistenceComponent.h"
 #include "gamelib/construction/UpgradeComponent.h"
+#include "gamelib/portable/NumberNotation.h"
 
 namespace boardtest {
 namespace {
@@ -229,7 +230,7 @@ TEST_F(DisabledReasons, EveryDisabledStateSaysWhyInBothLanguages) {
         {"an enabled button has no line",
          placed(Id::SMALL_FACTORY, 1, 100),
          BoardManager::FACTORY_BOARD,
-         F::UPDATE_BTN_NAME,
+         F::DESTROY_BTN_NAME,
          "",
          "",
          nullptr,
@@ -279,12 +280,26 @@ TEST_F(DisabledReasons, ALineFollowsTheGameAndThePricesTurnBackWhenPaidFor) {
     EXPECT_EQ(lineUnder(BoardManager::FACTORY_BOARD, F::UPDATE_BTN_NAME), "Needs 1 more coins");
     setResource(Res::COIN, coins);
     step();
-    EXPECT_EQ(lineUnder(BoardManager::FACTORY_BOARD, F::UPDATE_BTN_NAME), "");
+    // Once it can be pressed, the line says what the upgrade costs in efficiency, in the hint colour.
+    EXPECT_EQ(lineUnder(BoardManager::FACTORY_BOARD, F::UPDATE_BTN_NAME),
+              "Upgrading drops efficiency to 50%");
+    EXPECT_EQ(board(BoardManager::FACTORY_BOARD)
+                  .require(std::string(F::UPDATE_BTN_NAME) + "Reason")
+                  .requireComponent<engine::Text>()
+                  .colour(),
+              NewUI::COST_COLOUR);
     EXPECT_EQ(boards().factoryController->moneyCost->colour(), NewUI::COST_COLOUR);
     EXPECT_EQ(boards().factoryController->woodCost->colour(), NewUI::COST_COLOUR);
     screenshot("factory_board_affordable");
     setResource(Res::COIN, 0);
     step();
+    EXPECT_EQ(lineUnder(BoardManager::FACTORY_BOARD, F::UPDATE_BTN_NAME),
+              "Needs " + groupedDigits(coins) + " more coins");
+    EXPECT_NE(board(BoardManager::FACTORY_BOARD)
+                  .require(std::string(F::UPDATE_BTN_NAME) + "Reason")
+                  .requireComponent<engine::Text>()
+                  .colour(),
+              NewUI::COST_COLOUR);
     screenshot("factory_board_needs_coins");
 }
 

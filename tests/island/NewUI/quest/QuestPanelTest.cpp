@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "gamelib/achievement/AbstractAchievement.h"
 #include "gamelib/achievement/AchievementManager.h"
+#include "gamelib/construction/ConstructionManager.h"
 #include "gamelib/event/EventManager.h"
 #include "gamelib/resource/StorageManager.h"
 #include "panels/PanelTestFixture.h"
@@ -67,10 +68,49 @@ TEST_F(Quests, ShowsTheFirstLockedQuestAndTheCount) {
     EXPECT_EQ(quests->questName->text(), achievement(Id::SMALL_FACTORY_1).name);
     unlockDirectly({Id::SMALL_FACTORY_1, Id::SMALL_FACTORY_2, Id::COIN_AMOUNT_1});
     EXPECT_EQ(quests->questNum->text(), "Quests 3/20");
-    EXPECT_EQ(quests->questName->text(), "小有所成");
-    EXPECT_EQ(quests->description->text(), "拥有5座初级工厂。");
+    EXPECT_EQ(quests->questName->text(), "Modest Success");
+    EXPECT_EQ(quests->description->text(), "Own 5 small factories.");
     EXPECT_FALSE(quests->ingamemenu->activeSelf());
     EXPECT_FALSE(quests->maskBoard->activeSelf());
+}
+
+// A count quest tells how far it is, and follows the island as it changes.
+TEST_F(Quests, ShowsTheProgressOfACountQuest) {
+    startQuests();
+    unlockDirectly({Id::SMALL_FACTORY_1});
+    engine::Text& progress = component<engine::Text>(std::string(NewUI::QUESTS_OBJECT) + "/" +
+                                                     std::string(NewUI::QuestManager::PROGRESS_PATH));
+    EXPECT_EQ(progress.text(), "Progress 0/3");
+    context().constructionManager->loadInstance(
+        ConstructionSaveData(ConstructionPrototypeId::SMALL_FACTORY, 1, 1, 50, GridPosition(40, 40)));
+    step();
+    EXPECT_EQ(progress.text(), "Progress 1/3");
+    for (const AbstractAchievement* a : achievements().getAchievementInfoPackage().allAchievementList) {
+        if (a->id != Id::COIN_AMOUNT_1) achievements().unlockedAchievementIds.insert(a->id);
+    }
+    setCoins(-18140);
+    quests->updateQuest();
+    EXPECT_EQ(progress.text(), "Progress -18,140/5,000");
+    unlockDirectly({Id::COIN_AMOUNT_1});
+    EXPECT_EQ(progress.text(), "") << "all quests done";
+}
+
+// "Quest texts: 中文 (original)" shows the quests in Chinese in an English game, at once.
+TEST_F(Quests, TheOriginalTextsCanBeChosenInAnEnglishGame) {
+    startQuests();
+    bool original = false;
+    quests->questTextLanguage = [&original] { return original ? Language::CN : Language::EN; };
+    step();
+    EXPECT_EQ(quests->questName->text(), "Industry Begins");
+    original = true;
+    step();
+    EXPECT_EQ(quests->questName->text(), "实业开端");
+    EXPECT_EQ(quests->description->text(), "建造1座初级工厂。");
+    setCoins(5000);
+    EXPECT_EQ(board().questName->text(), "金融之始");
+    EXPECT_EQ(board().con->text(), "小岛上发行了自己的货币，原本捡贝壳为生的流浪汉现在加入了工人培训班。");
+    // The award line stays in the game's language.
+    EXPECT_EQ(board().award->text(), "Reward: +100 coins");
 }
 
 TEST_F(Quests, ChinesePrefix) {
@@ -133,7 +173,7 @@ TEST_F(Quests, TheAwardFollowsTheNumberDisplay) {
     };
     const Fixed rich("id", "name", "description", "con",
                      AwardResourceMap{{ResourceType::COIN, 1500000}, {ResourceType::WOOD, 20}});
-    EXPECT_EQ(quests->awardLine(rich), "Reward: +1500000 coins, +20 wood");
+    EXPECT_EQ(quests->awardLine(rich), "Reward: +1,500,000 coins, +20 wood");
     PlayerSettings settings;
     settings.numberNotation = NumberNotation::SHORT;
     quests->settings = &settings;
@@ -189,8 +229,12 @@ TEST_F(Quests, TheListShowsEveryQuestInPresentationOrderWithItsMark) {
         EXPECT_EQ(row.require("Name").requireComponent<engine::Text>().text(), a.name);
         EXPECT_EQ(row.require("Description").requireComponent<engine::Text>().text(), a.description);
         const bool done = a.id == Id::SMALL_FACTORY_2 || a.id == Id::COIN_AMOUNT_1;
-        EXPECT_EQ(row.require("Done").requireComponent<engine::Text>().text(), done ? "Done" : "") << a.id;
+        // A quest still to do shows its count instead.
+        EXPECT_EQ(row.require("Done").requireComponent<engine::Text>().text(),
+                  done ? "Done" : quests->progressText(a))
+            << a.id;
     }
+    EXPECT_EQ(content.require("Row0/Done").requireComponent<engine::Text>().text(), "0/1");
     EXPECT_EQ(package.allAchievementList.front()->id, Id::SMALL_FACTORY_1);
     EXPECT_EQ(package.allAchievementList.back()->id, Id::COIN_AMOUNT_1);
     // An unlock while the list is open marks it there too.

@@ -3,14 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "gamelib/save/file/SaveFile.h"
-#include "gamelib/save/file/SaveRecordJson.h"
 #include "gamelib/context/IFrontend.h"
 #include "gamelib/portable/CollectionFeatureExtension.h"
 #include "gamelib/save/GameplaySaveData.h"
 #include "gamelib/save/IRootSaveExtension.h"
 #include "gamelib/save/ISaveTool.h"
 #include "gamelib/save/SystemSettingSaveData.h"
+#include "gamelib/save/file/SaveFile.h"
+#include "gamelib/save/file/SaveRecordJson.h"
 
 // Keeps a game's root record as "save.json" in the folder its owner gives it. Any root record
 // made of the framework's gameplay and system-setting parts fits; the extension takes it apart
@@ -23,10 +23,12 @@ public:
 
     FileSaveTool(IFrontend& frontend, std::string persistentDataFolder, const Extension& rootSaveExtension,
                  SaveFile::UtcClock clock = SaveFile::systemClock(),
-                 SaveFile::ReadOpener opener = SaveFile::systemOpener())
+                 SaveFile::ReadOpener opener = SaveFile::systemOpener(),
+                 SaveFile::TemporaryNamer namer = SaveFile::writersOwnNames())
         : extension(&rootSaveExtension),
           file(frontend, std::move(persistentDataFolder), std::move(clock),
-               CollectionFeatureExtension::getClass(*this).getSimpleName(), std::move(opener)) {}
+               CollectionFeatureExtension::getClass(*this).getSimpleName(), std::move(opener),
+               std::move(namer)) {}
 
     void lazyInitOnGameCreate() override { file.logSavePath(); }
     bool hasRootSave() override { return file.exists(); }
@@ -35,7 +37,8 @@ public:
         std::string text;
         try {
             text = SaveRecordJson::toJsonText(PairRootSaveParts{extension->getGameplaySave(rootSaveData),
-                                                                extension->getSystemSave(rootSaveData)});
+                                                                extension->getSystemSave(rootSaveData),
+                                                                rootUnknownMembers});
         } catch (const std::exception& e) {
             file.logError(std::string("save not written, the record cannot be encoded: ") + e.what());
             return false;
@@ -46,6 +49,7 @@ public:
     std::optional<Root> readRootSaveData() override {
         std::optional<PairRootSaveParts> parts = file.readParts();
         if (!parts) return std::nullopt;
+        rootUnknownMembers = std::move(parts->unknownMembers);
         return extension->newRootSave(std::move(parts->gameplaySave),
                                       std::move(parts->systemSettingSaveData));
     }
@@ -61,4 +65,6 @@ public:
 private:
     const Extension* extension;
     SaveFile file;
+    // A newer version's members of the root read at start-up, written back by every save.
+    UnknownMembers rootUnknownMembers;
 };

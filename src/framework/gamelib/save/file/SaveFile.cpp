@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "gamelib/save/file/AtomicFile.h"
 #include "gamelib/save/file/BrowserStorage.h"
 
 namespace fs = std::filesystem;
@@ -45,39 +46,9 @@ private:
     int fd;
 };
 
-void writeAll(int fd, const std::string& text, const std::string& path) {
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            throw osError("cannot write", path);
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-}
-
-// The whole text on disk under `path` before the call returns, or an exception.
-void writeSynced(const std::string& path, const std::string& text) {
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) throw osError("cannot create", path);
-    writeAll(fd.get(), text, path);
-    if (::fsync(fd.get()) != 0) throw osError("cannot flush", path);
-    if (::close(fd.release()) != 0) throw osError("cannot close", path);
-}
-
-void renameOver(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) throw osError("cannot rename " + from + " to", to);
-}
-
-// Makes the renames (or a new entry) in the folder durable.
-void syncFolder(const std::string& folder) {
-    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.get() < 0) throw osError("cannot open folder", folder);
-    if (::fsync(fd.get()) != 0) throw osError("cannot flush folder", folder);
-}
+using AtomicFile::renameOver;
+using AtomicFile::syncFolder;
+using AtomicFile::writeSynced;
 
 std::string utcStamp(std::chrono::system_clock::time_point time) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(time);
@@ -91,17 +62,22 @@ std::string utcStamp(std::chrono::system_clock::time_point time) {
 }  // namespace
 
 SaveFile::SaveFile(IFrontend& frontend, std::string persistentDataFolder, UtcClock clock, std::string logTag,
-                   ReadOpener opener)
+                   ReadOpener opener, TemporaryNamer namer)
     : frontend(&frontend),
       folder(std::move(persistentDataFolder)),
       clock(std::move(clock)),
       logTag(std::move(logTag)),
-      opener(std::move(opener)) {
+      opener(std::move(opener)),
+      namer(std::move(namer)) {
     if (folder.empty()) throw std::invalid_argument("SaveFile: no persistent data folder given");
 }
 
 SaveFile::UtcClock SaveFile::systemClock() {
     return [] { return std::chrono::system_clock::now(); };
+}
+
+SaveFile::TemporaryNamer SaveFile::writersOwnNames() {
+    return [](const std::string& target) { return AtomicFile::temporaryNameFor(target); };
 }
 
 SaveFile::ReadOpener SaveFile::systemOpener() {
@@ -153,24 +129,30 @@ bool SaveFile::writeText(const std::string& text) {
 
 bool SaveFile::WriteToFile(const std::string& name, const std::string& text, bool keepBackup) {
     const std::string path = GetFilePath(name);
-    const std::string temporary = path + temporarySuffix;
     try {
         if (writeBlockedBy) {
             throw std::runtime_error("the save found at start-up cannot be opened (" + *writeBlockedBy +
                                      ") and is not written over");
         }
-        std::error_code error;
         createFolder();
+        if (!abandonedRemoved) {
+            abandonedRemoved = true;
+            AtomicFile::removeAbandonedTemporaries(folder);
+        }
+        // A link (a save kept in a synced folder) stays a link: its target is what is replaced.
+        const std::string target = AtomicFile::writeTarget(path);
+        const std::string temporary = namer(target);
         try {
             writeSynced(temporary, text);
         } catch (...) {
             ::unlink(temporary.c_str());
             throw;
         }
+        std::error_code error;
         if (keepBackup && !backupProtected && fs::exists(path, error)) {
             // Losing the backup is not worth losing the new save for.
             const std::string backup = path + backupSuffix;
-            const std::string backupTemporary = backup + temporarySuffix;
+            const std::string backupTemporary = namer(backup);
             try {
                 writeSynced(backupTemporary, ReadFromFIle(name));
                 renameOver(backupTemporary, backup);
@@ -180,19 +162,20 @@ bool SaveFile::WriteToFile(const std::string& name, const std::string& text, boo
             }
         }
         try {
-            renameOver(temporary, path);
+            renameOver(temporary, target);
         } catch (...) {
             ::unlink(temporary.c_str());
             throw;
         }
+        try {
+            syncFolder(folder);
+            if (target != path) syncFolder(AtomicFile::folderOf(target));
+        } catch (const std::exception& e) {
+            log(std::string("error: save written but not yet durable: ") + e.what());
+        }
     } catch (const std::exception& e) {
         log("error: save not written: " + path + ": " + e.what() + "; the previous save is kept");
         return false;
-    }
-    try {
-        syncFolder(folder);
-    } catch (const std::exception& e) {
-        log(std::string("error: save written but not yet durable: ") + e.what());
     }
     std::string storageError;
     if (!BrowserStorage::flush(storageError)) {
@@ -214,7 +197,12 @@ std::string SaveFile::ReadFromFIle(const std::string& name) const {
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) throw osError("cannot inspect", path);
     if (!S_ISREG(info.st_mode)) throw std::runtime_error("not a regular file: " + path);
+    if (info.st_size > MAX_FILE_BYTES) {
+        throw std::runtime_error(path + " holds " + std::to_string(info.st_size) + " bytes, more than the " +
+                                 std::to_string(MAX_FILE_BYTES) + " the game can hold");
+    }
     std::string text;
+    text.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[16384];
     for (;;) {
         const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);

@@ -1,19 +1,21 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "gamelib/save/file/SaveRecordJson.h"
 #include "gamelib/context/IFrontend.h"
 #include "gamelib/save/SaveReadReport.h"
+#include "gamelib/save/file/SaveRecordJson.h"
 
 // The save file in the persistent data folder, with its backup.
 //
-// A write never leaves a half-written save: the text goes to a temporary file in the same folder,
-// which is flushed to disk and then renamed over the save; the previous save is first copied to
-// "<save>.bak". A save that cannot be read is never overwritten: it is renamed to
+// A write never leaves a half-written save: the text goes to a temporary file of this writer's own
+// in the same folder (AtomicFile.h), which is flushed to disk and then renamed over the save; the
+// previous save is first copied to "<save>.bak". A save that is a symbolic link is written through
+// to its target, and stays a link. A save that cannot be read is never overwritten: it is renamed to
 // "<save>.unreadable-<UTC time>" and the backup, if it reads cleanly, takes its place. A file that
 // cannot be opened for lack of permission is left where it is and never written over in the run.
 class SaveFile {
@@ -21,20 +23,25 @@ public:
     using UtcClock = std::function<std::chrono::system_clock::time_point()>;
     // Opens a file for reading as ::open does (flags given); tests stand in a refusal with it.
     using ReadOpener = std::function<int(const std::string& path, int flags)>;
+    // The temporary file a write of the target goes to first; tests stand in a name they can block.
+    using TemporaryNamer = std::function<std::string(const std::string& target)>;
 
     static constexpr const char* fileName = "save.json";
     static constexpr const char* backupSuffix = ".bak";
-    static constexpr const char* temporarySuffix = ".tmp";
     static constexpr const char* unreadableSuffix = ".unreadable-";
     static constexpr const char* repairedSuffix = ".repaired-";
     static constexpr const char* replacedSuffix = ".replaced-";
+    // A save larger than this is more than the game can hold: refused as damage at once, unread.
+    static constexpr std::int64_t MAX_FILE_BYTES = 256 * 1024 * 1024;
 
     // Lines are logged under logTag; the clock names the files set aside. The folder must be given.
     SaveFile(IFrontend& frontend, std::string persistentDataFolder, UtcClock clock, std::string logTag,
-             ReadOpener opener = systemOpener());
+             ReadOpener opener = systemOpener(), TemporaryNamer namer = writersOwnNames());
 
     static UtcClock systemClock();
     static ReadOpener systemOpener();
+    // "<target>.tmp-<process id>-<random hex>": of this writer alone.
+    static TemporaryNamer writersOwnNames();
 
     std::string savePath() const { return GetFilePath(fileName); }
     std::string backupPath() const { return savePath() + backupSuffix; }
@@ -85,9 +92,12 @@ private:
     UtcClock clock;
     std::string logTag;
     ReadOpener opener;
+    TemporaryNamer namer;
     SaveReadReport lastReport;
     // Set when the save could not be opened for lack of permission: no write replaces it.
     std::optional<std::string> writeBlockedBy;
     // Set when the backup could not be opened for lack of permission: writes leave it alone.
     bool backupProtected = false;
+    // Temporary files of killed writers are cleared before the first write of a run.
+    bool abandonedRemoved = false;
 };

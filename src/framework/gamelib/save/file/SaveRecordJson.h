@@ -8,11 +8,14 @@
 
 #include "gamelib/save/GameplaySaveData.h"
 #include "gamelib/save/SystemSettingSaveData.h"
+#include "gamelib/save/UnknownMembers.h"
 
 // The two parts of a root record, as the save file holds them.
 struct PairRootSaveParts {
     std::optional<GameplaySaveData> gameplaySave;
     std::optional<SystemSettingSaveData> systemSettingSaveData;
+    // Members of the root that this version does not know; written after the two parts.
+    UnknownMembers unknownMembers = {};
     // Reading only: one line per entry of the text that could not be used as written (left out
     // or replaced). Not written.
     std::vector<std::string> repairs = {};
@@ -29,13 +32,21 @@ public:
 
 // The save file's JSON: UTF-8, two-space indent, members in field order, the language as an
 // integer, empty collections as {} or [], empty parts and an absent stage or position as null.
-// Reading matches members by name, ignores unknown ones and leaves missing ones empty. A number in
-// integral floating form within range ("2000.0", "1e6") reads as that integer.
+// Reading matches members by name and leaves missing ones empty; members it does not know (of a
+// newer version), at any level, are kept in the records' unknownMembers and written back after the
+// known ones, so a file without them is written exactly as before. A number in integral floating
+// form within range ("2000.0", "1e6") reads as that integer where the record holds an integer.
+// Reading takes time and memory in proportion to the text.
 struct SaveRecordJson {
+    // More constructions than the game can hold: such a save is refused as damage at once.
+    static constexpr std::size_t MAX_CONSTRUCTIONS = 1'000'000;
+
     static std::string toJsonText(const PairRootSaveParts& parts);
     // Refuses (SaveFormatError, never another exception) anything that is not a root record:
-    // text that is not JSON, a wrong type, a fraction or a number beyond its field's range. A
+    // text that is not JSON, a wrong type, a fraction or a number beyond its field's range, more than
+    // MAX_CONSTRUCTIONS constructions. A
     // system part that cannot be used is dropped with a repair line instead, so that the game
     // falls back to its starter settings without losing the gameplay part.
-    static PairRootSaveParts fromJsonText(std::string_view text);
+    static PairRootSaveParts fromJsonText(std::string_view text,
+                                          std::size_t maxConstructions = MAX_CONSTRUCTIONS);
 };

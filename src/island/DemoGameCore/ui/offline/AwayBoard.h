@@ -32,4 +32,6 @@ public:
 private:
     std::function<void()> onOk;
     bool wired = false;
+    // The body's authored size, which a long report is drawn smaller than.
+    float bodyFontSize = 0.0f;
 };

@@ -12,14 +12,20 @@ void CatchUpBoard::build(engine::ObjectBuilder& popupRoot, engine::Resources& r)
         root.inactive().with<engine::UiRect>(engine::UiRect::stretch()).with<CatchUpBoard>();
         uikit::mask(root, "mask", r);
         root.child("board", [&](engine::ObjectBuilder& board) {
-            uikit::place(board, uikit::centred(620, 200));
+            // The text and the bar on the paper of the stretched panel picture, one above the other.
+            constexpr float WIDTH = 640.0f;
+            constexpr float HEIGHT = 220.0f;
+            const uikit::Insets paper = uikit::panelPaper(WIDTH, HEIGHT);
+            const float paperWidth = WIDTH - paper.left - paper.right;
+            const float middle = (paper.bottom - paper.top) / 2;
+            uikit::place(board, uikit::centred(WIDTH, HEIGHT));
             board.with<engine::Image>(uikit::sprite(r, assets::UI_PANEL));
-            uikit::text(board, "text", uikit::centred(560, 50, 0, 40), 28);
+            uikit::text(board, "text", uikit::centred(paperWidth, 40, 0, middle + 26), 26);
             board.child("bar", [&](engine::ObjectBuilder& bar) {
-                uikit::place(bar, uikit::centred(520, 28, 0, -35));
+                uikit::place(bar, uikit::centred(paperWidth - 16, 26, 0, middle - 26));
                 bar.with<engine::Image>(uikit::sprite(r, assets::UI_RATE_BAR_BACK));
                 bar.child("fill", [&](engine::ObjectBuilder& fill) {
-                    uikit::place(fill, uikit::centred(508, 18));
+                    uikit::place(fill, uikit::centred(paperWidth - 28, 16));
                     fill.with<engine::Image>(nullptr, uikit::colourOf(0x3FA34D));
                 });
             });

@@ -62,7 +62,9 @@ std::string resourceName(Language language, const std::string& resourceId) {
 
 std::string awayBody(Language language, const AwayReport& report, NumberNotation notation) {
     const bool en = english(language);
-    std::string body = (en ? "Time away: " : "离开时间: ") + duration(language, report.seconds) + "\n";
+    std::string body = (en ? "Time away: " : "离开时间: ") + duration(language, report.seconds);
+    if (report.capped) body += en ? " (Capped at 24 hours)" : "（最多计算24小时）";
+    body += "\n";
     for (const auto& [resource, change] : report.resourceChanges)
         body += resourceName(language, resource) + ": " + signedAmount(change, notation) + "\n";
     const ActorTally& a = report.actors;
@@ -87,6 +89,10 @@ std::string awayBody(Language language, const AwayReport& report, NumberNotation
 
 std::string amount(int64_t value, NumberNotation notation) {
     return formatAmount(value, notation);
+}
+
+std::string perSecondUnit(Language language) {
+    return english(language) ? "/s" : "/秒";
 }
 
 std::string statisticsButton(Language language) {

@@ -25,6 +25,8 @@ std::string signedAmount(int64_t amount, NumberNotation notation);
 // The shown name of a resource id.
 std::string resourceName(Language language, const std::string& resourceId);
 
+// "/s" or "/秒" after a rate.
+std::string perSecondUnit(Language language);
 // A whole amount as shown on the boards, in the player's notation.
 std::string amount(int64_t value, NumberNotation notation);
 

@@ -13,7 +13,6 @@
 #include "engine/ui/LineChart.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "gamelib/portable/NumberFormat.h"
 
 namespace {
 
@@ -26,25 +25,65 @@ const std::string* const SHOWN_KINDS[] = {
 
 const engine::Colour LINE_COLOURS[] = {{0.85f, 0.62f, 0.05f}, {0.42f, 0.27f, 0.1f}, {0.3f, 0.3f, 0.35f}};
 
-void buildChart(engine::ObjectBuilder& panel, const std::string& name, float x, float y) {
+// The panel's picture is stretched with its frame: everything lies on its paper.
+constexpr float PANEL_WIDTH = 940.0f;
+constexpr float PANEL_HEIGHT = 640.0f;
+const uikit::Insets PAPER = uikit::panelPaper(PANEL_WIDTH, PANEL_HEIGHT);
+const float PAPER_WIDTH = PANEL_WIDTH - PAPER.left - PAPER.right;
+const float PAPER_TOP = PANEL_HEIGHT / 2 - PAPER.top;
+const float PAPER_BOTTOM = -PANEL_HEIGHT / 2 + PAPER.bottom;
+
+// Three charts a row, each a column of the paper: its title over it (two lines when long), the
+// axis's high and low on its left, the time axis's ends under it.
+const float COLUMN_WIDTH = PAPER_WIDTH / 3;
+constexpr float AXIS_LABEL_WIDTH = 92.0f;
+constexpr float LABEL_GAP = 4.0f;
+const float PLOT_WIDTH = COLUMN_WIDTH - AXIS_LABEL_WIDTH - LABEL_GAP;
+constexpr float PLOT_HEIGHT = 62.0f;
+constexpr float CHART_TITLE_HEIGHT = 34.0f;
+constexpr float TIME_LABEL_HEIGHT = 16.0f;
+constexpr float CHART_ROW_STEP = 120.0f;
+constexpr float SMALL_TEXT = 12.0f;
+const float TITLE_Y = PAPER_TOP - 16.0f;
+const float FIRST_PLOT_Y = PAPER_TOP - 32.0f - CHART_TITLE_HEIGHT - PLOT_HEIGHT / 2;
+
+// The chart's object is its plot, placed in column `column` of row `row`.
+void buildChart(engine::ObjectBuilder& panel, const std::string& name, int column, int row) {
+    const float columnX = -PAPER_WIDTH / 2 + COLUMN_WIDTH * (static_cast<float>(column) + 0.5f);
+    const float plotX = columnX + (AXIS_LABEL_WIDTH + LABEL_GAP) / 2;
+    const float plotY = FIRST_PLOT_Y - CHART_ROW_STEP * static_cast<float>(row);
+    const float labelX = -PLOT_WIDTH / 2 - LABEL_GAP - AXIS_LABEL_WIDTH / 2;
     panel.child(name, [&](engine::ObjectBuilder& chart) {
-        uikit::place(chart, uikit::centred(200, 90, x, y));
+        uikit::place(chart, uikit::centred(PLOT_WIDTH, PLOT_HEIGHT, plotX, plotY));
         chart.with<engine::LineChart>();
-        uikit::text(chart, "title", uikit::centred(250, 22, 0, 58), 16);
-        uikit::text(chart, "high", uikit::centred(80, 18, -145, 42), 13, assets::TEXT_DARK_COLOR,
-                    engine::TextAlign::MiddleRight);
-        uikit::text(chart, "low", uikit::centred(80, 18, -145, -42), 13, assets::TEXT_DARK_COLOR,
-                    engine::TextAlign::MiddleRight);
-        uikit::text(chart, "start", uikit::centred(100, 18, -50, -56), 13, assets::TEXT_DARK_COLOR,
-                    engine::TextAlign::MiddleLeft);
-        uikit::text(chart, "end", uikit::centred(100, 18, 50, -56), 13, assets::TEXT_DARK_COLOR,
-                    engine::TextAlign::MiddleRight);
+        uikit::text(chart, "title",
+                    uikit::centred(COLUMN_WIDTH - 8, CHART_TITLE_HEIGHT, columnX - plotX,
+                                   PLOT_HEIGHT / 2 + 2 + CHART_TITLE_HEIGHT / 2),
+                    14);
+        for (const auto& [label, y] :
+             {std::pair{"high", PLOT_HEIGHT / 2 - 8}, std::pair{"low", -PLOT_HEIGHT / 2 + 8}}) {
+            uikit::text(chart, label, uikit::centred(AXIS_LABEL_WIDTH, 16, labelX, y), SMALL_TEXT,
+                        assets::TEXT_DARK_COLOR, engine::TextAlign::MiddleRight);
+        }
+        const float timeY = -PLOT_HEIGHT / 2 - 1 - TIME_LABEL_HEIGHT / 2;
+        uikit::text(chart, "start", uikit::centred(PLOT_WIDTH / 2, TIME_LABEL_HEIGHT, -PLOT_WIDTH / 4, timeY),
+                    SMALL_TEXT, assets::TEXT_DARK_COLOR, engine::TextAlign::MiddleLeft);
+        uikit::text(chart, "end", uikit::centred(PLOT_WIDTH / 2, TIME_LABEL_HEIGHT, PLOT_WIDTH / 4, timeY),
+                    SMALL_TEXT, assets::TEXT_DARK_COLOR, engine::TextAlign::MiddleRight);
     });
 }
 
-std::string perSecond(int64_t total, std::size_t seconds) {
+// The average per second with one decimal, cut; the whole part in the player's notation (short
+// notation gives only the whole part, in its form).
+std::string perSecond(int64_t total, std::size_t seconds, NumberNotation notation) {
     if (seconds == 0) return "0";
-    return NumberFormat::getFormat(1, 1).format(static_cast<double>(total) / static_cast<double>(seconds));
+    const auto count = static_cast<int64_t>(seconds);
+    const int64_t whole = total / count;
+    if (notation == NumberNotation::SHORT) return offlinetexts::amount(whole, notation);
+    const int64_t tenth = (total % count) * 10 / count;
+    const bool negative = total < 0;
+    std::string text = (negative && whole == 0 ? "-" : "") + offlinetexts::amount(whole, notation);
+    return text + "." + std::to_string(negative ? -tenth : tenth);
 }
 
 void setText(engine::SceneObject& root, const std::string& path, const std::string& text) {
@@ -66,20 +105,29 @@ void StatisticsBoard::build(engine::ObjectBuilder& canvas, engine::Resources& r)
                     .with<engine::Button>();
             });
             board.child("panel", [&](engine::ObjectBuilder& panel) {
-                uikit::place(panel, uikit::centred(900, 600, 0, -10));
+                uikit::place(panel, uikit::centred(PANEL_WIDTH, PANEL_HEIGHT));
                 panel.with<engine::Image>(uikit::sprite(r, assets::UI_PANEL));
-                uikit::text(panel, "title", uikit::centred(600, 36, 0, 212), 26);
+                uikit::text(panel, "title", uikit::centred(PAPER_WIDTH, 30, 0, TITLE_Y), 24);
                 for (int i = 0; i < 3; ++i) {
-                    const float x = -245.0f + 250.0f * static_cast<float>(i);
-                    buildChart(panel, "amount" + std::to_string(i), x, 125);
-                    buildChart(panel, "change" + std::to_string(i), x, -12);
+                    buildChart(panel, "amount" + std::to_string(i), i, 0);
+                    buildChart(panel, "change" + std::to_string(i), i, 1);
                 }
-                uikit::text(panel, "kinds", uikit::centred(740, 90, 0, -122), 13, assets::TEXT_DARK_COLOR,
-                            engine::TextAlign::UpperLeft);
-                uikit::text(panel, "actors", uikit::centred(740, 20, 0, -180), 13, assets::TEXT_DARK_COLOR,
-                            engine::TextAlign::MiddleLeft);
-                uikit::button(panel, "closeButton", uikit::centred(150, 46, 0, -262),
-                              uikit::sprite(r, assets::UI_BUTTON_ORANGE), 22, false);
+                // Under the charts: the kinds (a heading and a line each), the actors, the close button.
+                const float chartsBottom =
+                    FIRST_PLOT_Y - CHART_ROW_STEP - PLOT_HEIGHT / 2 - TIME_LABEL_HEIGHT - 4;
+                constexpr float KINDS_HEIGHT = 98.0f;
+                constexpr float ACTORS_HEIGHT = 34.0f;
+                constexpr float CLOSE_HEIGHT = 40.0f;
+                uikit::text(panel, "kinds",
+                            uikit::centred(PAPER_WIDTH, KINDS_HEIGHT, 0, chartsBottom - KINDS_HEIGHT / 2),
+                            SMALL_TEXT, assets::TEXT_DARK_COLOR, engine::TextAlign::UpperLeft);
+                uikit::text(panel, "actors",
+                            uikit::centred(PAPER_WIDTH, ACTORS_HEIGHT, 0,
+                                           chartsBottom - KINDS_HEIGHT - 2 - ACTORS_HEIGHT / 2),
+                            SMALL_TEXT, assets::TEXT_DARK_COLOR, engine::TextAlign::MiddleLeft);
+                uikit::button(panel, "closeButton",
+                              uikit::centred(150, CLOSE_HEIGHT, 0, PAPER_BOTTOM + CLOSE_HEIGHT / 2),
+                              uikit::sprite(r, assets::UI_BUTTON_ORANGE), 20, false);
             });
         });
     });
@@ -153,7 +201,7 @@ void StatisticsBoard::refresh() {
         const std::deque<int64_t>& changes = statistics->changesPerSecond(i);
         const int64_t total = std::accumulate(changes.begin(), changes.end(), int64_t{0});
         fill(std::string(CHANGE_CHART) + index, changes,
-             offlinetexts::changePerSecondTitle(language, name, perSecond(total, changes.size())),
+             offlinetexts::changePerSecondTitle(language, name, perSecond(total, changes.size(), notation)),
              offlinetexts::secondsAgo(language, static_cast<int64_t>(changes.size())),
              offlinetexts::now(language));
     }
@@ -178,12 +226,13 @@ void StatisticsBoard::refresh() {
             continue;
         }
         if (kindFlow) {
+            const std::string unit = offlinetexts::perSecondUnit(language);
             for (const auto& [resource, amount] : kindFlow->paid)
                 line += "  −" + offlinetexts::resourceName(language, resource) + " " +
-                        perSecond(amount, seconds) + "/s";
+                        perSecond(amount, seconds, notation) + unit;
             for (const auto& [resource, amount] : kindFlow->gained)
                 line += "  +" + offlinetexts::resourceName(language, resource) + " " +
-                        perSecond(amount, seconds) + "/s";
+                        perSecond(amount, seconds, notation) + unit;
         } else {
             line += "  " + offlinetexts::producesNothing(language);
         }

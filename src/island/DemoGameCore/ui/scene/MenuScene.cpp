@@ -22,30 +22,37 @@ namespace {
 
 using uikit::centred;
 
+// The language row of the menu, and the stage board's Back button to its right.
+constexpr float MENU_LANGUAGE_Y = -230.0f;
+constexpr float MENU_BACK_X = 300.0f;
+
 void buildStageBoard(engine::ObjectBuilder& popupRoot, engine::Resources& r) {
     popupRoot.child(DemoMenuScreen::STAGE_BOARD, [&](engine::ObjectBuilder& board) {
         board.inactive().with<engine::UiRect>(engine::UiRect::stretch()).with<StageSelectMaskBoardVM>();
         uikit::mask(board, "mask", r);
         board.child("board", [&](engine::ObjectBuilder& panel) {
-            uikit::place(panel, centred(720, 380, 0, 20));
+            // Three columns on the paper of the stretched panel picture, one a stage.
+            uikit::place(panel, centred(820, 420, 0, 10));
             panel.with<engine::Image>(uikit::sprite(r, assets::UI_PANEL));
             panel.child("childrenRoot", [&](engine::ObjectBuilder& children) {
                 children.with<engine::UiRect>(engine::UiRect::stretch());
                 for (int i = 0; i < 3; ++i) {
-                    const float x = -230.0f + 230.0f * static_cast<float>(i);
+                    const float x = -204.0f + 204.0f * static_cast<float>(i);
                     children.child(
                         "stage" + std::to_string(i + 1) + "Board", [&](engine::ObjectBuilder& stage) {
                             uikit::place(stage, centred(200, 280, x, 0));
                             uikit::image(
                                 stage, "thumbnail", centred(180, 150, 0, 40),
                                 uikit::sprite(r, assets::UI_STAGE_THUMBNAILS[static_cast<std::size_t>(i)]));
-                            uikit::button(stage, "textButton", centred(170, 56, 0, -90),
+                            uikit::button(stage, "textButton", centred(170, 56, 0, -95),
                                           uikit::sprite(r, assets::UI_BUTTON_GREEN), 24);
                         });
                 }
             });
         });
-        uikit::button(board, StageSelectMaskBoardVM::BACK_BUTTON, centred(200, 56, 0, -220),
+        // Beside the menu's language row, which stays in sight under the shade.
+        uikit::button(board, StageSelectMaskBoardVM::BACK_BUTTON,
+                      centred(180, 48, MENU_BACK_X, MENU_LANGUAGE_Y),
                       uikit::sprite(r, assets::UI_BUTTON_ORANGE), 24);
     });
 }
@@ -57,11 +64,22 @@ void buildMessageBoard(engine::ObjectBuilder& popupRoot, const char* name,
         board.inactive().with<engine::UiRect>(engine::UiRect::stretch());
         uikit::mask(board, "mask", r);
         board.child("board", [&](engine::ObjectBuilder& panel) {
-            uikit::place(panel, centred(780, 400, 0, 0));
+            // The message over the buttons, both on the paper of the stretched panel picture.
+            constexpr float WIDTH = 780.0f;
+            constexpr float HEIGHT = 420.0f;
+            constexpr float BUTTON_HEIGHT = 52.0f;
+            const uikit::Insets paper = uikit::panelPaper(WIDTH, HEIGHT);
+            const float top = HEIGHT / 2 - paper.top;
+            const float buttonY = -HEIGHT / 2 + paper.bottom + BUTTON_HEIGHT / 2;
+            const float messageBottom = buttonY + BUTTON_HEIGHT / 2 + 8;
+            uikit::place(panel, centred(WIDTH, HEIGHT, 0, 0));
             panel.with<engine::Image>(uikit::sprite(r, assets::UI_PANEL));
-            uikit::text(panel, DemoMenuScreen::BOARD_MESSAGE, centred(600, 250, 0, 50), 24);
+            uikit::text(
+                panel, DemoMenuScreen::BOARD_MESSAGE,
+                centred(WIDTH - paper.left - paper.right, top - messageBottom, 0, (top + messageBottom) / 2),
+                22);
             for (const auto& [buttonName, x] : buttons) {
-                uikit::button(panel, buttonName, centred(200, 56, x, -140),
+                uikit::button(panel, buttonName, centred(200, BUTTON_HEIGHT, x, buttonY),
                               uikit::sprite(r, std::string(buttonName) == DemoMenuScreen::BOARD_CANCEL
                                                    ? assets::UI_BUTTON_ORANGE
                                                    : assets::UI_BUTTON_GREEN),
@@ -98,11 +116,11 @@ void buildMenuScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
                           uikit::sprite(r, assets::UI_BUTTON_GREEN), 28);
             uikit::button(ui, DemoMenuScreen::BUTTON_QUIT, centred(200, 52, 0, -166),
                           uikit::sprite(r, assets::UI_BUTTON_RED), 24);
-            uikit::text(ui, DemoMenuScreen::LANGUAGE_LABEL, centred(160, 40, -220, -230), 24,
+            uikit::text(ui, DemoMenuScreen::LANGUAGE_LABEL, centred(160, 40, -220, MENU_LANGUAGE_Y), 24,
                         assets::TEXT_LIGHT_COLOR);
-            uikit::button(ui, DemoMenuScreen::LANGUAGE_BUTTONS[0], centred(150, 48, -60, -230),
+            uikit::button(ui, DemoMenuScreen::LANGUAGE_BUTTONS[0], centred(150, 48, -60, MENU_LANGUAGE_Y),
                           uikit::sprite(r, assets::UI_BUTTON_ORANGE), 22);
-            uikit::button(ui, DemoMenuScreen::LANGUAGE_BUTTONS[1], centred(150, 48, 110, -230),
+            uikit::button(ui, DemoMenuScreen::LANGUAGE_BUTTONS[1], centred(150, 48, 110, MENU_LANGUAGE_Y),
                           uikit::sprite(r, assets::UI_BUTTON_ORANGE), 22);
             uikit::text(ui, DemoMenuScreen::LANGUAGE_HINT, centred(600, 36, 0, -290), 22,
                         assets::TEXT_LIGHT_COLOR);

@@ -43,6 +43,7 @@ constexpr const char* CANVAS = "Canvas";
 constexpr const char* AUDIO_PANEL = "AudioPanel";
 constexpr const char* SYSTEM_MENU = "SystemMenu";
 constexpr const char* SETTINGS_PAGE = "SettingsPage";
+constexpr const char* SAVE_NOTICE = "SaveText";
 // The click of a cell: the sample the effect slider plays when let go.
 constexpr int SETTINGS_EFFECT_SAMPLE = 2;
 
@@ -76,13 +77,14 @@ void buildAudioPanel(engine::ObjectBuilder& canvas, engine::Resources& r) {
             board.inactive();
             uikit::place(board, centred(460, 300));
             board.with<engine::Image>(uikit::sprite(r, assets::UI_PANEL));
-            uikit::image(board, "musicIcon", centred(56, 56, -170, 50),
+            // Icon and slider rows and the return button, on the paper of the stretched panel picture.
+            uikit::image(board, "musicIcon", centred(52, 52, -128, 56),
                          uikit::sprite(r, assets::UI_ICON_MUSIC));
-            buildSlider(board, "musicSlider", centred(260, 24, 30, 50), r);
-            uikit::image(board, "soundIcon", centred(56, 56, -170, -30),
+            buildSlider(board, "musicSlider", centred(220, 24, 34, 56), r);
+            uikit::image(board, "soundIcon", centred(52, 52, -128, -6),
                          uikit::sprite(r, assets::UI_ICON_SOUND));
-            buildSlider(board, "audioSlider", centred(260, 24, 30, -30), r);
-            iconButton(board, "returnBtn", centred(56, 56, 0, -110), uikit::sprite(r, assets::UI_ICON_BACK));
+            buildSlider(board, "audioSlider", centred(220, 24, 34, -6), r);
+            iconButton(board, "returnBtn", centred(52, 52, 0, -72), uikit::sprite(r, assets::UI_ICON_BACK));
         });
         panel.with<AudioManager>();
     });
@@ -102,20 +104,39 @@ void buildSystemMenu(engine::ObjectBuilder& canvas, engine::Resources& r) {
         menu.child("ingameMenu", [&](engine::ObjectBuilder& board) {
             uikit::place(board, centred(360, 380, 0, -20));
             board.with<engine::Image>(uikit::sprite(r, assets::UI_PANEL));
-            iconButton(board, "continueBtn", centred(72, 72, -110, 90),
+            // Three across the paper of the stretched panel picture, two under them.
+            iconButton(board, "continueBtn", centred(72, 72, -92, 90),
                        uikit::sprite(r, assets::UI_ICON_BACK));
             iconButton(board, "SettingBtn", centred(72, 72, 0, 90),
                        uikit::sprite(r, assets::UI_ICON_SETTINGS));
-            iconButton(board, "BackMenuBtn", centred(72, 72, 110, 90),
-                       uikit::sprite(r, assets::UI_ICON_MENU));
+            iconButton(board, "BackMenuBtn", centred(72, 72, 92, 90), uikit::sprite(r, assets::UI_ICON_MENU));
             iconButton(board, "SaveBtn", centred(72, 72, -60, -40), uikit::sprite(r, assets::UI_ICON_SAVE));
             iconButton(board, "ExitGameBtn", centred(72, 72, 60, -40),
                        uikit::sprite(r, assets::UI_ICON_EXIT));
         });
         buildSettingsPage(menu, r, SETTINGS_PAGE);
-        // Wide enough for the longest notice, the exit button's failure, on one line.
-        uikit::text(menu, "SaveText", centred(980, 44, 0, -330), 26, assets::TEXT_LIGHT_COLOR);
         menu.with<SystemMenuController>();
+    });
+}
+
+// The save notice, in a row of its own over the map, between the quest panel and the construction
+// board, just above the government's and the organization's notices: they never cover each other. It
+// lies under the popups, which shade it like the rest of the game. The plate keeps it readable on any
+// cell; the system menu sizes it to the notice.
+void buildSaveNotice(engine::ObjectBuilder& canvas, engine::Resources& r) {
+    canvas.child(SAVE_NOTICE, [&](engine::ObjectBuilder& notice) {
+        notice.at(0, SystemMenuController::SAVE_NOTICE_BOTTOM)
+            .with<engine::UiRect>(engine::UiRect({0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f},
+                                                 {SystemMenuController::SAVE_NOTICE_MAX_WIDTH, 40}))
+            .add<engine::Image>(uikit::sprite(r, assets::UI_PANEL_DARK))
+            .setPointerTarget(false);
+        notice.child("Text", [&](engine::ObjectBuilder& t) {
+            t.with<engine::UiRect>(engine::UiRect::stretch());
+            t.object().requireComponent<engine::UiRect>().setInsets(
+                SystemMenuController::SAVE_NOTICE_PADDING, 4, SystemMenuController::SAVE_NOTICE_PADDING, 4);
+            t.with<engine::Text>("", SystemMenuController::SAVE_NOTICE_FONT_SIZE,
+                                 uikit::colourOf(assets::TEXT_LIGHT_COLOR));
+        });
     });
 }
 
@@ -160,7 +181,7 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
     menu.AudioReturnBtn =
         &menu.settingsPage->require(SettingsPage::RETURN_BUTTON).requireComponent<engine::Button>();
     menu.SaveBtn = buttonAt("ingameMenu/SaveBtn");
-    menu.SaveText = &menuObject.require("SaveText");
+    menu.SaveText = &canvas.require(SAVE_NOTICE);
     menu.ScreenMask = &menuObject.require("ScreenMask");
     menu.TitleImage = &menuObject.require("TitleImage");
     menu.ingameMenu->setActive(false);
@@ -183,6 +204,8 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
     link.musicVolumeChanged = [&audio](float v) { audio.setMusicVolume(v); };
     link.effectVolumeChanged = [&audio](float v) { audio.setEffectVolume(v); };
     link.effectSample = [&audio] { audio.AudioPlay(SETTINGS_EFFECT_SAMPLE); };
+    link.originalQuestTexts = [&game] { return game.originalQuestTexts(); };
+    link.chooseQuestTexts = [&game](bool original) { game.setOriginalQuestTexts(original); };
     menu.settingsPage->requireComponent<SettingsPage>().postTemplateInitialization(std::move(link));
 
     screen.mapController = &scene.require("IslandMap").requireComponent<Map::MapController>();
@@ -221,6 +244,7 @@ void buildPlayScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
         panels::buildStatusBars(canvas, panelArt);
         panels::buildStock(canvas, panelArt);
         panels::buildNotifications(canvas, panelArt, language);
+        buildSaveNotice(canvas, r);
         NewUI::buildQuestPanel(canvas, panelArt, language);
         panels::buildTutorial(canvas, panelArt, language);
         panels::buildTeamBoard(canvas, panelArt, language);

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Text.h"
 #include "enginecore/SceneKit.h"
+#include "panels/PanelPaper.h"
 
 namespace engine {
 class Resources;
@@ -38,6 +39,10 @@ engine::ObjectBuilder& button(engine::ObjectBuilder& parent, const std::string& 
 // both follow the value.
 engine::ObjectBuilder& slider(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
                               engine::Resources& resources, float value = 1.0f);
+// The paper of the island's panel picture (the panels' own rule).
+using panels::Insets;
+using panels::panelPaper;
+
 // A full-screen shade of the island's mask picture that takes the pointer, so nothing below it is clicked.
 engine::ObjectBuilder& mask(engine::ObjectBuilder& parent, const std::string& name,
                             engine::Resources& resources, float alpha = 0.55f);

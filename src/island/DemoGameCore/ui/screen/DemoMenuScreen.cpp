@@ -16,6 +16,7 @@
 #include "gamelib/portable/PortableFeatures.h"
 #include "panels/SettingsPage.h"
 #include "panels/SettingsTexts.h"
+#include "panels/TextFit.h"
 
 namespace {
 
@@ -109,7 +110,11 @@ void DemoMenuScreen::showSaveNotice() {
         SaveNoticeTexts::startupNotice(language(), game->demoSaveHandler().saveReadReport());
     if (notice.empty()) return;
     game->saveNoticeShown = true;
-    board->require(std::string("board/") + BOARD_MESSAGE).requireComponent<engine::Text>().setText(notice);
+    engine::Text& message =
+        board->require(std::string("board/") + BOARD_MESSAGE).requireComponent<engine::Text>();
+    message.setText(notice);
+    // Every finding at once may take more lines than the board holds at its size.
+    panels::shrinkToFit(message, message.fontSize());
     engine::Button& ok =
         *board->require(std::string("board/") + BOARD_OK).requireComponent<DemoTextButton>().button();
     ok.setLabel(SaveNoticeTexts::okLabel(language()));
@@ -142,12 +147,22 @@ void DemoMenuScreen::prepareNewGameBoard() {
     cancel.onClick().addListener([board] { board->setActive(false); });
 }
 
+// The menu's own buttons step aside while the board is open: under its shade they only showed
+// around its edges.
+void DemoMenuScreen::showMenuButtons(bool shown) {
+    for (const char* name : {BUTTON_CONTINUE, BUTTON_NEW_GAME, BUTTON_QUIT}) {
+        if (engine::SceneObject* button = uiRoot->find(name)) button->setActive(shown);
+    }
+}
+
 void DemoMenuScreen::showStageSelectBoard() {
+    showMenuButtons(false);
     popupRoot->require(STAGE_BOARD).setActive(true);
 }
 
 void DemoMenuScreen::hideStageSelectBoard() {
     popupRoot->require(STAGE_BOARD).setActive(false);
+    showMenuButtons(true);
 }
 
 void DemoMenuScreen::startStage(int32_t starterIndex) {
@@ -171,6 +186,12 @@ void DemoMenuScreen::continueGame() {
     game->saveHandler().gameplayLoadOrStarter(-1);
     game->continueStatistics();
     catchUp = catchUpBoard ? game->beginCatchUp() : nullptr;
+    if (catchUp && catchUp->run().total() < AWAY_SUMMARY_MIN_SECONDS * DemoIdleGame::LOGIC_FRAME_PER_SECOND) {
+        // A short absence (the menu and back, say) just goes on, caught up as before.
+        while (!catchUp->runFor(CATCH_UP_SLICE)) {
+        }
+        catchUp.reset();
+    }
     if (!catchUp) {
         loadScene(DemoPlayScreen::SCENE_NAME);
         return;
@@ -258,6 +279,8 @@ void DemoMenuScreen::wireSettings() {
         return g.languageForNextStart.value_or(*g.language);
     };
     link.chooseLanguage = [this](Language chosen) { chooseLanguage(chosen); };
+    link.originalQuestTexts = [this] { return game->originalQuestTexts(); };
+    link.chooseQuestTexts = [this](bool original) { game->setOriginalQuestTexts(original); };
     page.postTemplateInitialization(std::move(link));
     page.sceneObject()
         .require(SettingsPage::RETURN_BUTTON)

@@ -64,6 +64,8 @@ public:
     // Frame time given to the catch-up per display frame: the progress bar moves at least ten
     // times a second.
     static constexpr std::chrono::milliseconds CATCH_UP_SLICE{40};
+    // Shorter absences are caught up at once, without a progress board or a summary.
+    static constexpr int64_t AWAY_SUMMARY_MIN_SECONDS = 60;
 
     explicit DemoMenuScreen(DemoIdleGameContainer& container);
     ~DemoMenuScreen() override;
@@ -91,6 +93,7 @@ protected:
     engine::SceneObject* PopupRoot() const { return popupRoot; }
 
 private:
+    void showMenuButtons(bool shown);
     void chooseLanguage(Language chosen);
     void markLanguage(Language selected);
     void showLanguageChoice();

@@ -1,6 +1,7 @@
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
 
 #include "DemoGameCore/DemoIdleGameContainer.h"
+#include "DemoGameCore/logic/AchievementTexts.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "DemoGameCore/ui/offline/AwayBoard.h"
 #include "DemoGameCore/ui/offline/StatisticsBoard.h"
@@ -10,6 +11,7 @@
 #include "NewUI/quest/QuestManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
+#include "gamelib/achievement/AchievementManager.h"
 #include "gamelib/context/ClockConstants.h"
 #include "gamelib/portable/CollectionFeatureExtension.h"
 #include "panels/AudioManager.h"
@@ -43,8 +45,20 @@ void DemoPlayScreen::show() {
     setAreaAndNotifyChildren(startArea);
     log("show done");
     if (game->pendingAwayReport && awayBoard) {
+        // The achievements it names read as the quests do, in the player's choice of their texts.
+        AwayReport report = *game->pendingAwayReport;
+        report.unlockedAchievementNames.clear();
+        const AchievementInfoPackage achievements =
+            game->idleGameplayExport().gameplayContext->achievementManager->getAchievementInfoPackage();
+        for (const std::string& id : report.unlockedAchievements) {
+            for (const AbstractAchievement* achievement : achievements.allAchievementList) {
+                if (achievement->id == id)
+                    report.unlockedAchievementNames.push_back(
+                        AchievementTexts::shown(*achievement, game->questTextLanguage()).name);
+            }
+        }
         // The game goes on under the board and saves once the player has seen it.
-        awayBoard->show(*game->pendingAwayReport, *game->idleGameplayExport().language,
+        awayBoard->show(report, *game->idleGameplayExport().language,
                         game->playerSettings().current().numberNotation, [this] { SaveCurrent(true); });
     }
     game->pendingAwayReport.reset();
@@ -104,6 +118,10 @@ bool DemoPlayScreen::SaveCurrent(bool isAuto) {
     const bool saved = game->saveGame();
     if (systemMenuController) systemMenuController->printOnSave(isAuto, saved);
     return saved;
+}
+
+void DemoPlayScreen::onQuitSaveFailed() {
+    if (systemMenuController) systemMenuController->printExitSaveFailed();
 }
 
 void DemoPlayScreen::backToMenu() {

@@ -74,6 +74,10 @@ public:
 
 protected:
     void onCreated() override;
+    // Closing the window saves as the exit button does, notice included; a failed save shows the
+    // exit button's failure notice and keeps the window open once.
+    bool saveForQuit() override { return SaveCurrent(true); }
+    void onQuitSaveFailed() override;
 
 private:
     void postComponentInitialization(DemoIdleGame& theGame, const std::string& startArea,

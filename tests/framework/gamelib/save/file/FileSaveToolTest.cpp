@@ -4,13 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
 #include "gamelib/save/FakeGame.h"
+#include "gamelib/save/file/AtomicFile.h"
 #include "gamelib/save/file/FileSaveTool.h"
 #include "gamelib/save/file/SaveRecordJson.h"
 
@@ -95,8 +99,14 @@ TEST_F(FileSaveToolTest, FailedWriteIsReportedAndLeavesTheOldFilesAsTheyWere) {
     const std::string oldBackup = readBytes(backup);
 
     // The temporary file cannot be created.
+    FileSaveTool<FakeRoot> blocked{frontend,
+                                   folder.string(),
+                                   FakeRootExtension::INSTANCE,
+                                   [] { return DAMAGE_TIME; },
+                                   SaveFile::systemOpener(),
+                                   [](const std::string& target) { return target + ".tmp"; }};
     fs::create_directory(folder / "save.json.tmp");
-    EXPECT_FALSE(tool.writeRootSaveData(rootWith(3)));
+    EXPECT_FALSE(blocked.writeRootSaveData(rootWith(3)));
     EXPECT_TRUE(loggedErrorAbout(save));
     fs::remove(folder / "save.json.tmp");
 
@@ -111,6 +121,84 @@ TEST_F(FileSaveToolTest, FailedWriteIsReportedAndLeavesTheOldFilesAsTheyWere) {
     EXPECT_EQ(readBytes(save), oldSave);
     EXPECT_EQ(readBytes(backup), oldBackup);
     EXPECT_EQ(filesIn(folder), (std::set<std::string>{"save.json", "save.json.bak"}));
+}
+
+// A player keeping the save in a synced folder: the target receives every save, the link stays.
+TEST_F(FileSaveToolTest, SymlinkedSaveIsWrittenThroughAndStaysALink) {
+    const fs::path synced = folder / "synced";
+    fs::create_directories(synced);
+    writeBytes(synced / "island.json", textOf(rootWith(1)));
+    fs::create_symlink("synced/island.json", save);
+    ASSERT_TRUE(tool.hasRootSave());
+    EXPECT_EQ(tool.readRootSaveData(), rootWith(1));
+
+    ASSERT_TRUE(tool.writeRootSaveData(rootWith(2)));
+    ASSERT_TRUE(tool.writeRootSaveData(rootWith(3)));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(save)));
+    EXPECT_EQ(fs::read_symlink(save), "synced/island.json");
+    EXPECT_EQ(readBytes(synced / "island.json"), textOf(rootWith(3)));
+    EXPECT_EQ(readBytes(backup), textOf(rootWith(2)));
+    EXPECT_EQ(filesIn(synced), std::set<std::string>{"island.json"}) << "no temporary file left there";
+    EXPECT_EQ(filesIn(folder), (std::set<std::string>{"save.json", "save.json.bak", "synced"}));
+
+    // A chain of links ends at the same file; a loop of links is a failed save, the old one kept.
+    fs::create_symlink("save.json", folder / "alias.json");
+    EXPECT_EQ(AtomicFile::writeTarget((folder / "alias.json").string()), (synced / "island.json").string());
+    fs::remove(save);
+    fs::create_symlink("save.json", save);
+    EXPECT_FALSE(tool.writeRootSaveData(rootWith(4)));
+    EXPECT_TRUE(loggedErrorAbout(save));
+}
+
+// Two writers on one folder never share a temporary file, and what a killed writer left is cleared
+// before the next run's first save; a running writer's file is left alone.
+TEST_F(FileSaveToolTest, WritersUseNamesOfTheirOwnAndAbandonedOnesAreCleared) {
+    const std::string first = AtomicFile::temporaryNameFor(save.string());
+    const std::string second = AtomicFile::temporaryNameFor(save.string());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(AtomicFile::temporaryNameOwner(fs::path(first).filename().string()), ::getpid());
+    for (const char* notOurs : {"save.json.tmp", "save.json.tmp-12-xyz", "save.json.tmp--0123456789abcdef",
+                                "save.json.tmp-12-0123456789abcde", "save.json"})
+        EXPECT_EQ(AtomicFile::temporaryNameOwner(notOurs), 0) << notOurs;
+
+    const pid_t gone = ::fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string abandoned = "save.json.tmp-" + std::to_string(gone) + "-0123456789abcdef";
+    const std::string running = "save.json.tmp-1-0123456789abcdef";
+    writeBytes(folder / abandoned, "half a sa");
+    writeBytes(folder / running, "being written");
+    writeBytes(folder / "save.json.tmp", "an older version's");
+    ASSERT_TRUE(tool.writeRootSaveData(rootWith(1)));
+    EXPECT_EQ(filesIn(folder), (std::set<std::string>{"save.json", running, "save.json.tmp"}));
+}
+
+// A save beyond what the game can hold is refused at once without being read, and kept as it was.
+TEST_F(FileSaveToolTest, SaveLargerThanTheGameCanHoldIsDamageAndKeptUnread) {
+    {
+        std::ofstream out(save, std::ios::binary);
+        out << "{\"gameplaySave\": null";
+    }
+    fs::resize_file(save, SaveFile::MAX_FILE_BYTES + 1);  // sparse: no disk is used
+    writeBytes(backup, textOf(rootWith(7)));
+    EXPECT_EQ(tool.readRootSaveData(), rootWith(7));
+    const SaveReadReport report = tool.lastReadReport();
+    EXPECT_TRUE(report.damagedFileFound);
+    EXPECT_TRUE(report.restoredFromBackup);
+    const fs::path kept = folder / ("save.json.unreadable-" + STAMP);
+    EXPECT_EQ(fs::file_size(kept), static_cast<std::uintmax_t>(SaveFile::MAX_FILE_BYTES + 1));
+    EXPECT_EQ(frontend.linesWith("more than the 268435456 the game can hold").size(), 1u);
+}
+
+TEST_F(FileSaveToolTest, RootMembersOfANewerVersionAreWrittenBackByEverySave) {
+    writeBytes(save, "{\"build\": {\"n\": 7}, \"gameplaySave\": null, \"systemSettingSaveData\": null}");
+    ASSERT_TRUE(tool.readRootSaveData());
+    ASSERT_TRUE(tool.writeRootSaveData(rootWith(1)));
+    ASSERT_TRUE(tool.writeRootSaveData(rootWith(2)));
+    const std::string known = textOf(rootWith(2));
+    ASSERT_EQ(known.substr(known.size() - 2), "\n}");
+    EXPECT_EQ(readBytes(save), known.substr(0, known.size() - 2) + ",\n  \"build\": {\n    \"n\": 7\n  }\n}");
 }
 
 TEST_F(FileSaveToolTest, WriteIntoAFolderThatIsAFileFails) {

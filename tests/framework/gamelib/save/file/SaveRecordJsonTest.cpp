@@ -63,12 +63,11 @@ TEST(SaveRecordJson, EmptyPartsAreNullAndEmptyCollectionsAreEmpty) {
     EXPECT_FALSE(back.systemSettingSaveData);
 }
 
-TEST(SaveRecordJson, ReadingIgnoresUnknownMembersAndLeavesMissingOnesEmpty) {
+TEST(SaveRecordJson, ReadingMatchesByNameAndLeavesMissingOnesEmpty) {
     const PairRootSaveParts parts = SaveRecordJson::fromJsonText(R"({
-        "version": 9,
         "gameplaySave": {
             "constructionSaveDataMap": {
-                "k": {"prototypeId": "ENUM_CSTR@LAKE", "colour": "blue", "position": {"y": -3}}
+                "k": {"prototypeId": "ENUM_CSTR@LAKE", "position": {"y": -3}}
             },
             "unlockedAchievementIds": ["ENUM_ACHI@A", "ENUM_ACHI@B", "ENUM_ACHI@A"],
             "ownResoueces": null
@@ -84,6 +83,128 @@ TEST(SaveRecordJson, ReadingIgnoresUnknownMembersAndLeavesMissingOnesEmpty) {
     EXPECT_EQ(save.constructionSaveDataMap.at("k"),
               ConstructionSaveData("ENUM_CSTR@LAKE", 0, 0, 0, GridPosition(0, -3)));
     EXPECT_EQ(parts.systemSettingSaveData, SystemSettingSaveData(Language::CN));
+    EXPECT_TRUE(parts.unknownMembers.empty());
+}
+
+// What a newer version wrote, at every level of the file, is kept as it was and written back after the
+// known members: nested values, floats in integral form, large numbers and nulls included.
+TEST(SaveRecordJson, MembersOfANewerVersionAreKeptAtEveryLevelAndWrittenAfterTheKnownOnes) {
+    const std::string newer = R"({
+  "version": 9,
+  "gameplaySave": {
+    "season": "spring",
+    "stageId": "STAGEID_1",
+    "ownResoueces": {
+      "ENUM_RESC@COIN": 5
+    },
+    "unlockedResourceTypes": [],
+    "constructionSaveDataMap": {
+      "k": {
+        "colour": {"r": 1, "g": [2.0, 3.5]},
+        "prototypeId": "ENUM_CSTR@LAKE",
+        "level": 1,
+        "workingLevel": 1,
+        "proficiency": 0,
+        "position": {"z": 2000.0, "x": 4, "y": -3},
+        "age": null
+      }
+    },
+    "unlockedAchievementIds": [],
+    "weather": [{"rain": true}, 18446744073709551615]
+  },
+  "systemSettingSaveData": {
+    "language": 1,
+    "volume": 0.25
+  },
+  "seed": -9223372036854775808
+})";
+    const PairRootSaveParts parts = SaveRecordJson::fromJsonText(newer);
+    EXPECT_TRUE(parts.repairs.empty());
+    EXPECT_EQ(parts.unknownMembers, (UnknownMembers{{"version", "9"}, {"seed", "-9223372036854775808"}}));
+    EXPECT_EQ(
+        parts.gameplaySave->unknownMembers,
+        (UnknownMembers{{"season", "\"spring\""}, {"weather", "[{\"rain\":true},18446744073709551615]"}}));
+    const ConstructionSaveData& lake = parts.gameplaySave->constructionSaveDataMap.at("k");
+    EXPECT_EQ(lake.unknownMembers,
+              (UnknownMembers{{"colour", "{\"r\":1,\"g\":[2.0,3.5]}"}, {"age", "null"}}));
+    EXPECT_EQ(lake.unknownPositionMembers, (UnknownMembers{{"z", "2000.0"}}));
+    EXPECT_EQ(lake.position, GridPosition(4, -3));
+    EXPECT_EQ(parts.systemSettingSaveData->unknownMembers, (UnknownMembers{{"volume", "0.25"}}));
+
+    const std::string written = SaveRecordJson::toJsonText(parts);
+    EXPECT_EQ(written, R"({
+  "gameplaySave": {
+    "stageId": "STAGEID_1",
+    "ownResoueces": {
+      "ENUM_RESC@COIN": 5
+    },
+    "unlockedResourceTypes": [],
+    "constructionSaveDataMap": {
+      "k": {
+        "prototypeId": "ENUM_CSTR@LAKE",
+        "level": 1,
+        "workingLevel": 1,
+        "proficiency": 0,
+        "position": {
+          "x": 4,
+          "y": -3,
+          "z": 2000.0
+        },
+        "colour": {
+          "r": 1,
+          "g": [
+            2.0,
+            3.5
+          ]
+        },
+        "age": null
+      }
+    },
+    "unlockedAchievementIds": [],
+    "season": "spring",
+    "weather": [
+      {
+        "rain": true
+      },
+      18446744073709551615
+    ]
+  },
+  "systemSettingSaveData": {
+    "language": 1,
+    "volume": 0.25
+  },
+  "version": 9,
+  "seed": -9223372036854775808
+})");
+    const PairRootSaveParts again = SaveRecordJson::fromJsonText(written);
+    EXPECT_EQ(again.gameplaySave, parts.gameplaySave);
+    EXPECT_EQ(again.systemSettingSaveData, parts.systemSettingSaveData);
+    EXPECT_EQ(again.unknownMembers, parts.unknownMembers);
+    EXPECT_EQ(SaveRecordJson::toJsonText(again), written);
+}
+
+// More constructions than the game can hold are refused as damage, however well formed.
+TEST(SaveRecordJson, MoreConstructionsThanTheGameCanHoldAreRefused) {
+    const auto island = [](std::size_t count) {
+        std::string text = R"({"gameplaySave": {"constructionSaveDataMap": {)";
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i > 0) text += ',';
+            text += '"' + std::to_string(i) + "\":{}";
+        }
+        return text + "}}}";
+    };
+    static_assert(SaveRecordJson::MAX_CONSTRUCTIONS == 1'000'000);
+    // Counted the same way at any limit; a small one keeps the test quick.
+    EXPECT_EQ(SaveRecordJson::fromJsonText(island(1000), 1000).gameplaySave->constructionSaveDataMap.size(),
+              1000u);
+    try {
+        SaveRecordJson::fromJsonText(island(1001), 1000);
+        ADD_FAILURE() << "accepted";
+    } catch (const SaveFormatError& e) {
+        EXPECT_NE(std::string(e.what()).find("more than 1000 constructions, more than the game can hold"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 TEST(SaveRecordJson, TextIsUtf8NotEscaped) {
