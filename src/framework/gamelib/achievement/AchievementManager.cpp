@@ -133,7 +133,8 @@ void AchievementManager::describeState(std::vector<std::string>& lines) const {
     };
     std::string unlocked = "achievements unlocked";
     for (const std::string& id : unlockedAchievementIds) unlocked += " " + id;
-    lines.push_back(unlocked + ", changed " + std::to_string(unlockedAchievementIds.changeCount()) + " times");
+    lines.push_back(unlocked + ", changed " + std::to_string(unlockedAchievementIds.changeCount()) +
+                    " times");
     std::string waiting = "achievements locked";
     for (std::size_t index : state.locked) waiting += " " + registered.at(index)->id;
     lines.push_back(waiting + ", made at " + count(state.lockedMadeAt));

@@ -64,8 +64,9 @@ public:
     // collection notice, and stops hearing the event manager.
     void clear();
     // Becomes a copy of the running game's manager for a snapshot: copies of the running and queued
-    // constructions, with the running map's places, cells, walking order and change counts as they are, so
-    // the copy enters, leaves and steps constructions as the running one would. Must be empty.
+    // constructions, with the running map's places, the cells, the walking order and the change count
+    // (levels too) as they are, so the copy enters, leaves, finds and steps constructions as the
+    // running one would, and its achievements pass by what the running ones would. Must be empty.
     void copyFrom(const ConstructionManager& live, GameplayCopy& copy);
     // One line per field the manager's future depends on, constructions in running order, then the
     // queues, for comparing two games.

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "gamelib/forecast/Forecast.h"
 #include "gamelib/portable/PortableFeatures.h"
+#include "panels/TextFit.h"
 
 namespace NewUI {
 namespace {
@@ -26,6 +27,11 @@ std::vector<double> seriesOf(const ForecastResult& result, std::size_t resource)
     for (const ForecastSample& sample : result.samples)
         values.push_back(static_cast<double>(sample.amounts[resource]));
     return values;
+}
+
+// Written as setText does; a text longer than its box is drawn smaller than `fontSize`.
+void setFitted(engine::Text* text, std::string_view value, float fontSize) {
+    if (setText(text, value)) panels::shrinkToFit(*text, fontSize);
 }
 
 }  // namespace
@@ -58,7 +64,7 @@ void ForecastSection::show(const BoardForecast& forecast, Language language, Num
         setText(title, texts.title);
         if (tenMinutes->label() != nullptr) tenMinutes->setLabel(std::string(texts.tenMinutes));
         if (hour->label() != nullptr) hour->setLabel(std::string(texts.hour));
-        setText(legendAsIs, texts.asIs);
+        setFitted(legendAsIs, texts.asIs, LINE_FONT_SIZE);
     }
     markChosen(tenMinutes, forecast.horizon() == BoardForecast::Horizon::TEN_MINUTES);
     markChosen(hour, forecast.horizon() == BoardForecast::Horizon::HOUR);
@@ -73,7 +79,8 @@ void ForecastSection::show(const BoardForecast& forecast, Language language, Num
         setShown(&legendWith->sceneObject(), withShown);
         setShown(withSwatch, withShown);
         if (withShown)
-            setText(legendWith, PortableFeatures::stringFormat(texts.withAction, std::string(label)));
+            setFitted(legendWith, PortableFeatures::stringFormat(texts.withAction, std::string(label)),
+                      LINE_FONT_SIZE);
         writeCharts(forecast, notation);
     }
     const int64_t ageSeconds = asIs == nullptr ? 0 : forecast.ageOf(*asIs) / forecast.framesPerSecond();
@@ -105,13 +112,15 @@ void ForecastSection::writeCharts(const BoardForecast& forecast, NumberNotation 
         range.high += margin;
         charts[i]->setSeries(std::move(series), range);
         if (asIs != nullptr && !asIs->samples.empty()) {
-            setNumber(asIsValues[i], asIs->samples.back().amounts[i], notation);
+            setFitted(asIsValues[i], formatAmount(asIs->samples.back().amounts[i], notation),
+                      VALUE_FONT_SIZE);
         } else {
             setText(asIsValues[i], "");
         }
         setShown(&withValues[i]->sceneObject(), with != nullptr && !with->samples.empty());
         if (with != nullptr && !with->samples.empty())
-            setNumber(withValues[i], with->samples.back().amounts[i], notation);
+            setFitted(withValues[i], formatAmount(with->samples.back().amounts[i], notation),
+                      VALUE_FONT_SIZE);
     }
 }
 
@@ -121,7 +130,7 @@ void ForecastSection::writeEvents(const BoardForecast& forecast, Language langua
     const ForecastResult* result =
         forecast.shownAction() && forecast.withAction() ? forecast.withAction().get() : forecast.asIs().get();
     if (result == nullptr) {
-        setText(status, texts.computing);
+        setFitted(status, texts.computing, VALUE_FONT_SIZE);
         for (engine::Text* line : events) setText(line, "");
         return;
     }
@@ -133,18 +142,20 @@ void ForecastSection::writeEvents(const BoardForecast& forecast, Language langua
         if (event.frame < age) continue;
         ++ahead;
         if (shown < EVENT_LINES) {
-            setText(events[shown],
-                    eventText(event, forecast.secondsUntil(*result, event.frame), language, notation));
+            setFitted(events[shown],
+                      eventText(event, forecast.secondsUntil(*result, event.frame), language, notation),
+                      LINE_FONT_SIZE);
             ++shown;
         }
     }
     for (std::size_t i = shown; i < EVENT_LINES; ++i) setText(events[i], "");
     if (ahead == 0) {
-        setText(events[0], texts.noEvents);
+        setFitted(events[0], texts.noEvents, LINE_FONT_SIZE);
         setText(status, "");
     } else if (ahead > EVENT_LINES) {
-        setText(status,
-                PortableFeatures::stringFormat(texts.moreEvents, std::to_string(ahead - EVENT_LINES)));
+        setFitted(status,
+                  PortableFeatures::stringFormat(texts.moreEvents, std::to_string(ahead - EVENT_LINES)),
+                  VALUE_FONT_SIZE);
     } else {
         setText(status, "");
     }

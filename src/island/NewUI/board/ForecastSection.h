@@ -48,6 +48,9 @@ public:
         "forecastAsIs0", "forecastAsIs1", "forecastAsIs2"};
     static constexpr std::array<std::string_view, CHARTS> WITH_VALUE_NAMES = {
         "forecastWith0", "forecastWith1", "forecastWith2"};
+    // The sizes its lines and amounts are written in; a longer one is drawn smaller, to keep its box.
+    static constexpr float LINE_FONT_SIZE = 14.0f;
+    static constexpr float VALUE_FONT_SIZE = 13.0f;
     static constexpr std::size_t EVENT_LINES = 4;
     static constexpr std::array<std::string_view, EVENT_LINES> EVENT_NAMES = {
         "forecastEvent0", "forecastEvent1", "forecastEvent2", "forecastEvent3"};

@@ -207,7 +207,7 @@ TEST_F(ForecastBoards, AGreyButtonShortOfCoinsSaysWhenItIsAffordable) {
     const int64_t seconds = (frames + FPS - 1) / FPS;
     const std::string reason =
         board.sceneObject().require("cleanBtnReason").requireComponent<engine::Text>().text();
-    EXPECT_EQ(reason, "Needs 110000 more coins\n" + NewUI::readyText(seconds, Language::EN))
+    EXPECT_EQ(reason, "Needs 110,000 more coins\n" + NewUI::readyText(seconds, Language::EN))
         << frames << " frames";
     // Not the straight line of today's income.
     EXPECT_GT(seconds, 110000 / 1980 + 2);
@@ -255,7 +255,7 @@ TEST_F(ForecastBoards, BulkUpgradeDoesWhatTheSameSingleClicksDo) {
     steps(2);
     EXPECT_EQ(boards().bulkChoice, NewUI::BulkChoice::TEN);
     EXPECT_EQ(board.updateBtn->label()->text(), "Upgrade ×3");
-    EXPECT_EQ(board.moneyCost->text(), "9000");
+    EXPECT_EQ(board.moneyCost->text(), "9,000");
     EXPECT_EQ(board.woodCost->text(), "600");
     hover(*board.updateBtn);
     EXPECT_EQ(sectionText(NewUI::ForecastSection::LEGEND_WITH_NAME).text(), "with Upgrade ×3");
