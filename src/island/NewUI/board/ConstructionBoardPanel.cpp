@@ -303,8 +303,9 @@ void idleFieldBoard(ObjectBuilder& b, const BoardArt& art) {
     bulkToggle(b, 392, art);
     button(b, std::string(F::FOREST_BTN_NAME), 86, 438, {132, 52}, art.buttonGreen, art);
     button(b, std::string(F::FACTORY_BTN_NAME), 234, 438, {132, 52}, art.buttonGreen, art);
-    reasonLine(b, F::FOREST_BTN_NAME, 86, REASON_Y, 144);
-    reasonLine(b, F::FACTORY_BTN_NAME, 234, REASON_Y, 144);
+    // 140 wide: the paper ends 16 in from the board's sides.
+    reasonLine(b, F::FOREST_BTN_NAME, 86, REASON_Y, 140);
+    reasonLine(b, F::FACTORY_BTN_NAME, 234, REASON_Y, 140);
 }
 
 void verginBoard(ObjectBuilder& b, const BoardArt& art) {
