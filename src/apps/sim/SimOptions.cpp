@@ -19,6 +19,7 @@ bool parseNumber(const std::string& text, T& out) {
 
 SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
     SimOptions o;
+    bool policyGiven = false;
     auto fail = [](const std::string& message) { return SimOptionsResult{std::nullopt, message}; };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -56,6 +57,7 @@ SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
         } else if (a == "--policy") {
             if (!value(v) || (v != "idle" && v != "greedy")) return fail("--policy needs idle or greedy");
             o.policy = v == "idle" ? SimPolicy::Idle : SimPolicy::Greedy;
+            policyGiven = true;
         } else if (a == "--seed") {
             if (!value(v) || !parseNumber(v, o.seed)) return fail("--seed needs a non-negative whole number");
         } else if (a == "--lang") {
@@ -72,6 +74,11 @@ SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
         } else if (a == "--csv") {
             if (!value(v) || v.empty()) return fail("--csv needs a file");
             o.csvFile = v;
+        } else if (a == "--forecast") {
+            int64_t s = 0;
+            if (!value(v) || !parseNumber(v, s) || s < 0 || s > MAX_SECONDS)
+                return fail("--forecast needs a whole number of seconds from 0 to 100000000");
+            o.forecastSeconds = s;
         } else if (a == "--chart") {
             if (!value(v) || v.empty()) return fail("--chart needs a PNG file");
             o.chartFile = v;
@@ -86,6 +93,10 @@ SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
         return fail("--import replaces the saved game: continue it with --continue, not --stage");
     if ((o.importSource || o.exportCode) && !simPlays(o) && o.secondsGiven)
         return fail("--seconds with --import or --export-code needs --continue or --stage");
+    if ((o.importSource || o.exportCode) && !simPlays(o) && o.forecastSeconds)
+        return fail("--forecast with --import or --export-code needs --continue or --stage");
+    if (o.forecastSeconds && (o.secondsGiven || policyGiven))
+        return fail("--forecast runs no game: it takes neither --seconds nor --policy");
     return SimOptionsResult{o, ""};
 }
 
@@ -126,6 +137,10 @@ Usage: verdalo-sim [options]
                       row; without, the last)
   --chart FILE        draw the amounts of coins, wood and carbon over the whole run into the PNG
                       file FILE
+  --forecast N        forecast N seconds, 0 to 100000000, of the started or continued game
+                      without running it (nothing is saved): the table, --csv and --chart as an
+                      idle run of N seconds would give them, and the events met on the way (the
+                      government's rewards and fines, the organization's shutdowns, achievements)
   --log               print the game's log lines
   --help              this text
 
