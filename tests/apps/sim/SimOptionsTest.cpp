@@ -58,7 +58,8 @@ TEST(SimOptions, BadArgumentsNameTheArgument) {
         {{"--save-dir", "d", "--import", "--continue"}, "--import needs a file"},
         {{"--save-dir", "d", "--import", "a.json", "--stage", "2"}, "--import replaces the saved game"},
         {{"--save-dir", "d", "--export-code", "--seconds", "60"}, "--seconds with --import or --export-code"},
-        {{"--save-dir", "d", "--import", "a.json", "--forecast", "60"}, "--forecast with --import or --export-code"},
+        {{"--save-dir", "d", "--import", "a.json", "--forecast", "60"},
+         "--forecast with --import or --export-code"},
     };
     for (const Case& c : cases) {
         SimOptionsResult r = parseSimOptions(c.args);
