@@ -61,7 +61,10 @@ const watch = (target, lines, name) => {
     if (m.type() === 'error') errors.push(`${name}: ${m.text()}`);
     if (process.env.VERDALO_WEB_TEST_VERBOSE) console.log(`  [${name} ${m.type()}] ${m.text()}`);
   });
-  target.on('pageerror', (e) => errors.push(`${name}: uncaught: ${e.message}`));
+  target.on('pageerror', (e) => {
+    errors.push(`${name}: uncaught: ${e.message}`);
+    lines.push(`uncaught: ${e.stack || e.message}`);
+  });
 };
 const lines = [];
 watch(page, lines, 'page');
@@ -602,6 +605,8 @@ try {
   await page.screenshot({ path: path.join(out, 'failure.png') }).catch(() => {});
 }
 for (const e of errors) fail(`console error: ${e}`);
+// The page's whole log, to read after a failure.
+fs.writeFileSync(path.join(out, 'console.log'), lines.join('\n') + '\n');
 await browser.close();
 console.log(problems.length === 0 ? 'web-test: PASS' : `web-test: ${problems.length} problem(s)`);
 process.exit(problems.length === 0 ? 0 : 1);

@@ -21,6 +21,17 @@ private:
     int* destroyed_;
 };
 
+// Writes its tag into a journal when it goes.
+class Goes : public engine::Component {
+public:
+    Goes(std::vector<std::string>& journal, std::string tag) : journal_(&journal), tag_(std::move(tag)) {}
+    ~Goes() override { journal_->push_back(tag_); }
+
+private:
+    std::vector<std::string>* journal_;
+    std::string tag_;
+};
+
 class Loader : public engine::Component {
 public:
     explicit Loader(std::vector<std::string>& j) : journal(&j) {}
@@ -79,6 +90,28 @@ TEST_F(SceneChange, LoadTakesEffectAtTheEndOfTheFrame) {
     journal.clear();
     step(0.001);
     EXPECT_THAT(journal, ElementsAre("play:first", "play:frame"));
+}
+
+// A screen built before the panels it holds pointers to may still reach them while it goes.
+TEST_F(SceneChange, TheOldSceneGoesInTheOrderItWasBuilt) {
+    std::vector<std::string> gone;
+    scene("Layers", [&gone](engine::SceneBuilder& s) {
+        s.object("screen", [&gone](engine::ObjectBuilder& o) {
+            o.add<Goes>(gone, "screen:a");
+            o.add<Goes>(gone, "screen:b");
+            o.child("part", [&gone](engine::ObjectBuilder& p) { p.add<Goes>(gone, "part"); });
+        });
+        s.object("canvas", [&gone](engine::ObjectBuilder& o) {
+            o.add<Goes>(gone, "canvas");
+            o.child("panel", [&gone](engine::ObjectBuilder& p) { p.add<Goes>(gone, "panel"); });
+            o.child("popup", [&gone](engine::ObjectBuilder& p) { p.add<Goes>(gone, "popup"); });
+        });
+    });
+    app().setEntryScene("Layers");
+    step();
+    app().loadScene("Play");
+    step();
+    EXPECT_THAT(gone, ElementsAre("screen:a", "screen:b", "part", "canvas", "panel", "popup"));
 }
 
 TEST_F(SceneChange, UnknownSceneIsRefusedAtOnce) {

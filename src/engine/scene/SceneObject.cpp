@@ -10,7 +10,25 @@ namespace engine {
 SceneObject::SceneObject(Scene& scene, std::uint64_t id, std::string name)
     : scene_(&scene), id_(id), name_(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+// Components first, then children, each front to back: a scene goes in the order it was built on
+// every standard library (a vector's own destructor goes back to front in some), so that an object
+// built first may still reach the ones built after it while it goes. Each leaves its list before it
+// is deleted: what remains listed is alive.
+SceneObject::~SceneObject() {
+    // Gone for whoever holds its token, before any part of it goes.
+    lifetime_.reset();
+    while (!components_.empty()) {
+        std::unique_ptr<Component> first = std::move(components_.front());
+        components_.erase(components_.begin());
+        componentLookups_.clear();
+        first.reset();
+    }
+    while (!children_.empty()) {
+        std::unique_ptr<SceneObject> first = std::move(children_.front());
+        children_.erase(children_.begin());
+        first.reset();
+    }
+}
 
 std::weak_ptr<const void> SceneObject::lifetimeToken() const {
     if (lifetime_ == nullptr) {
