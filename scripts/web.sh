@@ -291,11 +291,15 @@ browser_test() {
     [ -f "$native/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERDALO_UNITY=ON \
         -DVERDALO_BUILD_TESTS=OFF >/dev/null
     cmake --build "$native" --target verdalo-sim >/dev/null
-    # The driver imports puppeteer-core from the cache's node_modules, beside which it must sit.
-    cp "$ROOT/web/browser-test.mjs" "$CACHE/node/"
+    native=$(cd "$native" && pwd)
+    # The driver imports puppeteer-core from the cache's node_modules, beside which it must sit; under
+    # a name of this run's, as other checkouts may test beside it from the same cache.
+    local driver="$CACHE/node/browser-test-$$.mjs"
+    cp "$ROOT/web/browser-test.mjs" "$driver"
     # The test stops the server itself to play with the network off.
     VERDALO_SIM="$native/src/apps/sim/verdalo-sim" VERDALO_WEB_TEST_SERVER_PID=$server \
-        node "$CACHE/node/browser-test.mjs" "http://127.0.0.1:$port/" "$results" || status=$?
+        node "$driver" "http://127.0.0.1:$port/" "$results" || status=$?
+    rm -f "$driver"
     kill "$server" 2>/dev/null || true
     echo "web: screenshots in $results"
     return $status
