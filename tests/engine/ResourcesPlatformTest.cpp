@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "EngineTestFixture.h"
@@ -135,6 +136,42 @@ TEST(PlatformAssetsFolder, BesideTheExecutableElseTheInstallPrefix) {
     fs::create_directories(bin / "assets");
     EXPECT_EQ(engine::Platform::assetsFolder(sdlBin, "verdalo"), sdlBin / "assets");
     fs::remove_all(root);
+}
+
+// Exports go to XDG's documents folder: the variable first, then user-dirs.dirs, else the home
+// folder; a documents folder that is the home itself, or a relative one, is no documents folder.
+TEST(PlatformDocumentsFolder, XdgsDocumentsElseTheHomeFolder) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> variable;
+        std::optional<std::string> userDirs;
+        std::string home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"the variable", "/data/docs", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n", "/home/ann", "/data/docs"},
+        {"the variable with $HOME", "$HOME/Docs", std::nullopt, "/home/ann", "/home/ann/Docs"},
+        {"user-dirs.dirs", std::nullopt,
+         "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+         "  XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
+         "/home/ann", "/home/ann/Dokumente"},
+        {"an empty variable", "", "XDG_DOCUMENTS_DIR=\"/srv/papers\"\n", "/home/ann", "/srv/papers"},
+        {"a commented line", std::nullopt, "#XDG_DOCUMENTS_DIR=\"$HOME/Old\"\n", "/home/ann", "/home/ann"},
+        {"the home itself", std::nullopt, "XDG_DOCUMENTS_DIR=\"$HOME/\"\n", "/home/ann", "/home/ann"},
+        {"a relative folder", "docs", std::nullopt, "/home/ann", "/home/ann"},
+        {"nothing at all", std::nullopt, std::nullopt, "/home/ann", "/home/ann"},
+        {"no home either", std::nullopt, std::nullopt, "", ""},
+    };
+    for (const Case& c : cases) {
+        const auto environment = [&c](const char* name) -> std::optional<std::string> {
+            if (std::string(name) == "HOME")
+                return c.home.empty() ? std::nullopt : std::optional<std::string>(c.home);
+            if (std::string(name) == "XDG_DOCUMENTS_DIR") return c.variable;
+            return std::nullopt;
+        };
+        EXPECT_EQ(engine::Platform::documentsFolderFrom(environment, c.userDirs).string(), c.expected)
+            << c.what;
+    }
 }
 
 }  // namespace
