@@ -8,7 +8,8 @@
 namespace engine {
 
 void KeyMap::define(std::string action, Key defaultKey) {
-    if (find(action) != nullptr) throw std::invalid_argument("Key action \"" + action + "\" is defined twice");
+    if (find(action) != nullptr)
+        throw std::invalid_argument("Key action \"" + action + "\" is defined twice");
     if (defaultKey != Key::Unknown && (bindingOf(defaultKey) != nullptr || reservedHolder(defaultKey))) {
         throw std::invalid_argument("Key action \"" + action + "\": its default key " +
                                     std::string(keyName(defaultKey)) + " is already used");
@@ -21,7 +22,8 @@ void KeyMap::reserve(Key key, std::string holder) {
 }
 
 KeyMap::Binding* KeyMap::find(std::string_view action) {
-    auto it = std::find_if(bindings_.begin(), bindings_.end(), [&](const Binding& b) { return b.action == action; });
+    auto it = std::find_if(bindings_.begin(), bindings_.end(),
+                           [&](const Binding& b) { return b.action == action; });
     return it == bindings_.end() ? nullptr : &*it;
 }
 

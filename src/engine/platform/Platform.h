@@ -1,7 +1,7 @@
 #pragma once
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -60,7 +60,9 @@ public:
     // the key, with the new state, so that a game can keep the choice.
     Key fullscreenKey() const { return fullscreenKey_; }
     void setFullscreenKey(Key key) { fullscreenKey_ = key; }
-    void setFullscreenKeyListener(std::function<void(bool)> listener) { fullscreenKeyListener_ = std::move(listener); }
+    void setFullscreenKeyListener(std::function<void(bool)> listener) {
+        fullscreenKeyListener_ = std::move(listener);
+    }
     void noteFullscreenToggledByKey() {
         if (fullscreenKeyListener_) fullscreenKeyListener_(isFullscreen());
     }
