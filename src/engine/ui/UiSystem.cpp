@@ -178,6 +178,16 @@ UiControl* UiSystem::hovered() const {
     return hovered_.get();
 }
 
+void UiSystem::cancelPress() {
+    clickEligible_ = false;
+    UiControl* pressed = press_.get();
+    press_.set(nullptr);
+    const Input* input = scene_.services().input;
+    if (usable(pressed) && input != nullptr) {
+        pressed->onUiPointerUp(UiPointerEvent{input->pointerPosition(), {}, pressPosition_});
+    }
+}
+
 void UiSystem::setFocus(UiControl* control) {
     UiControl* previous = focused_.get();
     if (previous == control) {

@@ -62,6 +62,8 @@ public:
     UiControl* openPopup() const;
     void setOpenPopup(UiControl* control);
     UiControl* hovered() const;
+    // Lets go of the current press without a click or a drag (a long press that showed a tooltip).
+    void cancelPress();
 
     void onPointerStep() override;
 

@@ -5,7 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Tooltip.h"
 #include "engine/ui/UiRect.h"
+#include "panels/ControlNames.h"
 #include "panels/NotificationBoardController.h"
 #include "panels/PanelScenes.h"
 #include "panels/SmallPanels.h"
@@ -72,6 +74,7 @@ void buildTutorial(ObjectBuilder& canvas, const PanelArt& art, Language language
         root.child("TutorialButton", [&](ObjectBuilder& b) {
             b.at(CORNER_BUTTON_X, 58).with<UiRect>(bottomLeft(CORNER_BUTTON_SIZE, CORNER_BUTTON_SIZE));
             b.with<engine::Image>(art.iconHelp).with<engine::Button>();
+            b.with<engine::Tooltip>(std::string(ControlNames::of(language).tutorial));
         });
         // The page pictures carry their own frame: a mask behind them and a plate for the buttons above.
         root.child("Background", [&](ObjectBuilder& bg) {
@@ -123,6 +126,7 @@ void buildTeamBoard(ObjectBuilder& canvas, const PanelArt& art, Language languag
         root.child("TeamButton", [&](ObjectBuilder& b) {
             b.at(CORNER_BUTTON_X, 12).with<UiRect>(bottomLeft(CORNER_BUTTON_SIZE, CORNER_BUTTON_SIZE));
             b.with<engine::Image>(art.iconTeam).with<engine::Button>();
+            b.with<engine::Tooltip>(std::string(ControlNames::of(language).team));
         });
         root.child("TeamBoard", [&](ObjectBuilder& board) {
             board.inactive().with<UiRect>(UiRect::stretch()).with<engine::Image>(art.mask);

@@ -22,8 +22,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Tooltip.h"
 #include "engine/ui/UiRect.h"
 #include "panels/AudioManager.h"
+#include "panels/ControlNames.h"
 #include "panels/NotificationBoardController.h"
 #include "panels/PanelArt.h"
 #include "panels/PanelScenes.h"
@@ -44,16 +47,36 @@ constexpr const char* AUDIO_PANEL = "AudioPanel";
 constexpr const char* SYSTEM_MENU = "SystemMenu";
 constexpr const char* SETTINGS_PAGE = "SettingsPage";
 constexpr const char* SAVE_NOTICE = "SaveText";
+constexpr const char* TOOLTIPS = "Tooltips";
 // The click of a cell: the sample the effect slider plays when let go.
 constexpr int SETTINGS_EFFECT_SAMPLE = 2;
 
 engine::ObjectBuilder& iconButton(engine::ObjectBuilder& parent, const std::string& name,
-                                  const uikit::Place& where, engine::SpritePtr icon) {
+                                  const uikit::Place& where, engine::SpritePtr icon,
+                                  std::string_view tooltip = {}) {
     parent.child(name, [&](engine::ObjectBuilder& o) {
         uikit::place(o, where);
         o.with<engine::Image>(std::move(icon)).with<engine::Button>();
+        if (!tooltip.empty()) o.with<engine::Tooltip>(std::string(tooltip));
     });
     return parent;
+}
+
+// The names of the picture buttons, over everything else, so that no panel covers them.
+void buildTooltips(engine::ObjectBuilder& canvas, engine::Resources& r) {
+    canvas.child(TOOLTIPS, [&](engine::ObjectBuilder& root) {
+        root.with<engine::UiRect>(engine::UiRect::stretch());
+        root.child(std::string(engine::TooltipDisplay::PLATE), [&](engine::ObjectBuilder& plate) {
+            plate.with<engine::UiRect>(engine::UiRect({0, 0}, {0.5f, 0}, {100, 30}))
+                .add<engine::Image>(uikit::sprite(r, assets::UI_PANEL_DARK))
+                .setPointerTarget(false);
+            plate.child("Text", [&](engine::ObjectBuilder& t) {
+                t.with<engine::UiRect>(engine::UiRect::stretch())
+                    .with<engine::Text>("", 17.0f, uikit::colourOf(assets::TEXT_LIGHT_COLOR));
+            });
+        });
+        root.with<engine::TooltipDisplay>();
+    });
 }
 
 void buildSlider(engine::ObjectBuilder& parent, const std::string& name, const uikit::Place& where,
@@ -61,7 +84,7 @@ void buildSlider(engine::ObjectBuilder& parent, const std::string& name, const u
     uikit::slider(parent, name, where, r);
 }
 
-void buildAudioPanel(engine::ObjectBuilder& canvas, engine::Resources& r) {
+void buildAudioPanel(engine::ObjectBuilder& canvas, engine::Resources& r, const panels::ControlNames& names) {
     canvas.child(AUDIO_PANEL, [&](engine::ObjectBuilder& panel) {
         panel.with<engine::UiRect>(engine::UiRect::stretch());
         panel.child("musicPlayer", [](engine::ObjectBuilder& o) { o.with<engine::AudioSource>(); });
@@ -72,7 +95,8 @@ void buildAudioPanel(engine::ObjectBuilder& canvas, engine::Resources& r) {
                 .with<engine::Image>(uikit::sprite(r, assets::UI_MASK), engine::Colour(1, 1, 1, 0.55f));
         });
         // Above its own mask, so that it closes what it opened.
-        iconButton(panel, "audioSetBtn", topRight(64, 64, 96, 16), uikit::sprite(r, assets::UI_ICON_SOUND));
+        iconButton(panel, "audioSetBtn", topRight(64, 64, 96, 16), uikit::sprite(r, assets::UI_ICON_SOUND),
+                   names.sound);
         panel.child("settingBoard", [&](engine::ObjectBuilder& board) {
             board.inactive();
             uikit::place(board, centred(460, 300));
@@ -90,7 +114,7 @@ void buildAudioPanel(engine::ObjectBuilder& canvas, engine::Resources& r) {
     });
 }
 
-void buildSystemMenu(engine::ObjectBuilder& canvas, engine::Resources& r) {
+void buildSystemMenu(engine::ObjectBuilder& canvas, engine::Resources& r, const panels::ControlNames& names) {
     canvas.child(SYSTEM_MENU, [&](engine::ObjectBuilder& menu) {
         menu.with<engine::UiRect>(engine::UiRect::stretch());
         menu.child("ScreenMask", [&](engine::ObjectBuilder& m) {
@@ -99,20 +123,23 @@ void buildSystemMenu(engine::ObjectBuilder& canvas, engine::Resources& r) {
                 .with<engine::Image>(uikit::sprite(r, assets::UI_MASK), engine::Colour(1, 1, 1, 0.55f));
         });
         // Above the mask: it closes the menu again.
-        iconButton(menu, "PauseBtn", topRight(64, 64, 16, 16), uikit::sprite(r, assets::UI_ICON_PAUSE));
+        iconButton(menu, "PauseBtn", topRight(64, 64, 16, 16), uikit::sprite(r, assets::UI_ICON_PAUSE),
+                   names.menu);
         uikit::image(menu, "TitleImage", centred(420, 135, 0, 250), uikit::sprite(r, assets::UI_TITLE));
         menu.child("ingameMenu", [&](engine::ObjectBuilder& board) {
             uikit::place(board, centred(360, 380, 0, -20));
             board.with<engine::Image>(uikit::sprite(r, assets::UI_PANEL));
             // Three across the paper of the stretched panel picture, two under them.
-            iconButton(board, "continueBtn", centred(72, 72, -92, 90),
-                       uikit::sprite(r, assets::UI_ICON_BACK));
+            iconButton(board, "continueBtn", centred(72, 72, -92, 90), uikit::sprite(r, assets::UI_ICON_BACK),
+                       names.back);
             iconButton(board, "SettingBtn", centred(72, 72, 0, 90),
-                       uikit::sprite(r, assets::UI_ICON_SETTINGS));
-            iconButton(board, "BackMenuBtn", centred(72, 72, 92, 90), uikit::sprite(r, assets::UI_ICON_MENU));
-            iconButton(board, "SaveBtn", centred(72, 72, -60, -40), uikit::sprite(r, assets::UI_ICON_SAVE));
-            iconButton(board, "ExitGameBtn", centred(72, 72, 60, -40),
-                       uikit::sprite(r, assets::UI_ICON_EXIT));
+                       uikit::sprite(r, assets::UI_ICON_SETTINGS), names.settings);
+            iconButton(board, "BackMenuBtn", centred(72, 72, 92, 90), uikit::sprite(r, assets::UI_ICON_MENU),
+                       names.mainMenu);
+            iconButton(board, "SaveBtn", centred(72, 72, -60, -40), uikit::sprite(r, assets::UI_ICON_SAVE),
+                       names.save);
+            iconButton(board, "ExitGameBtn", centred(72, 72, 60, -40), uikit::sprite(r, assets::UI_ICON_EXIT),
+                       names.saveAndExit);
         });
         buildSettingsPage(menu, r, SETTINGS_PAGE);
         menu.with<SystemMenuController>();
@@ -249,9 +276,11 @@ void buildPlayScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
         panels::buildTutorial(canvas, panelArt, language);
         panels::buildTeamBoard(canvas, panelArt, language);
         StatisticsBoard::build(canvas, r);
-        buildAudioPanel(canvas, r);
-        buildSystemMenu(canvas, r);
+        const panels::ControlNames& names = panels::ControlNames::of(language);
+        buildAudioPanel(canvas, r, names);
+        buildSystemMenu(canvas, r, names);
         AwayBoard::build(canvas, r);
+        buildTooltips(canvas, r);
     });
     wirePanels(s.scene(), r, *screen, container.Game());
 }
