@@ -60,6 +60,13 @@ KeyMap::RebindResult KeyMap::rebind(std::string_view action, Key key) {
     return {Outcome::Done, {}};
 }
 
+bool KeyMap::unbind(std::string_view action) {
+    Binding* binding = find(action);
+    if (binding == nullptr) return false;
+    binding->key = Key::Unknown;
+    return true;
+}
+
 void KeyMap::resetToDefaults() {
     for (Binding& b : bindings_) b.key = b.defaultKey;
 }

@@ -35,6 +35,8 @@ public:
     // The action holding key, or nullptr.
     const Binding* bindingOf(Key key) const;
     RebindResult rebind(std::string_view action, Key key);
+    // Leaves the action without a key; false for an unknown action.
+    bool unbind(std::string_view action);
     // Every action back to its default key.
     void resetToDefaults();
     const std::vector<Binding>& bindings() const { return bindings_; }

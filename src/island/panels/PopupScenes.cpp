@@ -8,6 +8,7 @@
 #include "engine/ui/Tooltip.h"
 #include "engine/ui/UiRect.h"
 #include "panels/ControlNames.h"
+#include "panels/KeysTexts.h"
 #include "panels/NotificationBoardController.h"
 #include "panels/PanelScenes.h"
 #include "panels/SmallPanels.h"
@@ -100,9 +101,14 @@ void buildTutorial(ObjectBuilder& canvas, const PanelArt& art, Language language
                         label(q, sections[i], 18.0f, TEXT_LIGHT);
                     });
                 }
+                row.child("KeysButton", [&](ObjectBuilder& k) {
+                    k.at(262, 0).with<UiRect>(UiRect::centred({92, 44}));
+                    k.with<engine::Image>(art.buttonGreen).with<engine::Button>();
+                    label(k, std::string(KeysTexts::of(language).keysButton), 18.0f, TEXT_LIGHT);
+                });
                 row.child("PagePrinter", [&](ObjectBuilder& p) {
-                    p.at(320, 0)
-                        .with<UiRect>(UiRect::centred({100, 44}))
+                    p.at(345, 0)
+                        .with<UiRect>(UiRect::centred({70, 44}))
                         .with<engine::Text>("1/6", 24.0f, TEXT_LIGHT);
                 });
             });

@@ -53,6 +53,19 @@ public:
     // The exit button's failure notice, for a save on closing the window that failed.
     void printExitSaveFailed();
 
+    // The menu with its mask and title, as the pause button opens it.
+    void openMenu() { showMenu(true); }
+    // Whether the menu, its settings page or a page opened from there is shown.
+    bool isShown() const;
+    // Escape: closes the topmost of a page opened from the settings page (back to it), the settings
+    // page (back to the menu) and the menu; false when none was open.
+    bool closeTopmost();
+    // Opens the keys or the access page: in the settings page's place (it comes back when the page
+    // closes), or over the game with the menu's mask.
+    void openSubPage(engine::SceneObject& page, bool fromSettings);
+    // Told by such a page when it closes.
+    void subPageClosed();
+
     void OnPause();
     void OnResume();
     void OnExit();
@@ -73,6 +86,9 @@ public:
     engine::SceneObject* TitleImage = nullptr;
     // The settings page that SettingBtn opens in place of the menu; AudioReturnBtn is on it.
     engine::SceneObject* settingsPage = nullptr;
+    // The keys page and the access page, shown in the settings page's place.
+    engine::SceneObject* keysPage = nullptr;
+    engine::SceneObject* accessPage = nullptr;
 
 protected:
     void onFirstFrame() override;
@@ -95,6 +111,9 @@ private:
     bool noticeColourKnown = false;
     // Game time of an exit press whose save failed.
     std::optional<double> failedExitAt;
+    // The page shown in the settings page's place came from it.
+    bool subPageFromSettings = false;
+    bool subPageShown() const;
 };
 
 // A button that quits the application when clicked.

@@ -403,17 +403,17 @@ Canvas picture(int size, void (*draw)(Canvas&, Box)) {
 }
 
 Canvas roundButton(int size, Glyph g) {
-    return roundButton(size, g, pal::PAPER, pal::TEXT_DARK);
+    return roundButton(size, g, pal::PAPER, pal::PAPER_DARK, pal::TEXT_DARK);
 }
 
-Canvas roundButton(int size, Glyph g, Color face, Color ink) {
+Canvas roundButton(int size, Glyph g, Color face, Color faceBottom, Color ink) {
     Canvas c(size, size);
     const Design d({0, 0, static_cast<float>(size)});
     c.fill(d.circle(32, 35, 28), pal::SHADOW.withAlpha(0.4f), d.l(3));
     const Shape lip = d.circle(32, 33.5f, 27);
     c.fill(lip, shade(pal::WOOD_FRAME, -0.1f));
     const Shape round = d.circle(32, 31, 27);
-    c.fillOutlined(round, d.vertical(4, face, 58, shade(face, -0.08f)), rimOf(pal::WOOD_FRAME), d.rim(2.5f));
+    c.fillOutlined(round, d.vertical(4, face, 58, faceBottom), rimOf(pal::WOOD_FRAME), d.rim(2.5f));
     c.fill(d.ring(32, 31, 23.5f, 0.8f), pal::WOOD_FRAME.withAlpha(0.35f));
     sheen(c, round, d.l(3), 0.45f);
     glyph(c, {d.l(14), d.l(13), d.l(36)}, g, ink);

@@ -61,7 +61,7 @@ void glyph(Canvas& c, Box b, Glyph g, Color ink);
 Canvas picture(int size, void (*draw)(Canvas&, Box));
 // A round cream button with a glyph.
 Canvas roundButton(int size, Glyph g);
-// The same on a face of another colour, with the glyph in ink.
-Canvas roundButton(int size, Glyph g, Color face, Color ink);
+// The same on a face shaded from `face` at the top to `faceBottom`, with the glyph in ink.
+Canvas roundButton(int size, Glyph g, Color face, Color faceBottom, Color ink);
 
 }  // namespace assetgen::icons

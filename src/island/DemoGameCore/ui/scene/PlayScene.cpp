@@ -3,9 +3,11 @@
 #include "DemoGameCore/DemoIdleGameContainer.h"
 #include "DemoGameCore/ui/offline/AwayBoard.h"
 #include "DemoGameCore/ui/offline/StatisticsBoard.h"
+#include "DemoGameCore/ui/scene/KeysPageScene.h"
 #include "DemoGameCore/ui/scene/SettingsPageScene.h"
 #include "DemoGameCore/ui/scene/UiKit.h"
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
+#include "DemoGameCore/ui/screen/PlayHotkeys.h"
 #include "Map/CameraController.h"
 #include "Map/IslandMapArt.h"
 #include "Map/IslandMapScene.h"
@@ -25,12 +27,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Tooltip.h"
 #include "engine/ui/UiRect.h"
+#include "panels/AccessPage.h"
 #include "panels/AudioManager.h"
 #include "panels/ControlNames.h"
+#include "panels/KeysPage.h"
 #include "panels/NotificationBoardController.h"
 #include "panels/PanelArt.h"
 #include "panels/PanelScenes.h"
 #include "panels/SettingsPage.h"
+#include "panels/SmallPanels.h"
 #include "panels/StatusBarController.h"
 #include "panels/StockManager.h"
 #include "panels/SystemMenuController.h"
@@ -48,6 +53,9 @@ constexpr const char* SYSTEM_MENU = "SystemMenu";
 constexpr const char* SETTINGS_PAGE = "SettingsPage";
 constexpr const char* SAVE_NOTICE = "SaveText";
 constexpr const char* TOOLTIPS = "Tooltips";
+constexpr const char* KEYS_PAGE = "KeysPage";
+constexpr const char* ACCESS_PAGE = "AccessPage";
+constexpr const char* HOTKEYS = "PlayHotkeys";
 // The click of a cell: the sample the effect slider plays when let go.
 constexpr int SETTINGS_EFFECT_SAMPLE = 2;
 
@@ -142,6 +150,8 @@ void buildSystemMenu(engine::ObjectBuilder& canvas, engine::Resources& r, const 
                        names.saveAndExit);
         });
         buildSettingsPage(menu, r, SETTINGS_PAGE);
+        buildKeysPage(menu, r, KEYS_PAGE);
+        buildAccessPage(menu, r, ACCESS_PAGE);
         menu.with<SystemMenuController>();
     });
 }
@@ -165,6 +175,24 @@ void buildSaveNotice(engine::ObjectBuilder& canvas, engine::Resources& r) {
                                  uikit::colourOf(assets::TEXT_LIGHT_COLOR));
         });
     });
+}
+
+// The keys page and the access page of the system menu: the game's keys and access settings.
+void wireKeysAndAccess(SystemMenuController& menu, DemoIdleGame& game, Language language) {
+    KeysPage::Link keys;
+    keys.language = language;
+    keys.keys = [&game]() -> const engine::KeyMap& { return game.keys(); };
+    keys.rebind = [&game](std::string_view action, engine::Key key) { return game.rebindKey(action, key); };
+    keys.resetKeys = [&game] { game.resetKeys(); };
+    keys.closed = [&menu] { menu.subPageClosed(); };
+    menu.keysPage->requireComponent<KeysPage>().postTemplateInitialization(std::move(keys));
+
+    AccessPage::Link access;
+    access.language = language;
+    access.choices = [&game] { return game.accessChoices(); };
+    access.choose = [&game](const AccessChoices& chosen) { game.setAccessChoices(chosen); };
+    access.closed = [&menu] { menu.subPageClosed(); };
+    menu.accessPage->requireComponent<AccessPage>().postTemplateInitialization(std::move(access));
 }
 
 // The scene's elements are set on the panels here, as a scene editor would.
@@ -233,7 +261,13 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
     link.effectSample = [&audio] { audio.AudioPlay(SETTINGS_EFFECT_SAMPLE); };
     link.originalQuestTexts = [&game] { return game.originalQuestTexts(); };
     link.chooseQuestTexts = [&game](bool original) { game.setOriginalQuestTexts(original); };
+    menu.keysPage = &menuObject.require(KEYS_PAGE);
+    menu.accessPage = &menuObject.require(ACCESS_PAGE);
+    link.openKeys = [&menu] { menu.openSubPage(*menu.keysPage, true); };
+    link.openAccess = [&menu] { menu.openSubPage(*menu.accessPage, true); };
+    const Language runLanguage = link.language;
     menu.settingsPage->requireComponent<SettingsPage>().postTemplateInitialization(std::move(link));
+    wireKeysAndAccess(menu, game, runLanguage);
 
     screen.mapController = &scene.require("IslandMap").requireComponent<Map::MapController>();
     scene.require("IslandMap").requireComponent<Map::CameraController>().playerSettings =
@@ -247,6 +281,14 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
     screen.tutorialController = &canvas.require("Tutorial").requireComponent<TutorialController>();
     screen.awayBoard = &canvas.require(AwayBoard::NAME).requireComponent<AwayBoard>();
     screen.statisticsBoard = &canvas.require(StatisticsBoard::NAME).requireComponent<StatisticsBoard>();
+    screen.tutorialController->openKeys = [&menu] { menu.openSubPage(*menu.keysPage, false); };
+
+    PlayHotkeys& hotkeys = scene.require(HOTKEYS).requireComponent<PlayHotkeys>();
+    hotkeys.screen = &screen;
+    hotkeys.game = &game;
+    hotkeys.camera = &scene.require("IslandMap").requireComponent<Map::CameraController>();
+    hotkeys.keysPage = &menu.keysPage->requireComponent<KeysPage>();
+    hotkeys.team = &canvas.require(panels::TEAM_OBJECT).requireComponent<TeamShowController>();
 }
 
 }  // namespace
@@ -282,5 +324,6 @@ void buildPlayScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
         AwayBoard::build(canvas, r);
         buildTooltips(canvas, r);
     });
+    s.object(HOTKEYS).with<PlayHotkeys>();
     wirePanels(s.scene(), r, *screen, container.Game());
 }
