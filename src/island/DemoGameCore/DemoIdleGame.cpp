@@ -51,6 +51,7 @@ void DemoIdleGame::createStage1() {
     // Only a fullscreen choice changes the window: a windowed start stays as the platform opened it.
     if (read.settings.fullscreen) platform->setFullscreen(true);
     keyMap = panels::IslandKeys::withChanges(read.island.keys);
+    access = {read.island.textSizePercent, read.island.colourBlindSafe, read.island.reducedMotion};
     platform->setFullscreenKey(keyMap.keyOf(panels::IslandKeys::FULLSCREEN));
     // The key toggles the window where the settings page's switch does: the choice is kept the same.
     platform->setFullscreenKeyListener([this](bool on) {
@@ -82,12 +83,8 @@ void DemoIdleGame::resetKeys() {
     keysChanged();
 }
 
-AccessChoices DemoIdleGame::accessChoices() const {
-    const IslandSettings& island = settingsFile->island();
-    return {island.textSizePercent, island.colourBlindSafe, island.reducedMotion};
-}
-
 void DemoIdleGame::setAccessChoices(const AccessChoices& chosen) {
+    access = chosen;
     editIslandSettings([&chosen](IslandSettings& island) {
         island.textSizePercent = chosen.textSizePercent;
         island.colourBlindSafe = chosen.colourBlindSafe;

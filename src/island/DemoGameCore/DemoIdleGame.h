@@ -17,7 +17,7 @@
 #include "gamelib/save/PlayerSettings.h"
 #include "offline/IslandStatistics.h"
 #include "offline/OfflineCatchUp.h"
-#include "panels/AccessPage.h"
+#include "panels/AccessChoices.h"
 
 namespace engine {
 class Platform;
@@ -59,7 +59,8 @@ public:
     engine::KeyMap::RebindResult rebindKey(std::string_view action, engine::Key key);
     void resetKeys();
     // The access settings (text size, colour-blind-safe looks, reduced motion), kept at once.
-    AccessChoices accessChoices() const;
+    // The game's copy, followed by the panels (a pointer to it stays valid for the game's life).
+    const AccessChoices& accessChoices() const { return access; }
     void setAccessChoices(const AccessChoices& chosen);
 
     // The menu tells the player once per run what start-up found in the save.
@@ -118,5 +119,6 @@ private:
     std::unique_ptr<IslandStatistics> statistics_;
     bool statisticsKeptForContinue = false;
     engine::KeyMap keyMap;
+    AccessChoices access;
     void keysChanged();
 };

@@ -7,19 +7,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "gamelib/context/Language.h"
+#include "panels/AccessChoices.h"
 
 namespace engine {
 class Button;
 }
-
-// What the player chooses for reading and watching the game.
-struct AccessChoices {
-    // 100, 125 or 150.
-    int textSizePercent = 100;
-    bool colourBlindSafe = false;
-    bool reducedMotion = false;
-    bool operator==(const AccessChoices&) const = default;
-};
 
 // The access page: text size (100, 125 or 150 %), colour-blind-safe looks and reduced motion. Every
 // choice is handed on at once; reached from the settings page.

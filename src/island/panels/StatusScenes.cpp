@@ -41,6 +41,11 @@ void rateBar(ObjectBuilder& bar, const engine::SpritePtr& icon, const engine::Sp
     bar.child(std::string(StatusBarController::LINE_NAME), [&](ObjectBuilder& o) {
         o.at(34, 0).with<UiRect>(leftMiddle(118, 10)).with<engine::Image>(line);
     });
+    // The share in words, shown in the colour-blind-safe look.
+    bar.child(std::string(StatusBarController::STATE_WORD_NAME), [&](ObjectBuilder& o) {
+        o.inactive().at(30, 0).with<UiRect>(leftMiddle(122, 26));
+        o.add<engine::Text>("", 14.0f, TEXT_LIGHT, engine::TextAlign::MiddleRight);
+    });
 }
 
 }  // namespace
@@ -64,6 +69,10 @@ void buildStatusBars(ObjectBuilder& canvas, const PanelArt& art) {
                         if (i != 0) bar.inactive();
                     });
                 }
+            });
+            carbon.child(std::string(StatusBarController::STATE_WORD_NAME), [&](ObjectBuilder& o) {
+                o.inactive().at(56, 0).with<UiRect>(leftMiddle(CARBON_FILL_WIDTH - 4, 30));
+                o.add<engine::Text>("", 15.0f, TEXT_LIGHT, engine::TextAlign::MiddleRight);
             });
             carbon.child("StateIcon", [&](ObjectBuilder& o) {
                 o.at(0, 0).with<UiRect>(leftMiddle(42, 42)).with<engine::Image>(art.carbonIcons[0]);

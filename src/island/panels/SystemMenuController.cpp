@@ -158,7 +158,8 @@ void SystemMenuController::showNotice(const std::string& notice, engine::Colour 
                          SaveText->setActive(false);
                          return engine::RoutineStep::Finish;
                      }
-                     setNoticeAlpha(colour, static_cast<float>(1.0 - elapsed / fadeSeconds));
+                     const bool cut = access != nullptr && access->reducedMotion;
+                     setNoticeAlpha(colour, cut ? 1.0f : static_cast<float>(1.0 - elapsed / fadeSeconds));
                      return engine::RoutineStep::Continue;
                  });
 }

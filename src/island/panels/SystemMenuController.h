@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/AccessChoices.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -89,6 +91,8 @@ public:
     // The keys page and the access page, shown in the settings page's place.
     engine::SceneObject* keysPage = nullptr;
     engine::SceneObject* accessPage = nullptr;
+    // The player's access choices (reduced motion: no fade of the save notice); none: fades.
+    const AccessChoices* access = nullptr;
 
 protected:
     void onFirstFrame() override;

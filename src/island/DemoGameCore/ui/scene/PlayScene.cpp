@@ -1,5 +1,7 @@
 #include "DemoGameCore/ui/scene/PlayScene.h"
 
+#include <algorithm>
+
 #include "DemoGameCore/DemoIdleGameContainer.h"
 #include "DemoGameCore/ui/offline/AwayBoard.h"
 #include "DemoGameCore/ui/offline/StatisticsBoard.h"
@@ -177,6 +179,70 @@ void buildSaveNotice(engine::ObjectBuilder& canvas, engine::Resources& r) {
     });
 }
 
+// Bottom-left margin of the quest panel and its height at a scale of 1 (NewUI's quest scene).
+constexpr float QUEST_PANEL_BOTTOM = 8.0f;
+constexpr float QUEST_PANEL_HEIGHT = 104.0f;
+constexpr float NOTICES_HEIGHT = 92.0f;
+constexpr engine::Vec2 NOTICES_AT{336.0f, 8.0f};
+constexpr float PANEL_GAP = 8.0f;
+// The large popups grow no more than the screen holds between the top corner buttons and the same
+// margin at the bottom (the corner buttons lie over the popups' shade).
+constexpr float POPUP_MARGIN = 84.0f;
+
+// The player's text size: the panels that carry the quest, notice, tooltip and board texts are drawn
+// larger, so that their texts grow and still fit their plates. The quest panel keeps its corner; the
+// notices, when larger, go to the middle above it, and the save notice above them.
+void applyTextSize(engine::Scene& scene, float scale) {
+    engine::SceneObject& canvas = scene.require(CANVAS);
+    const engine::Vec2 screen = scene.services().screenSize;
+    canvas.require("Quests/QuestPanel").setLocalScale({scale, scale});
+    for (const char* popup : {"Quests/AchievementBoard", "Quests/QuestListBoard/Panel"}) {
+        engine::SceneObject& board = canvas.require(popup);
+        const engine::Vec2 size = board.requireComponent<engine::UiRect>().size();
+        const float fits =
+            std::min((screen.x - 2 * POPUP_MARGIN) / size.x, (screen.y - 2 * POPUP_MARGIN) / size.y);
+        const float s = std::min(scale, std::max(1.0f, fits));
+        board.setLocalScale({s, s});
+    }
+    engine::SceneObject& notices = canvas.require(panels::NOTIFICATIONS_OBJECT);
+    auto& noticesRect = notices.requireComponent<engine::UiRect>();
+    const float noticesBottom =
+        scale > 1.0f ? QUEST_PANEL_BOTTOM + QUEST_PANEL_HEIGHT * scale + PANEL_GAP : NOTICES_AT.y;
+    if (scale > 1.0f) {
+        noticesRect.setAnchors({0.5f, 0.0f});
+        noticesRect.setPivot({0.5f, 0.0f});
+        notices.setLocalPosition({0.0f, noticesBottom, 0.0f});
+    } else {
+        noticesRect.setAnchors({0.0f, 0.0f});
+        noticesRect.setPivot({0.0f, 0.0f});
+        notices.setLocalPosition({NOTICES_AT.x, NOTICES_AT.y, 0.0f});
+    }
+    notices.setLocalScale({scale, scale});
+    engine::SceneObject& saveNotice = canvas.require(SAVE_NOTICE);
+    const float saveBottom = scale > 1.0f ? noticesBottom + NOTICES_HEIGHT * scale + PANEL_GAP
+                                          : SystemMenuController::SAVE_NOTICE_BOTTOM;
+    saveNotice.setLocalPosition({0.0f, saveBottom, 0.0f});
+    saveNotice.setLocalScale({scale, scale});
+    canvas.require(TOOLTIPS).requireComponent<engine::TooltipDisplay>().textScale = scale;
+}
+
+// What follows the player's access choices: the text size now, the rest as they act.
+void applyAccess(engine::Scene& scene, DemoIdleGame& game) {
+    const AccessChoices& access = game.accessChoices();
+    applyTextSize(scene, access.textScale());
+    engine::SceneObject& canvas = scene.require(CANVAS);
+    canvas.require(panels::STATUS_BARS_OBJECT).requireComponent<StatusBarController>().access = &access;
+    canvas.require(panels::NOTIFICATIONS_OBJECT).requireComponent<NotificationBoardController>().access =
+        &access;
+    canvas.require(SYSTEM_MENU).requireComponent<SystemMenuController>().access = &access;
+    for (const char* bobbing : {"Team/TeamBoard/Panel/Title", "Quests/AchievementBoard/Trophy"}) {
+        canvas.require(bobbing).requireComponent<FloatingTitle>().access = &access;
+    }
+    scene.require("IslandMap").requireComponent<Map::CameraController>().reducedMotion = [&access] {
+        return access.reducedMotion;
+    };
+}
+
 // The keys page and the access page of the system menu: the game's keys and access settings.
 void wireKeysAndAccess(SystemMenuController& menu, DemoIdleGame& game, Language language) {
     KeysPage::Link keys;
@@ -190,7 +256,10 @@ void wireKeysAndAccess(SystemMenuController& menu, DemoIdleGame& game, Language 
     AccessPage::Link access;
     access.language = language;
     access.choices = [&game] { return game.accessChoices(); };
-    access.choose = [&game](const AccessChoices& chosen) { game.setAccessChoices(chosen); };
+    access.choose = [&game, &menu](const AccessChoices& chosen) {
+        game.setAccessChoices(chosen);
+        applyAccess(menu.scene(), game);
+    };
     access.closed = [&menu] { menu.subPageClosed(); };
     menu.accessPage->requireComponent<AccessPage>().postTemplateInitialization(std::move(access));
 }
@@ -289,6 +358,7 @@ void wirePanels(engine::Scene& scene, engine::Resources& r, DemoPlayScreen& scre
     hotkeys.camera = &scene.require("IslandMap").requireComponent<Map::CameraController>();
     hotkeys.keysPage = &menu.keysPage->requireComponent<KeysPage>();
     hotkeys.team = &canvas.require(panels::TEAM_OBJECT).requireComponent<TeamShowController>();
+    applyAccess(scene, game);
 }
 
 }  // namespace
