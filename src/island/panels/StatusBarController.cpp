@@ -50,7 +50,6 @@ void StatusBarController::showReadout(Readout which, bool shown) {
     const engine::Vec3 at = readout->localPosition();
     readout->setLocalPosition({at.x, which == Readout::CARBON ? READOUT_CARBON_Y : READOUT_RATES_Y, at.z});
     refreshReadout();
-    showStateWords();
 }
 
 void StatusBarController::refreshReadout() {
@@ -117,8 +116,11 @@ void StatusBarController::showStateWords() {
         if (shown == nullptr) return;
         if (shown->activeSelf() != on) shown->setActive(on);
         if (!on) return;
-        auto& label = shown->requireComponent<engine::Text>();
-        if (label.text() != text) label.setText(text);
+        for (engine::SceneObject* part : {shown, shown->find(STATE_WORD_FACE_NAME)}) {
+            if (part == nullptr) continue;
+            auto& label = part->requireComponent<engine::Text>();
+            if (label.text() != text) label.setText(text);
+        }
     };
     const int64_t carbon = storageManager ? storageManager->getResourceNumOrZero(ResourceType::CARBON) : 0;
     word(carbonStateIcons != nullptr ? carbonStateIcons->parent() : nullptr,
@@ -195,6 +197,7 @@ void StatusBarController::onLogicFrame() {
         SetEnvironmentalBarValue(static_cast<float>(organization->saveData.proficiency) / 100.0f);
     }
     refreshReadout();
+    showStateWords();
 }
 
 void StatusBarController::onGameAreaChange(const std::optional<std::string>& /*last*/,

@@ -42,6 +42,8 @@ public:
     // On the carbon bar and each rate bar: the stage or the share in words, in the colour-blind-safe
     // look (the carbon stage's icon also differs in shape: leaf, cloud, smog).
     static constexpr std::string_view STATE_WORD_NAME = "StateWord";
+    // The word's light face over its dark shadow (the word object's own text).
+    static constexpr std::string_view STATE_WORD_FACE_NAME = "Face";
     // The plate beside the panel that a hovered or tapped bar fills with its number.
     static constexpr std::string_view READOUT_PATH = "Readout";
     static constexpr std::string_view READOUT_TEXT_NAME = "Text";

@@ -237,6 +237,58 @@ TEST_P(Controls, TheTutorialOpensTheKeysPageAndTheAccessPageKeepsItsChoices) {
               english() ? "On" : "开");
 }
 
+TEST_P(Controls, TheAccessChoicesActAtOnce) {
+    clickUi(SYSTEM_MENU + "PauseBtn");
+    clickUi(IN_GAME_MENU + "SettingBtn");
+    clickUi(SETTINGS_PAGE + "moreRow/accessBtn");
+    EXPECT_FALSE(shown("Canvas/StatusBars/CarbonBar/StateWord")) << "colour alone by default";
+    clickUi(ACCESS_PAGE + "colourBlindRow/colourBlindBtn");
+    clickUi(ACCESS_PAGE + "textSizeRow/size150");
+    clickUi(ACCESS_PAGE + "reducedMotionRow/reducedMotionBtn");
+    press(Key::Escape);
+    press(Key::Escape);
+    press(Key::Escape);
+    ASSERT_FALSE(shown(IN_GAME_MENU));
+    step(1.0);  // a logic frame
+    capture("colour-blind-150");
+    EXPECT_TRUE(shown("Canvas/StatusBars/CarbonBar/StateWord"));
+    EXPECT_EQ(component<engine::Text>("Canvas/StatusBars/CarbonBar/StateWord").text(), english() ? "Low" : "低");
+    EXPECT_EQ(component<engine::Text>("Canvas/StatusBars/GovernmentBar/StateWord").text().back(), '%');
+    EXPECT_EQ(object("Canvas/Quests/QuestPanel").localScale(), (engine::Vec2{1.5f, 1.5f}));
+    const engine::ScreenRect quest = component<engine::UiRect>("Canvas/Quests/QuestPanel").screenRect();
+    EXPECT_NEAR(quest.width, 324.0f * 1.5f, 0.5f);
+    EXPECT_GE(quest.x, 0.0f);
+    EXPECT_LE(quest.y + quest.height, 768.0f);
+    EXPECT_FLOAT_EQ(tooltips().textScale, 1.5f);
+
+    // No glide: the camera is where it looks at once; the save notice does not fade.
+    auto& camera = component<Map::CameraController>("IslandMap");
+    camera.cameraFocus({2.0f, 1.5f, 0.0f});
+    EXPECT_FALSE(camera.onAdsorb);
+    EXPECT_NEAR(camera.cameraTrans->worldPosition().x - camera.pointSkew.x, 2.0f, 1e-5f);
+    press(Key::F5);
+    step(0.6);
+    EXPECT_FLOAT_EQ(component<engine::Text>("Canvas/SaveText/Text").colour().a, 1.0f);
+    steps(10, 0.1);
+    EXPECT_FALSE(shown("Canvas/SaveText"));
+
+    // Off again: the glide and the fade are back, the panels at their own size.
+    game().setAccessChoices({});
+    clickUi(SYSTEM_MENU + "PauseBtn");
+    clickUi(IN_GAME_MENU + "SettingBtn");
+    clickUi(SETTINGS_PAGE + "moreRow/accessBtn");
+    clickUi(ACCESS_PAGE + "textSizeRow/size100");
+    EXPECT_EQ(object("Canvas/Quests/QuestPanel").localScale(), (engine::Vec2{1.0f, 1.0f}));
+    press(Key::Escape);
+    press(Key::Escape);
+    press(Key::Escape);
+    camera.cameraFocus({-2.0f, 1.5f, 0.0f});
+    EXPECT_TRUE(camera.onAdsorb);
+    press(Key::F5);
+    step(0.6);
+    EXPECT_LT(component<engine::Text>("Canvas/SaveText/Text").colour().a, 0.8f);
+}
+
 TEST_P(Controls, TheFullscreenKeyIsTheSettingsPagesSwitch) {
     press(Key::F11);
     EXPECT_TRUE(app->isFullscreen());
