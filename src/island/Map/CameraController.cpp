@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Smoothing.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "gamelib/save/PlayerSettings.h"
@@ -186,6 +187,10 @@ void CameraController::MouseScrollwheelScale() {
 void CameraController::TouchScale() {
     const engine::Input& in = input();
     if (in.touchCount() < 2) {
+        if (!fingerLeave && mainCamera->orthographicSize() != pinchFromSize) {
+            platform().log("[CameraController] pinch zoom: " + std::to_string(pinchFromSize) + " -> " +
+                           std::to_string(mainCamera->orthographicSize()));
+        }
         fingerLeave = true;
         return;
     }
@@ -195,6 +200,7 @@ void CameraController::TouchScale() {
         oldops1 = first.position;
         oldops2 = second.position;
         fingerLeave = false;
+        pinchFromSize = mainCamera->orthographicSize();
     }
     if (first.phase != engine::TouchPhase::Moved && second.phase != engine::TouchPhase::Moved) return;
     const float spread = (first.position - second.position).length() - (oldops1 - oldops2).length();

@@ -108,6 +108,8 @@ private:
     engine::Vec2 screenCentre() const;
 
     float startSize_ = 5.0f;
+    // The size when the running pinch began; told in the log when the fingers leave.
+    float pinchFromSize = 0.0f;
 
     float xSign = 1.0f;
     float ySign = 1.0f;
