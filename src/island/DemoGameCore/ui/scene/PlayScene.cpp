@@ -179,50 +179,60 @@ void buildSaveNotice(engine::ObjectBuilder& canvas, engine::Resources& r) {
     });
 }
 
-// Bottom-left margin of the quest panel and its height at a scale of 1 (NewUI's quest scene).
+// Bottom-left margins of the quest panel and its height at a scale of 1 (NewUI's quest scene); the
+// notices' row and their places in it (panels' popup scenes).
+constexpr float QUEST_PANEL_LEFT = 8.0f;
 constexpr float QUEST_PANEL_BOTTOM = 8.0f;
 constexpr float QUEST_PANEL_HEIGHT = 104.0f;
-constexpr float NOTICES_HEIGHT = 92.0f;
 constexpr engine::Vec2 NOTICES_AT{336.0f, 8.0f};
+constexpr engine::Vec2 NOTICES_SIZE{640.0f, 92.0f};
+constexpr float NOTICE_WIDTH = 316.0f;
+constexpr float NOTICE_STEP = 324.0f;
 constexpr float PANEL_GAP = 8.0f;
 // The large popups grow no more than the screen holds between the top corner buttons and the same
-// margin at the bottom (the corner buttons lie over the popups' shade).
-constexpr float POPUP_MARGIN = 84.0f;
+// margin at the bottom.
+constexpr float TOP_BUTTONS_MARGIN = 84.0f;
 
 // The player's text size: the panels that carry the quest, notice, tooltip and board texts are drawn
 // larger, so that their texts grow and still fit their plates. The quest panel keeps its corner; the
-// notices, when larger, go to the middle above it, and the save notice above them.
+// notices, when larger, stand one above the other over it, and the save notice above the middle.
+// The construction boards fill the height between the corner buttons already: their texts need a
+// layout of their own to grow.
 void applyTextSize(engine::Scene& scene, float scale) {
     engine::SceneObject& canvas = scene.require(CANVAS);
     const engine::Vec2 screen = scene.services().screenSize;
+    const bool larger = scale > 1.0f;
     canvas.require("Quests/QuestPanel").setLocalScale({scale, scale});
     for (const char* popup : {"Quests/AchievementBoard", "Quests/QuestListBoard/Panel"}) {
         engine::SceneObject& board = canvas.require(popup);
         const engine::Vec2 size = board.requireComponent<engine::UiRect>().size();
-        const float fits =
-            std::min((screen.x - 2 * POPUP_MARGIN) / size.x, (screen.y - 2 * POPUP_MARGIN) / size.y);
+        const float fits = std::min((screen.x - 2 * TOP_BUTTONS_MARGIN) / size.x,
+                                    (screen.y - 2 * TOP_BUTTONS_MARGIN) / size.y);
         const float s = std::min(scale, std::max(1.0f, fits));
         board.setLocalScale({s, s});
     }
+
     engine::SceneObject& notices = canvas.require(panels::NOTIFICATIONS_OBJECT);
-    auto& noticesRect = notices.requireComponent<engine::UiRect>();
+    auto& row = notices.requireComponent<engine::UiRect>();
     const float noticesBottom =
-        scale > 1.0f ? QUEST_PANEL_BOTTOM + QUEST_PANEL_HEIGHT * scale + PANEL_GAP : NOTICES_AT.y;
-    if (scale > 1.0f) {
-        noticesRect.setAnchors({0.5f, 0.0f});
-        noticesRect.setPivot({0.5f, 0.0f});
-        notices.setLocalPosition({0.0f, noticesBottom, 0.0f});
-    } else {
-        noticesRect.setAnchors({0.0f, 0.0f});
-        noticesRect.setPivot({0.0f, 0.0f});
-        notices.setLocalPosition({NOTICES_AT.x, NOTICES_AT.y, 0.0f});
-    }
+        larger ? QUEST_PANEL_BOTTOM + QUEST_PANEL_HEIGHT * scale + PANEL_GAP : NOTICES_AT.y;
+    const engine::Vec2 rowSize = larger ? engine::Vec2{NOTICE_WIDTH, 2 * NOTICES_SIZE.y} : NOTICES_SIZE;
+    row.setSizeDelta(rowSize);
+    notices.setLocalPosition({larger ? QUEST_PANEL_LEFT : NOTICES_AT.x, noticesBottom, 0.0f});
     notices.setLocalScale({scale, scale});
+    const char* const noticeNames[] = {"GovernmentNotification", "OrganizationNotification"};
+    for (int i = 0; i < 2; ++i) {
+        const float x = larger ? 0.0f : NOTICE_STEP * static_cast<float>(i);
+        const float y = larger ? (i == 0 ? 1.0f : -1.0f) * NOTICES_SIZE.y / 2 : 0.0f;
+        notices.require(noticeNames[i]).setLocalPosition({x, y, 0.0f});
+    }
+
     engine::SceneObject& saveNotice = canvas.require(SAVE_NOTICE);
-    const float saveBottom = scale > 1.0f ? noticesBottom + NOTICES_HEIGHT * scale + PANEL_GAP
-                                          : SystemMenuController::SAVE_NOTICE_BOTTOM;
+    const float saveBottom =
+        larger ? noticesBottom + rowSize.y * scale + PANEL_GAP : SystemMenuController::SAVE_NOTICE_BOTTOM;
     saveNotice.setLocalPosition({0.0f, saveBottom, 0.0f});
     saveNotice.setLocalScale({scale, scale});
+
     canvas.require(TOOLTIPS).requireComponent<engine::TooltipDisplay>().textScale = scale;
 }
 
