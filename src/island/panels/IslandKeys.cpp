@@ -29,6 +29,9 @@ constexpr Action ACTIONS[] = {
     {UPGRADE, Key::U, "Upgrade", "升级"},
     {TRANSFORM, Key::R, "Transform", "转职"},
     {DESTROY, Key::X, "Destroy / cut", "摧毁 / 砍伐"},
+    {BULK_ONE, Key::Digit1, "Bulk ×1", "批量 ×1"},
+    {BULK_TEN, Key::Digit2, "Bulk ×10", "批量 ×10"},
+    {BULK_MAX, Key::Digit3, "Bulk max", "批量最大"},
 };
 
 constexpr Key CAMERA_KEYS[] = {Key::W, Key::A, Key::S, Key::D, Key::Up, Key::Down, Key::Left, Key::Right};

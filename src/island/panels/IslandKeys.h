@@ -29,6 +29,10 @@ inline constexpr const char* BUILD_FACTORY = "buildFactory";
 inline constexpr const char* UPGRADE = "upgrade";
 inline constexpr const char* TRANSFORM = "transform";
 inline constexpr const char* DESTROY = "destroy";
+// The open board's bulk toggle: one, ten or as many as can be paid.
+inline constexpr const char* BULK_ONE = "bulkOne";
+inline constexpr const char* BULK_TEN = "bulkTen";
+inline constexpr const char* BULK_MAX = "bulkMax";
 
 // The kept keys' uses, as the refusal names them.
 inline constexpr const char* CAMERA_USE = "camera";

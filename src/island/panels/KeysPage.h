@@ -31,7 +31,7 @@ public:
     static constexpr std::string_view MESSAGE = "message";
     static constexpr std::string_view DEFAULTS_BUTTON = "defaultsBtn";
     static constexpr std::string_view RETURN_BUTTON = "returnBtn";
-    static constexpr int ROW_COUNT = 13;
+    static constexpr int ROW_COUNT = 16;
 
     struct Link {
         Language language = Language::EN;

@@ -7,12 +7,17 @@
 #include <string>
 
 #include "DemoGameCore/GameFixture.h"
+#include "DemoGameCore/logic/Identifiers.h"
 #include "DemoGameCore/ui/offline/StatisticsBoard.h"
 #include "Map/CameraController.h"
+#include "NewUI/board/BoardManager.h"
+#include "NewUI/board/IdleFieldController.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tooltip.h"
 #include "engine/ui/UiRect.h"
+#include "gamelib/construction/ConstructionManager.h"
+#include "gamelib/resource/StorageManager.h"
 #include "panels/KeysPage.h"
 #include "panels/SystemMenuController.h"
 #include "panels/TutorialController.h"
@@ -168,6 +173,34 @@ TEST_P(Controls, DefaultKeysSaveZoomAndOpenThePanelsAndDoNothingUnderTheMenu) {
     EXPECT_FLOAT_EQ(camera.mainCamera->orthographicSize(), start);
 }
 
+TEST_P(Controls, TheOpenBoardsKeysPressItsButtonsAndEscapeClosesIt) {
+    IdleGameplayContext& context = *game().idleGameplayExport().gameplayContext;
+    auto& boards = component<BoardManager>("Canvas/ConstructionBoards");
+    std::shared_ptr<BaseConstruction> land;
+    for (const auto& [id, construction] : context.constructionManager->runningConstructionModelMap) {
+        if (construction->prototypeId() == ConstructionPrototypeId::DIRT) land = construction;
+    }
+    ASSERT_NE(land, nullptr);
+    StorageManager& storage = *context.storageManager;
+    const int64_t coins = storage.getResourceNumOrZero(ResourceType::COIN);
+    press(Key::B);
+    EXPECT_EQ(storage.getResourceNumOrZero(ResourceType::COIN), coins) << "no board open: nothing bought";
+
+    boards.CallBoard(land, false);
+    for (int i = 0; i < 120 && boards.isRoutineRunning(BoardManager::APPEAR_MOVE); ++i) step();
+    press(Key::Digit2);
+    EXPECT_EQ(boards.bulkChoice, NewUI::BulkChoice::TEN);
+    press(Key::Digit1);
+    EXPECT_EQ(boards.bulkChoice, NewUI::BulkChoice::ONE);
+    press(Key::U);
+    EXPECT_EQ(storage.getResourceNumOrZero(ResourceType::COIN), coins) << "construction land has no upgrade";
+    press(Key::B);
+    EXPECT_LT(storage.getResourceNumOrZero(ResourceType::COIN), coins) << "B plants a forest";
+    press(Key::Escape);
+    EXPECT_EQ(boards.boardOfNow, 0) << "Escape closes the board first";
+    EXPECT_FALSE(shown(IN_GAME_MENU));
+}
+
 TEST_P(Controls, TheKeysPageRemapsAKeyRefusesOneInUseAndKeepsTheTable) {
     clickUi(SYSTEM_MENU + "PauseBtn");
     clickUi(IN_GAME_MENU + "SettingBtn");
@@ -252,7 +285,8 @@ TEST_P(Controls, TheAccessChoicesActAtOnce) {
     step(1.0);  // a logic frame
     capture("colour-blind-150");
     EXPECT_TRUE(shown("Canvas/StatusBars/CarbonBar/StateWord"));
-    EXPECT_EQ(component<engine::Text>("Canvas/StatusBars/CarbonBar/StateWord").text(), english() ? "Low" : "低");
+    EXPECT_EQ(component<engine::Text>("Canvas/StatusBars/CarbonBar/StateWord").text(),
+              english() ? "Low" : "低");
     EXPECT_EQ(component<engine::Text>("Canvas/StatusBars/GovernmentBar/StateWord").text().back(), '%');
     EXPECT_EQ(object("Canvas/Quests/QuestPanel").localScale(), (engine::Vec2{1.5f, 1.5f}));
     const engine::ScreenRect quest = component<engine::UiRect>("Canvas/Quests/QuestPanel").screenRect();

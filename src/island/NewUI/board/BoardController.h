@@ -74,6 +74,7 @@ public:
     void showPlanAhead();
 
     const std::shared_ptr<BaseConstruction>& currentModel() const { return model; }
+    const BulkToggle& bulk() const { return bulkToggle; }
 
     engine::Text* title = nullptr;
 

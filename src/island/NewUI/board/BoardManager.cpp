@@ -57,6 +57,7 @@ void BoardManager::onCreated() {
     controller(verginController, VERGIN_BOARD);
     controller(lakeController, LAKE_BOARD);
     controller(desertController, DESERT_BOARD);
+    textSize.find(sceneObject());
 }
 
 NewUI::BoardController* BoardManager::controllerOf(int boardId) const {
@@ -103,6 +104,17 @@ void BoardManager::CallBoard(const std::shared_ptr<BaseConstruction>& constructi
 
 void BoardManager::onFrame(double) {
     forecast.runSlice();
+    // After the boards wrote their texts in this frame's steps.
+    textSize.refit();
+}
+
+void BoardManager::setForecastLift(float units) {
+    for (engine::SceneObject* board : cellDetailBoards) {
+        engine::SceneObject* section = board != nullptr ? board->find(NewUI::ForecastSection::NAME) : nullptr;
+        if (section == nullptr) continue;
+        const engine::Vec3 at = section->localPosition();
+        section->setLocalPosition({at.x, units, at.z});
+    }
 }
 
 void BoardManager::CloseBoard() {

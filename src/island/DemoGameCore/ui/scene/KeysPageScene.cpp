@@ -23,8 +23,8 @@ constexpr float TITLE_HEIGHT = 36.0f;
 constexpr float BOTTOM_HEIGHT = 42.0f;
 constexpr float BOTTOM_BUTTON_WIDTH = 150.0f;
 // The actions in two columns.
-constexpr int ROWS_PER_COLUMN = 7;
-constexpr float KEY_ROW_STEP = 36.0f;
+constexpr int ROWS_PER_COLUMN = 8;
+constexpr float KEY_ROW_STEP = 34.0f;
 constexpr float KEY_ROW_HEIGHT = 32.0f;
 constexpr float COLUMN_GAP = 10.0f;
 constexpr float KEY_WIDTH = 82.0f;

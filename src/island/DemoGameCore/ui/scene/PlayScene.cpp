@@ -196,8 +196,8 @@ constexpr float TOP_BUTTONS_MARGIN = 84.0f;
 // The player's text size: the panels that carry the quest, notice, tooltip and board texts are drawn
 // larger, so that their texts grow and still fit their plates. The quest panel keeps its corner; the
 // notices, when larger, stand one above the other over it, and the save notice above the middle.
-// The construction boards fill the height between the corner buttons already: their texts need a
-// layout of their own to grow.
+// The construction boards fill the height between the corner buttons already: their texts grow
+// within their places, and the boards' forecast sections rise clear of the larger quest panel.
 void applyTextSize(engine::Scene& scene, float scale) {
     engine::SceneObject& canvas = scene.require(CANVAS);
     const engine::Vec2 screen = scene.services().screenSize;
@@ -234,6 +234,11 @@ void applyTextSize(engine::Scene& scene, float scale) {
     saveNotice.setLocalScale({scale, scale});
 
     canvas.require(TOOLTIPS).requireComponent<engine::TooltipDisplay>().textScale = scale;
+
+    auto& boards = canvas.require(NewUI::CONSTRUCTION_BOARDS_NAME).requireComponent<BoardManager>();
+    boards.setTextScale(scale);
+    const float questTop = QUEST_PANEL_BOTTOM + QUEST_PANEL_HEIGHT * scale + PANEL_GAP;
+    boards.setForecastLift(larger ? std::max(0.0f, questTop - NewUI::CONSTRUCTION_BOARDS_BOTTOM) : 0.0f);
 }
 
 // What follows the player's access choices: the text size now, the rest as they act.

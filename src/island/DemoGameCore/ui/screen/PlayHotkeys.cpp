@@ -1,14 +1,12 @@
 #include "DemoGameCore/ui/screen/PlayHotkeys.h"
 
+#include <string_view>
+
 #include "DemoGameCore/ui/offline/AwayBoard.h"
 #include "DemoGameCore/ui/offline/StatisticsBoard.h"
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
 #include "Map/CameraController.h"
 #include "NewUI/board/BoardManager.h"
-#include "NewUI/board/FactoryController.h"
-#include "NewUI/board/ForestController.h"
-#include "NewUI/board/IdleFieldController.h"
-#include "NewUI/board/VerginController.h"
 #include "NewUI/quest/QuestManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
@@ -85,22 +83,21 @@ void PlayHotkeys::escape() {
 
 void PlayHotkeys::boardAction(const char* action) {
     using namespace panels::IslandKeys;
+    using NewUI::BoardKey;
+    struct Pair {
+        const char* action;
+        BoardKey key;
+    };
+    static constexpr Pair BOARD_KEYS[] = {
+        {BUILD, BoardKey::BUILD},       {BUILD_FACTORY, BoardKey::BUILD_FACTORY},
+        {UPGRADE, BoardKey::UPGRADE},   {TRANSFORM, BoardKey::TRANSFORM},
+        {DESTROY, BoardKey::DESTROY},   {BULK_ONE, BoardKey::BULK_ONE},
+        {BULK_TEN, BoardKey::BULK_TEN}, {BULK_MAX, BoardKey::BULK_MAX},
+    };
     BoardManager* boards = screen->boardManager;
     if (boards == nullptr || boards->boardOfNow == 0) return;
-    const NewUI::BoardController* open = boards->controllerOf(boards->boardOfNow);
-    if (open == nullptr) return;
-    const std::string_view a = action;
-    if (const auto* land = boards->idleFieldController; open == land) {
-        if (a == BUILD) press(land->forestBtn);
-        if (a == BUILD_FACTORY) press(land->factoryBtn);
-    } else if (const auto* rubbish = boards->verginController; open == rubbish) {
-        if (a == BUILD) press(rubbish->cleanBtn);
-    } else if (const auto* forest = boards->forestController; open == forest) {
-        if (a == DESTROY) press(forest->cutBtn);
-    } else if (const auto* factory = boards->factoryController; open == factory) {
-        if (a == UPGRADE) press(factory->updateBtn);
-        if (a == TRANSFORM) press(factory->transferBtn);
-        if (a == DESTROY) press(factory->destroyBtn);
+    for (const Pair& pair : BOARD_KEYS) {
+        if (std::string_view(action) == pair.action) boards->pressKey(pair.key);
     }
 }
 
@@ -138,7 +135,8 @@ void PlayHotkeys::onFrame(double /*deltaSeconds*/) {
         if (keys.wasPressed(in, ZOOM_OUT)) camera->zoomStep(false);
         if (keys.wasPressed(in, ZOOM_RESET)) camera->resetZoom();
     }
-    for (const char* action : {BUILD, BUILD_FACTORY, UPGRADE, TRANSFORM, DESTROY}) {
+    for (const char* action :
+         {BUILD, BUILD_FACTORY, UPGRADE, TRANSFORM, DESTROY, BULK_ONE, BULK_TEN, BULK_MAX}) {
         if (keys.wasPressed(in, action)) boardAction(action);
     }
 }
