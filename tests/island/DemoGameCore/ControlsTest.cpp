@@ -283,7 +283,26 @@ TEST_P(Controls, TheAccessChoicesActAtOnce) {
     press(Key::Escape);
     ASSERT_FALSE(shown(IN_GAME_MENU));
     step(1.0);  // a logic frame
+    // Construction land's board with 80 coins: the coins of both prices are short, the wood is not.
+    IdleGameplayContext& context = *game().idleGameplayExport().gameplayContext;
+    StorageManager& storage = *context.storageManager;
+    storage.modifyAllResourceNum(
+        ResourceAmountMap{{ResourceType::COIN, 80 - storage.getResourceNumOrZero(ResourceType::COIN)}}, true);
+    auto& boards = component<BoardManager>("Canvas/ConstructionBoards");
+    for (const auto& [id, construction] : context.constructionManager->runningConstructionModelMap) {
+        if (construction->prototypeId() == ConstructionPrototypeId::DIRT) {
+            boards.CallBoard(construction, false);
+            break;
+        }
+    }
+    for (int i = 0; i < 120 && boards.isRoutineRunning(BoardManager::APPEAR_MOVE); ++i) step();
+    step();
     capture("colour-blind-150");
+    const std::string land = "Canvas/ConstructionBoards/IdleFieldBoard/";
+    EXPECT_TRUE(shown(land + "forestCost/shortMark")) << "a price it cannot pay is marked";
+    EXPECT_TRUE(shown(land + "factoryCost/shortMark"));
+    EXPECT_FALSE(shown(land + "factoryCost1/shortMark")) << "50 wood are there";
+    EXPECT_GT(component<engine::Text>(land + "title").fontSize(), 28.0f) << "the board's texts are larger";
     EXPECT_TRUE(shown("Canvas/StatusBars/CarbonBar/StateWord"));
     EXPECT_EQ(component<engine::Text>("Canvas/StatusBars/CarbonBar/StateWord").text(),
               english() ? "Low" : "低");

@@ -58,6 +58,7 @@ void BoardManager::onCreated() {
     controller(lakeController, LAKE_BOARD);
     controller(desertController, DESERT_BOARD);
     textSize.find(sceneObject());
+    placeForecastSections();
 }
 
 NewUI::BoardController* BoardManager::controllerOf(int boardId) const {
@@ -109,11 +110,16 @@ void BoardManager::onFrame(double) {
 }
 
 void BoardManager::setForecastLift(float units) {
+    forecastLift_ = units;
+    placeForecastSections();
+}
+
+void BoardManager::placeForecastSections() {
     for (engine::SceneObject* board : cellDetailBoards) {
         engine::SceneObject* section = board != nullptr ? board->find(NewUI::ForecastSection::NAME) : nullptr;
         if (section == nullptr) continue;
         const engine::Vec3 at = section->localPosition();
-        section->setLocalPosition({at.x, units, at.z});
+        section->setLocalPosition({at.x, forecastLift_, at.z});
     }
 }
 

@@ -83,6 +83,9 @@ public:
                 return playScreen.logicFrameHelper ? playScreen.logicFrameHelper->clockCount() : 0;
             };
         }
+        if constexpr (requires { playScreen.game->accessChoices(); }) {
+            link.access = &playScreen.game->accessChoices();
+        }
         if constexpr (requires { playScreen.game->makeForecastService(); }) {
             link.makeForecastService = [&playScreen] { return playScreen.game->makeForecastService(); };
         }
@@ -130,6 +133,7 @@ public:
     // Lifts every board's forecast section this far above the board's bottom (0 to rest on it), so
     // that a larger quest panel below leaves it whole.
     void setForecastLift(float units);
+    float forecastLift() const { return forecastLift_; }
 
 protected:
     void onCreated() override;
@@ -145,4 +149,6 @@ private:
     bool glideStep(engine::SceneObject& board, engine::Vec3 target, double stepSeconds);
 
     NewUI::BoardTextSize textSize;
+    float forecastLift_ = 0.0f;
+    void placeForecastSections();
 };

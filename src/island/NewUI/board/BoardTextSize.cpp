@@ -1,13 +1,24 @@
 #include "NewUI/board/BoardTextSize.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "panels/TextFit.h"
 
 namespace NewUI {
+namespace {
+
+constexpr float BOARD_TEXT_MIN_SIZE = 9.0f;
+constexpr float BOARD_TEXT_SIDE_MARGIN = 4.0f;
+// A button's label keeps clear of the button's rounded ends.
+constexpr float BOARD_LABEL_SIDE_MARGIN = 10.0f;
+
+}  // namespace
 
 void BoardTextSize::find(const engine::SceneObject& panel) {
     entries.clear();
@@ -15,6 +26,8 @@ void BoardTextSize::find(const engine::SceneObject& panel) {
         Entry entry;
         entry.text = text;
         entry.builtSize = text->fontSize();
+        const engine::SceneObject* parent = text->sceneObject().parent();
+        entry.label = parent != nullptr && parent->getComponent<engine::Button>() != nullptr;
         entries.push_back(std::move(entry));
     }
 }
@@ -40,8 +53,13 @@ void BoardTextSize::refit() {
         }
         if (entry.enlarged && text.text() == entry.fittedText && text.fontSize() == entry.fittedSize)
             continue;
-        // Whole sizes: the text is measured as it is drawn only there.
-        panels::shrinkToFit(text, std::floor(entry.builtSize * scale_ + 0.01f));
+        // Whole sizes, and a little room at the sides (a tenth of a narrow place at most): the text is
+        // drawn as it is measured only so.
+        const auto* rect = text.sceneObject().getComponent<engine::UiRect>();
+        const float width = rect != nullptr ? rect->size().x : 0.0f;
+        const float margin =
+            std::min(entry.label ? BOARD_LABEL_SIDE_MARGIN : BOARD_TEXT_SIDE_MARGIN, width / 10.0f);
+        panels::shrinkToFit(text, std::floor(entry.builtSize * scale_ + 0.01f), BOARD_TEXT_MIN_SIZE, margin);
         entry.enlarged = true;
         entry.fittedText = text.text();
         entry.fittedSize = text.fontSize();

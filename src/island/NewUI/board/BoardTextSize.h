@@ -27,6 +27,7 @@ private:
     struct Entry {
         engine::Text* text = nullptr;
         float builtSize = 0.0f;
+        bool label = false;  // a button's
         // Whether this set its size (at a scale over 1), and what it fitted then.
         bool enlarged = false;
         std::string fittedText;

@@ -1,4 +1,5 @@
-// The open board's keys, and the player's text size on the boards, on the real game of stage 1.
+// The open board's keys, and the player's text size and colour-blind-safe look on the boards, on the
+// real game of stage 1.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "BoardFixture.h"
 #include "DemoGameCore/logic/Identifiers.h"
+#include "NewUI/board/BoardWidgets.h"
 #include "NewUI/board/ForecastSection.h"
 #include "NewUI/board/ForestController.h"
 #include "NewUI/board/IdleFieldController.h"
@@ -144,6 +146,34 @@ TEST_F(BoardKeys, TheForecastSectionRisesByTheLiftAndBackToTheBoardsBottom) {
     boards().setForecastLift(0.0f);
     step();
     EXPECT_NEAR(section.requireComponent<engine::UiRect>().screenRect().y, bottom, 0.5f);
+}
+
+TEST_F(BoardKeys, TheColourBlindSafeLookMarksAPriceThePlayerCannotPay) {
+    AccessChoices access;
+    NewUI::BoardParent link = boards().parent;
+    link.access = &access;
+    boards().postTemplateInitialization(link);
+    setResource(ResourceType::COIN, 50);
+    show(firstOfKind(Id::DIRT));
+    engine::SceneObject& cost =
+        board(BoardManager::IDLE_FIELD_BOARD).require(NewUI::IdleFieldController::FOREST_COST_NAME);
+    engine::SceneObject& mark = cost.require(NewUI::SHORT_MARK_NAME);
+    EXPECT_EQ(cost.requireComponent<engine::Text>().colour(), NewUI::SHORT_COLOUR);
+    EXPECT_FALSE(mark.activeInHierarchy()) << "the default look tells it by colour alone";
+
+    access.colourBlindSafe = true;
+    step();
+    EXPECT_TRUE(mark.activeInHierarchy());
+    EXPECT_EQ(mark.requireComponent<engine::Text>().text(), "!");
+    const engine::ScreenRect paper =
+        board(BoardManager::IDLE_FIELD_BOARD).requireComponent<engine::UiRect>().screenRect();
+    const engine::ScreenRect at = mark.requireComponent<engine::UiRect>().screenRect();
+    EXPECT_GT(at.x, paper.x + 16.0f) << "on the paper, left of the coin";
+    EXPECT_LT(at.x + at.width, cost.requireComponent<engine::UiRect>().screenRect().x - 30.0f);
+
+    setResource(ResourceType::COIN, 100000);
+    step();
+    EXPECT_FALSE(mark.activeInHierarchy()) << "a price the store covers has no mark";
 }
 
 }  // namespace
