@@ -42,15 +42,24 @@ void BoardTextSize::setScale(float scale) {
 
 void BoardTextSize::refit() {
     const bool larger = scale_ > 1.0f;
+    // At the built size with nothing left enlarged there is nothing to do, frame after frame.
+    if (!larger && !someEnlarged) return;
+    bool stillEnlarged = false;
     for (Entry& entry : entries) {
         engine::Text& text = *entry.text;
-        if (!text.sceneObject().activeInHierarchy()) continue;
         if (!larger) {
             // Back to the boards' own sizes: as they fit their texts themselves.
-            if (entry.enlarged) panels::shrinkToFit(text, entry.builtSize);
+            if (entry.enlarged) {
+                if (!text.sceneObject().activeInHierarchy()) {
+                    stillEnlarged = true;
+                    continue;
+                }
+                panels::shrinkToFit(text, entry.builtSize);
+            }
             entry.enlarged = false;
             continue;
         }
+        if (!text.sceneObject().activeInHierarchy()) continue;
         if (entry.enlarged && text.text() == entry.fittedText && text.fontSize() == entry.fittedSize)
             continue;
         // Whole sizes, and a little room at the sides (a tenth of a narrow place at most): the text is
@@ -64,6 +73,7 @@ void BoardTextSize::refit() {
         entry.fittedText = text.text();
         entry.fittedSize = text.fontSize();
     }
+    someEnlarged = larger || stillEnlarged;
 }
 
 }  // namespace NewUI

@@ -35,6 +35,7 @@ private:
     };
     std::vector<Entry> entries;
     float scale_ = 1.0f;
+    bool someEnlarged = false;
 };
 
 }  // namespace NewUI
