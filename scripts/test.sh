@@ -46,9 +46,10 @@ if [ "$SANITIZE" = 1 ]; then
     CMAKE_ARGS+=(-DVERDALO_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG")
     BUILD_DIR="$ROOT/build/asan"
     # The panel tours forecast an hour at each of their stops, twenty times slower under the
-    # sanitizers: each tour walks once here (both languages, both notations among them); every
-    # walk runs in the plain build.
+    # sanitizers: each tour walks once here (both languages, both notations and the largest text
+    # among them); every walk runs in the plain build.
     EXCLUDE+=("PanelLayout.EveryTextAndControlStaysOnItsPanel/(CNShort|ENFull)( |$)"
+        "PanelLayout.EveryTextAndControlStaysOnItsPanel/(ENFullText125|ENFullText150|CNFullText125)( |$)"
         "EnglishScenes.EveryStopOfTheTourShowsOnlyEnglish/Short( |$)")
     if [ "$CLANG" = 1 ]; then
         CMAKE_ARGS+=(-DVERDALO_FUZZ=ON)
