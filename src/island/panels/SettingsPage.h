@@ -48,6 +48,10 @@ public:
     static constexpr std::string_view SAVE_ROW = "saveRow";
     static constexpr std::string_view EXPORT_BUTTON = "saveRow/exportBtn";
     static constexpr std::string_view IMPORT_BUTTON = "saveRow/importBtn";
+    // The row below them: the keys page and the access page.
+    static constexpr std::string_view MORE_ROW = "moreRow";
+    static constexpr std::string_view KEYS_BUTTON = "moreRow/keysBtn";
+    static constexpr std::string_view ACCESS_BUTTON = "moreRow/accessBtn";
 
     struct Link {
         PlayerSettingsStore* store = nullptr;
@@ -66,6 +70,9 @@ public:
         // "Export save" and "Import save"; a button without its action is not shown.
         std::function<void()> exportSave;
         std::function<void()> importSave;
+        // The keys page and the access page, opened in the settings page's place; empty: no button.
+        std::function<void()> openKeys;
+        std::function<void()> openAccess;
     };
 
     void postTemplateInitialization(Link link);
@@ -85,6 +92,7 @@ protected:
 private:
     void findElements();
     void attachActions();
+    void attachMoreRow();
     void setSwitch(engine::Button* button, bool on);
     void setChoice(const std::array<engine::Button*, 2>& buttons, int chosen);
     void findSaveRow();
