@@ -63,6 +63,9 @@ public:
     // collection notice, and stops hearing the event manager.
     void clear();
 
+    // The free cell nearest to `from` (the cell itself first, then ring by ring in neighbour order): no
+    // construction stands there or waits to be built there. For buying without choosing a cell.
+    GridPosition nearestFreeCell(const GridPosition& from = GridPosition(0, 0)) const;
     bool canBuyInstanceOfPrototype(const std::string& prototypeId, const GridPosition& position);
     void buyInstanceOfPrototype(const std::string& prototypeId, const GridPosition& position);
 

@@ -27,7 +27,7 @@ TEST(GameFields, NumbersAndTextsAreReadBackAndReplacedWhereTheyStand) {
 }
 
 TEST(GameFields, TextsOfAnyCharacterComeBackAsTheyWere) {
-    for (const std::string text :
+    for (const std::string& text :
          {std::string(""), std::string("say \"hi\" \\ now"), std::string("tab\tline\n"),
           std::string("柠檬水"), std::string("\x01\x1f", 2)}) {
         SCOPED_TRACE(text);
