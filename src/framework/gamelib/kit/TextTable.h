@@ -36,6 +36,8 @@ struct GameTexts {
     // A kind's lines in the guide popup, by id.
     OrderedMap<std::string, std::string> details;
     OrderedMap<std::string, GoalTexts> goals;
+    // Said before the window opens when another run holds the save folder.
+    std::string saveInUse;
     // Texts of the game's own, after the play texts above (getPlayScreenTexts from 3 on).
     std::vector<std::string> extraPlayTexts;
 };
