@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # The game in the browser (WebAssembly), from the same sources.
+#   web.sh tools     install what is missing (Debian packages, the test's puppeteer-core)
+#   web.sh libs      that, and build the libraries once (cached by their versions)
 #   web.sh build     install what is missing, build the libraries once (cached by their versions),
 #                    build the game and write build/web/ (index.html, .js, .wasm, .data, and
 #                    index-late.data/.js: the pictures and sounds the menu does not use, fetched
@@ -293,6 +295,8 @@ browser_test() {
 }
 
 case "${1:-}" in
+tools) install_tools ;;
+libs) install_tools && libraries ;;
 build) build ;;
 serve) serve ;;
 test) browser_test ;;

@@ -19,6 +19,8 @@ bool parseNumber(const std::string& text, T& out) {
 
 SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
     SimOptions o;
+    bool secondsGiven = false;
+    bool policyGiven = false;
     auto fail = [](const std::string& message) { return SimOptionsResult{std::nullopt, message}; };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -43,9 +45,11 @@ SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
             if (!value(v) || !parseNumber(v, o.seconds) || o.seconds < 0 || o.seconds > MAX_SECONDS) {
                 return fail("--seconds needs a whole number of seconds from 0 to 100000000");
             }
+            secondsGiven = true;
         } else if (a == "--policy") {
             if (!value(v) || (v != "idle" && v != "greedy")) return fail("--policy needs idle or greedy");
             o.policy = v == "idle" ? SimPolicy::Idle : SimPolicy::Greedy;
+            policyGiven = true;
         } else if (a == "--seed") {
             if (!value(v) || !parseNumber(v, o.seed)) return fail("--seed needs a non-negative whole number");
         } else if (a == "--lang") {
@@ -62,6 +66,11 @@ SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
         } else if (a == "--csv") {
             if (!value(v) || v.empty()) return fail("--csv needs a file");
             o.csvFile = v;
+        } else if (a == "--forecast") {
+            int64_t s = 0;
+            if (!value(v) || !parseNumber(v, s) || s < 0 || s > MAX_SECONDS)
+                return fail("--forecast needs a whole number of seconds from 0 to 100000000");
+            o.forecastSeconds = s;
         } else if (a == "--chart") {
             if (!value(v) || v.empty()) return fail("--chart needs a PNG file");
             o.chartFile = v;
@@ -70,6 +79,8 @@ SimOptionsResult parseSimOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.continueGame && !o.saveDir) return fail("--continue needs --save-dir");
+    if (o.forecastSeconds && (secondsGiven || policyGiven))
+        return fail("--forecast runs no game: it takes neither --seconds nor --policy");
     return SimOptionsResult{o, ""};
 }
 
@@ -99,6 +110,10 @@ Usage: verdalo-sim [options]
                       row; without, the last)
   --chart FILE        draw the amounts of coins, wood and carbon over the whole run into the PNG
                       file FILE
+  --forecast N        forecast N seconds, 0 to 100000000, of the started or continued game
+                      without running it (nothing is saved): the table, --csv and --chart as an
+                      idle run of N seconds would give them, and the events met on the way (the
+                      government's rewards and fines, the organization's shutdowns, achievements)
   --log               print the game's log lines
   --help              this text
 

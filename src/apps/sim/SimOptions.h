@@ -22,6 +22,8 @@ struct SimOptions {
     std::optional<std::string> csvFile;
     // The amounts of coins, wood and carbon over the whole run, charted into this PNG file.
     std::optional<std::string> chartFile;
+    // Forecasts this many seconds from the started or continued game instead of running it.
+    std::optional<int64_t> forecastSeconds;
     bool log = false;
     bool help = false;
 };

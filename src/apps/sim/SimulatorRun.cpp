@@ -11,6 +11,7 @@
 #include "sim/GreedyPolicy.h"
 #include "sim/SimChart.h"
 #include "sim/SimChartModule.h"
+#include "sim/SimForecast.h"
 #include "sim/SimGame.h"
 #include "sim/SimReport.h"
 
@@ -52,6 +53,7 @@ int runSimulation(const SimOptions& options, std::ostream& out, std::ostream& er
     } else {
         saveHandler.gameplayLoadOrStarter(options.stage - 1);
     }
+    if (options.forecastSeconds) return runForecast(options, game, out, err);
 
     IdleGameplayContext& context = *gameplay.gameplayContext;
     LogicFrameHelper clock(LOGIC_FRAME_PER_SECOND);

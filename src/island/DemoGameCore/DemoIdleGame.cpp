@@ -112,3 +112,8 @@ void DemoIdleGame::startStatistics() {
     statistics_.reset();
     statistics_ = std::make_unique<IslandStatistics>(*idleGameplayExport().gameplayContext);
 }
+
+std::unique_ptr<ForecastService> DemoIdleGame::makeForecastService() const {
+    if (forecastServiceMaker) return forecastServiceMaker();
+    return std::make_unique<ForecastService>(ForecastService::platformMode());
+}

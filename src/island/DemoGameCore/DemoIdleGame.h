@@ -8,6 +8,7 @@
 #include "adapters/SaveTimeFile.h"
 #include "enginecore/BaseIdleGame.h"
 #include "gamelib/context/ClockConstants.h"
+#include "gamelib/forecast/ForecastService.h"
 #include "gamelib/portable/RandomSource.h"
 #include "gamelib/save/ISaveTool.h"
 #include "gamelib/save/PlayerSettings.h"
@@ -61,6 +62,12 @@ public:
     // playing makes the next save record its time), or when the host turned it on.
     bool offlineProgressEnabled() const;
 
+    // The service that runs the boards' forecasts: worker threads (slices in the browser) unless the
+    // host gives a maker of its own (tests: slices timed by a clock of theirs).
+    using ForecastServiceMaker = std::function<std::unique_ptr<ForecastService>()>;
+    void setForecastServiceMaker(ForecastServiceMaker maker) { forecastServiceMaker = std::move(maker); }
+    std::unique_ptr<ForecastService> makeForecastService() const;
+
     // Saves the running game; with offline progress on, a save that was written also records its
     // time beside it. False when the save was not written.
     bool saveGame();
@@ -98,6 +105,7 @@ private:
     std::unique_ptr<PlayerSettingsStore> settingsStore;
     std::unique_ptr<SaveTimeFile> saveTimeFile;
     OfflineOptions offline;
+    ForecastServiceMaker forecastServiceMaker;
     std::unique_ptr<IslandStatistics> statistics_;
     bool statisticsKeptForContinue = false;
 };

@@ -41,6 +41,11 @@ TEST(SimOptions, BadArgumentsNameTheArgument) {
         {{"--seconds", "100000001"}, "--seconds"},
         {{"--report-every", "100000001"}, "--report-every"},
         {{"--report-every", "9223372036854775807"}, "--report-every"},
+        {{"--forecast", "-5"}, "--forecast"},
+        {{"--forecast", "100000001"}, "--forecast"},
+        // A forecast runs no game of its own.
+        {{"--forecast", "60", "--seconds", "60"}, "--forecast"},
+        {{"--policy", "greedy", "--forecast", "60"}, "--forecast"},
         {{"--seconds", "9223372036854775808"}, "--seconds"},
         // A value that starts with "--" is the next flag: the flag before it has none.
         {{"--save-dir", "--continue"}, "--save-dir needs a folder"},
@@ -61,6 +66,9 @@ TEST(SimOptions, TheBoundsThemselvesAreAccepted) {
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_EQ(r.options->seconds, 100000000);
     EXPECT_EQ(r.options->reportEverySeconds, 100000000);
+    r = parseSimOptions({"--forecast", "100000000", "--continue", "--save-dir", "/tmp/x"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_EQ(r.options->forecastSeconds, 100000000);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -104,6 +105,32 @@ TEST(TileNodeUtils, TheRuleIsSymmetricEverywhere) {
                 const Positions back = neighbourAddresses(around[i]);
                 const auto o = static_cast<std::size_t>(opposite(TileNodeUtils::values[i]));
                 EXPECT_EQ(back[o], GridPosition(x, y)) << "from " << GridPosition(x, y).toShowText();
+            }
+        }
+    }
+}
+
+// The distance is the number of neighbour steps of a shortest walk, found here by a walk over a grid
+// large enough that no shortest walk between the cells compared leaves it.
+TEST(TileNodeUtils, DistanceCountsTheNeighbourStepsOfAShortestWalk) {
+    for (const GridPosition from : {GridPosition(0, 0), GridPosition(1, -1), GridPosition(-2, 3)}) {
+        std::map<std::pair<int, int>, int> steps{{{from.x, from.y}, 0}};
+        std::vector<GridPosition> frontier{from};
+        for (int step = 1; step <= 12; ++step) {
+            std::vector<GridPosition> next;
+            for (const GridPosition& at : frontier) {
+                for (const GridPosition& n : neighbourAddresses(at)) {
+                    if (steps.emplace(std::pair{n.x, n.y}, step).second) next.push_back(n);
+                }
+            }
+            frontier = std::move(next);
+        }
+        for (int y = -5; y <= 5; ++y) {
+            for (int x = -5; x <= 5; ++x) {
+                const GridPosition to(x, y);
+                EXPECT_EQ(TileNodeUtils::distance(from, to), steps.at({x, y}))
+                    << from.toShowText() << " to " << to.toShowText();
+                EXPECT_EQ(TileNodeUtils::distance(to, from), TileNodeUtils::distance(from, to));
             }
         }
     }

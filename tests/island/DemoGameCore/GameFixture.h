@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,8 +58,15 @@ public:
         }
         options.configure = [this](engine::ApplicationConfig& config) { configure(config); };
         container = std::make_unique<DemoIdleGameContainer>([this] {
-            return std::make_unique<DemoIdleGame>(app->platform(), app->resources(), saveFolder(),
-                                                  std::make_unique<RandomSource>(7), makeConfig());
+            auto made = std::make_unique<DemoIdleGame>(app->platform(), app->resources(), saveFolder(),
+                                                       std::make_unique<RandomSource>(7), makeConfig());
+            // The boards' forecasts run in slices on a clock that never moves: each is done within
+            // the display frame after it is asked for, whatever the machine's speed.
+            made->setForecastServiceMaker([] {
+                return std::make_unique<ForecastService>(
+                    ForecastService::Mode::SLICED, [] { return std::chrono::steady_clock::time_point(); });
+            });
+            return made;
         });
         headless::App made = headless::makeApp(std::move(options));
         app = std::move(made.app);

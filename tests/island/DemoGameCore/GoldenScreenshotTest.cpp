@@ -1,13 +1,15 @@
 // The game's look kept as golden screenshots: the menu, the stage board, the play scene of each
-// stage and every construction board, rendered headless on a fixed clock and seed.
+// stage and every construction board with its forecast, rendered headless on a fixed clock and seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "DemoGameCore/GameFixture.h"
 #include "DemoGameCore/GoldenImage.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "NewUI/board/BoardManager.h"
+#include "NewUI/board/ForecastSection.h"
 #include "engine/ui/UiRect.h"
 #include "gamelib/achievement/AchievementManager.h"
 #include "gamelib/construction/ConstructionManager.h"
@@ -51,7 +53,8 @@ protected:
         }
         return part;
     }
-    // Shows the construction's board and lets its glide end; returns the board's picture.
+    // Shows the construction's board and lets its glide end; returns the picture of the board and
+    // its forecast beside it.
     engine::PixelImage showBoard(const std::shared_ptr<BaseConstruction>& construction) {
         BoardManager& boards = component<BoardManager>("Canvas/ConstructionBoards");
         boards.CallBoard(construction, false);
@@ -61,7 +64,12 @@ protected:
         engine::SceneObject& board = *boards.cellDetailBoards.at(id);
         EXPECT_TRUE(board.activeSelf());
         step();
-        return capturePart(board.requireComponent<engine::UiRect>().screenRect());
+        const engine::ScreenRect boardRect = board.requireComponent<engine::UiRect>().screenRect();
+        const engine::ScreenRect forecast =
+            board.require(NewUI::ForecastSection::NAME).requireComponent<engine::UiRect>().screenRect();
+        const float bottom = std::min(boardRect.y, forecast.y);
+        const float top = std::max(boardRect.y + boardRect.height, forecast.y + forecast.height);
+        return capturePart({forecast.x, bottom, boardRect.x + boardRect.width - forecast.x, top - bottom});
     }
 };
 
@@ -82,7 +90,8 @@ TEST_F(GoldenScreens, PlaySceneOfEachStage) {
     }
 }
 
-// Every board on its own (the rest of the frame is the play scene's golden), on stage 1; the kinds the
+// Every board on its own with its forecast (the rest of the frame is the play scene's golden), on
+// stage 1; the kinds the
 // stage lacks are put beside the island, and every achievement counts as unlocked so that no
 // achievement board covers them.
 TEST_F(GoldenScreens, EveryConstructionBoard) {

@@ -4,6 +4,7 @@
 // test output (every stop with VERDALO_LAYOUT_SHOTS=1 in the environment), so it can be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -144,7 +145,12 @@ protected:
             return rect->screenRect();
         if (const auto* image = object.getComponent<engine::Image>()) {
             if (image->colour().a <= 0.01f) return std::nullopt;
-            return rect->screenRect();
+            // A bar that fills up draws only its share of the rectangle, from its origin.
+            engine::ScreenRect r = rect->screenRect();
+            const float drawn = r.width * std::clamp(image->fillAmount(), 0.0f, 1.0f);
+            if (image->fillOrigin() == engine::FillOrigin::Right) r.x += r.width - drawn;
+            r.width = drawn;
+            return r;
         }
         return std::nullopt;
     }

@@ -1,6 +1,11 @@
 #include "DemoGameCore/PanelTour.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "DemoGameCore/logic/AchievementTexts.h"
 #include "DemoGameCore/logic/GovernmentProficiencyComponent.h"
@@ -10,6 +15,12 @@
 #include "DemoGameCore/ui/offline/CatchUpBoard.h"
 #include "DemoGameCore/ui/offline/StatisticsBoard.h"
 #include "NewUI/board/BoardManager.h"
+#include "NewUI/board/BulkToggle.h"
+#include "NewUI/board/FactoryController.h"
+#include "NewUI/board/ForecastSection.h"
+#include "NewUI/board/ForestController.h"
+#include "NewUI/board/IdleFieldController.h"
+#include "NewUI/board/VerginController.h"
 #include "NewUI/quest/QuestManager.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -34,6 +45,7 @@ constexpr int64_t DEBT = -1'234'567'890;
 constexpr int64_t WOOD_PILE = 9'876'543'210;
 constexpr int64_t CARBON_CLOUD = 1'234'567'890;
 constexpr int64_t RICHES = 9'999'999'999;
+constexpr int64_t LITTLE_CARBON = 15'000;
 
 }  // namespace
 
@@ -218,7 +230,9 @@ void PanelTour::playStops(const Look& look) {
 void PanelTour::boardStops(const Look& look) {
     IdleGameplayContext& context = *game().idleGameplayExport().gameplayContext;
     BoardManager& boards = component<BoardManager>("Canvas/ConstructionBoards");
-    auto showEach = [&](const std::string& suffix) {
+    // Every kind's board once, resting; `atBoard` then makes its stops, by default one.
+    using AtBoard = std::function<void(int boardId, const std::string& stop)>;
+    auto showEach = [&](const std::string& suffix, const AtBoard& atBoard) {
         std::vector<std::string> seen;
         for (const auto& [id, construction] : context.constructionManager->runningConstructionModelMap) {
             const std::string& kind = construction->prototypeId();
@@ -227,17 +241,22 @@ void PanelTour::boardStops(const Look& look) {
             seen.push_back(kind);
             boards.CallBoard(construction, false);
             for (int i = 0; i < 120 && boards.isRoutineRunning(BoardManager::APPEAR_MOVE); ++i) step();
-            shown(look, "board-" + kind.substr(kind.find('@') + 1) + suffix);
+            const std::string stop = "board-" + kind.substr(kind.find('@') + 1) + suffix;
+            if (atBoard) {
+                atBoard(BoardManager::boardIdOf(kind), stop);
+            } else {
+                shown(look, stop);
+            }
         }
     };
-    showEach("");
+    showEach("", nullptr);
     StorageManager& storage = *context.storageManager;
     storage.modifyAllResourceNum(ResourceAmountMap{{R::COIN, RICHES - storage.getResourceNumOrZero(R::COIN)}},
                                  true);
     boards.CloseBoard();
     game().idleGameplayExport().onLogicFrame();
     closeAchievementBoards();
-    showEach("-rich");
+    showEach("-rich", nullptr);
     // Factories at their top level, with and without a next size.
     for (const auto& [id, construction] : context.constructionManager->runningConstructionModelMap) {
         if (construction->prototypeId() != Kind::MID_FACTORY &&
@@ -249,5 +268,52 @@ void PanelTour::boardStops(const Look& look) {
         shown(look,
               "board-top-" + construction->prototypeId().substr(construction->prototypeId().find('@') + 1));
     }
+    boards.CloseBoard();
+
+    // Planning ahead: the forecast over the hour with the bulk toggle at Max, and each action button
+    // in turn under the pointer, so the forecast shows it beside "as is" and the button its count.
+    const std::string panel = "Canvas/ConstructionBoards/";
+    const std::map<int, std::vector<std::string_view>> actions = {
+        {BoardManager::FOREST_BOARD, {NewUI::ForestController::CUT_BTN_NAME}},
+        {BoardManager::FACTORY_BOARD,
+         {NewUI::FactoryController::UPDATE_BTN_NAME, NewUI::FactoryController::TRANSFER_BTN_NAME,
+          NewUI::FactoryController::DESTROY_BTN_NAME}},
+        {BoardManager::IDLE_FIELD_BOARD,
+         {NewUI::IdleFieldController::FOREST_BTN_NAME, NewUI::IdleFieldController::FACTORY_BTN_NAME}},
+        {BoardManager::VERGIN_BOARD, {NewUI::VerginController::CLEAN_BTN_NAME}}};
+    showEach("-plan", [&](int boardId, const std::string& stop) {
+        const std::string board =
+            panel + std::string(BoardManager::BOARD_NAMES[static_cast<std::size_t>(boardId)]);
+        const std::string section = board + "/" + std::string(NewUI::ForecastSection::NAME) + "/";
+        clickUi(section + std::string(NewUI::ForecastSection::HOUR_NAME));
+        if (object(board).find(NewUI::BulkToggle::NAME) != nullptr)
+            clickUi(board + "/" + std::string(NewUI::BulkToggle::NAME) + "/" +
+                    std::string(NewUI::BulkToggle::BUTTON_NAMES[2]));
+        // The refresh that hands the forecasts in, and the one that shows them.
+        steps(3);
+        shown(look, stop + "-hour");
+        const auto found = actions.find(boardId);
+        if (found == actions.end()) return;
+        for (const std::string_view name : found->second) {
+            const std::string button = board + "/" + std::string(name);
+            if (!object(button).activeInHierarchy()) continue;
+            hover(button);
+            steps(3);
+            shown(look, stop + "-" + std::string(name));
+        }
+        injector->pointerMove({512, 400});
+        step();
+    });
+    boards.CloseBoard();
+
+    // Short of coins with little carbon, which the government rewards: a grey button says when the
+    // island will have paid for it.
+    storage.modifyAllResourceNum(
+        ResourceAmountMap{{R::COIN, -storage.getResourceNumOrZero(R::COIN)},
+                          {R::CARBON, LITTLE_CARBON - storage.getResourceNumOrZero(R::CARBON)}},
+        true);
+    game().idleGameplayExport().onLogicFrame();
+    closeAchievementBoards();
+    showEach("-ready", nullptr);
     boards.CloseBoard();
 }

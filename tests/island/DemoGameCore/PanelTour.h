@@ -8,7 +8,9 @@
 
 // The real game walked through every panel it can show, in one language and number display, at the
 // longest values the game can reach: ten-digit and negative amounts, every quest and kind at once,
-// the day's cap on the time away. At each stop the frame has been drawn and `look(stop)` is called,
+// the day's cap on the time away; every board with its forecast, over the hour too, with its bulk
+// toggle at Max and each action under the pointer, and its grey buttons saying when they are
+// affordable. At each stop the frame has been drawn and `look(stop)` is called,
 // so a test can check what the player sees there. The tour starts at the main menu.
 class PanelTour : public GameTest {
 public:

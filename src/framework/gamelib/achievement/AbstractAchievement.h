@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,9 @@ public:
     // Asked once, when the achievement is registered.
     virtual AchievementReads reads() const { return AchievementReads::ANYTHING; }
     void lazyInitDescription(IdleGameplayContext& context) { gameplayContext = &context; }
+    // The same achievement for a snapshot of the running game; the manager that takes it in binds it
+    // to its context. A game's kind that does not copy itself cannot be forecast: an error naming it.
+    virtual std::unique_ptr<AbstractAchievement> copy() const;
 
     std::string id;
     std::string name;

@@ -107,3 +107,36 @@ AchievementInfoPackage AchievementManager::getAchievementInfoPackage() const {
                                   static_cast<int32_t>(unlockedAchievementIds.size()), std::move(all),
                                   unlockedAchievementIds);
 }
+
+void AchievementManager::copyFrom(const AchievementManager& live) {
+    if (!prototypes.empty()) throw std::logic_error("copyFrom: the manager has achievements already");
+    for (const auto& [id, achievement] : live.prototypes) {
+        std::unique_ptr<AbstractAchievement> copied = achievement->copy();
+        copied->lazyInitDescription(*gameContext);
+        prototypes.tryEmplace(id, std::move(copied));
+    }
+    registered.reserve(live.registered.size());
+    for (const AbstractAchievement* achievement : live.registered)
+        registered.push_back(prototypes.at(achievement->id).get());
+    // As the running one was told at registration, not asked again.
+    registeredReads = live.registeredReads;
+    totalAchievementIds = live.totalAchievementIds;
+    achievementQueue = live.achievementQueue;
+    unlockedAchievementIds = live.unlockedAchievementIds;
+    unlockedAchievementIds.continueChangeCountOf(live.unlockedAchievementIds);
+    state = live.state;
+}
+
+void AchievementManager::describeState(std::vector<std::string>& lines) const {
+    const auto count = [](const std::optional<std::uint64_t>& value) {
+        return value ? std::to_string(*value) : std::string("never");
+    };
+    std::string unlocked = "achievements unlocked";
+    for (const std::string& id : unlockedAchievementIds) unlocked += " " + id;
+    lines.push_back(unlocked + ", changed " + std::to_string(unlockedAchievementIds.changeCount()) +
+                    " times");
+    std::string waiting = "achievements locked";
+    for (std::size_t index : state.locked) waiting += " " + registered.at(index)->id;
+    lines.push_back(waiting + ", made at " + count(state.lockedMadeAt));
+    lines.push_back("achievements' constructions tested at " + count(state.constructionsTestedAt));
+}

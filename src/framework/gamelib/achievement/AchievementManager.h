@@ -65,6 +65,14 @@ public:
     void setCheckState(CheckState checkState) { state = std::move(checkState); }
     void forgetTested() { state.constructionsTestedAt.reset(); }
 
+    // Becomes a copy of the running game's manager for a snapshot: copies of its achievements in
+    // registration order, the unlocked set with its change count and the check's state, so that the
+    // copy tests and passes by what the running one would. Made between two logic frames, from a game
+    // whose construction manager is copied with its change count. Must have no achievements yet.
+    void copyFrom(const AchievementManager& live);
+    // One line per field the manager's future depends on, for comparing two games.
+    void describeState(std::vector<std::string>& lines) const;
+
 private:
     // Tests the locked achievements in registration order; without `everything`, passes by the
     // construction achievements while the constructions are as they were at their last test.

@@ -1,5 +1,7 @@
 #include "gamelib/construction/AbstractConstructionPrototype.h"
 
+#include <stdexcept>
+
 #include "gamelib/construction/BaseConstruction.h"
 #include "gamelib/context/IdleGameplayContext.h"
 #include "gamelib/portable/CollectionFeatureExtension.h"
@@ -21,4 +23,9 @@ void AbstractConstructionPrototype::lazyInitDescription(IdleGameplayContext& gam
     describedIn = lang;
     const std::vector<std::string> texts = gameContext.gameDictionary->getPlayScreenTexts(lang);
     buyInstanceCostPack->descriptionStart = CollectionFeatureExtension::get(texts, 1);
+}
+
+std::unique_ptr<AbstractConstructionPrototype> AbstractConstructionPrototype::copyFor(GameplayCopy&) const {
+    throw std::logic_error(CollectionFeatureExtension::getClass(*this).getSimpleName() +
+                           " does not copy itself, so its game cannot be forecast");
 }

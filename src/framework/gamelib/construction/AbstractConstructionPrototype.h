@@ -11,6 +11,7 @@
 #include "gamelib/resource/ResourcePack.h"
 
 class BaseConstruction;
+class GameplayCopy;
 class IdleGameplayContext;
 
 // The values a saved record of one kind may hold; loading clamps a record into them. They match
@@ -34,6 +35,10 @@ public:
     // A new construction of this kind at the position, with a new instance id and its components.
     virtual std::shared_ptr<BaseConstruction> getInstance(const GridPosition& position) = 0;
     void lazyInitDescription(IdleGameplayContext& gameContext, Language language);
+    // The same kind for a snapshot of the running game, drawing from the copies of the random
+    // sources this one draws from. A game's kind that does not copy itself cannot be forecast: an
+    // error naming it.
+    virtual std::unique_ptr<AbstractConstructionPrototype> copyFor(GameplayCopy& copy) const;
 
     const std::string prototypeId;
     const Language language;

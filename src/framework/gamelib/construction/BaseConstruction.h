@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gamelib/construction/ConstructionSaveData.h"
 #include "gamelib/context/Language.h"
 #include "gamelib/description/DescriptionPackage.h"
 #include "gamelib/grid/TileNode.h"
 
+class GameplayCopy;
 class IdleGameplayContext;
 class UpgradeComponent;
 class OutputComponent;
@@ -51,6 +53,13 @@ public:
     const NeighborMap<BaseConstruction>& neighbors() const override { return _neighbors; }
     void setNeighbors(NeighborMap<BaseConstruction> neighbors) override { _neighbors = std::move(neighbors); }
 
+    // A copy of this construction for a snapshot of the running game: every field and component as
+    // it is now, in the copy's context; the copy links the neighbours once every construction is
+    // copied. A game's class that does not copy itself cannot be forecast: an error naming it.
+    virtual std::shared_ptr<BaseConstruction> copyFor(GameplayCopy& copy) const;
+    // One line per field its future depends on ("construction <id> ..."), for comparing two games.
+    void describeState(std::vector<std::string>& lines) const;
+
     IdleGameplayContext* gameplayContext = nullptr;
     ConstructionSaveData saveData;
     std::string name;
@@ -67,6 +76,11 @@ public:
 
     // The context's frontend log with this construction's shown name as tag.
     void log(const std::string& message) const;
+
+protected:
+    // Everything of `live` but the neighbours, with copies of its components, in the copy's
+    // context; a game's class calls it from its copyFor.
+    BaseConstruction(const BaseConstruction& live, GameplayCopy& copy);
 
 private:
     NeighborMap<BaseConstruction> _neighbors;

@@ -7,6 +7,7 @@
 #include "gamelib/grid/GridPosition.h"
 
 class BaseConstruction;
+class GameplayCopy;
 class IdleGameplayContext;
 
 // Holds the prototypes and turns a prototype id and a position into a ready construction.
@@ -21,11 +22,15 @@ public:
     std::shared_ptr<BaseConstruction> getInstanceOfPrototype(const std::string& prototypeId,
                                                              const GridPosition& position);
     bool hasPrototype(const std::string& prototypeId) const { return providerMap.contains(prototypeId); }
+    Language language() const { return language_; }
+    // Becomes a copy of the running game's factory for a snapshot: the same language and copies of
+    // its prototypes, which make constructions in the copy's context.
+    void copyFrom(const BaseConstructionFactory& live, GameplayCopy& copy);
 
 private:
     AbstractConstructionPrototype& lookUp(const std::string& prototypeId);
 
     IdleGameplayContext* gameContext = nullptr;
-    Language language = Language::EN;
+    Language language_ = Language::EN;
     ConstructionPrototypeMap providerMap;
 };

@@ -8,6 +8,7 @@
 #include "gamelib/construction/AbstractConstructionPrototype.h"
 #include "gamelib/construction/BaseConstructionFactory.h"
 #include "gamelib/context/IdleGameplayContext.h"
+#include "gamelib/forecast/GameplayCopy.h"
 #include "gamelib/grid/TileNodeUtils.h"
 
 void ConstructionManager::lazyInit(const AreaPrototypeIdMap& controlable,
@@ -244,12 +245,7 @@ GridPosition ConstructionManager::nearestFreeCell(const GridPosition& from) cons
     return from;
 }
 
-bool ConstructionManager::canBuyInstanceOfPrototype(const std::string& prototypeId,
-                                                    const GridPosition& position) {
-    AbstractConstructionPrototype& prototype = gameContext->constructionFactory->getPrototype(prototypeId);
-    const bool affordable =
-        prototype.buyInstanceCostPack && prototype.buyInstanceCostPack->modifiedValues &&
-        gameContext->storageManager->isEnough(*prototype.buyInstanceCostPack->modifiedValues);
+bool ConstructionManager::cellTakesAPurchase(const GridPosition& position) const {
     // A cell already waiting for a new construction takes no second one before the next frame.
     for (const auto& queued : createQueue) {
         if (queued->saveData.position == position) return false;
@@ -262,8 +258,23 @@ bool ConstructionManager::canBuyInstanceOfPrototype(const std::string& prototype
         ++standing;
         if (construction->allowPositionOverwrite) ++overwritable;
     }
-    if (standing == 0) return affordable;
-    return affordable && overwritable == 1;
+    return standing == 0 || overwritable == 1;
+}
+
+bool ConstructionManager::canBuyInstanceOfPrototype(const std::string& prototypeId,
+                                                    const GridPosition& position) {
+    AbstractConstructionPrototype& prototype = gameContext->constructionFactory->getPrototype(prototypeId);
+    const bool affordable =
+        prototype.buyInstanceCostPack && prototype.buyInstanceCostPack->modifiedValues &&
+        gameContext->storageManager->isEnough(*prototype.buyInstanceCostPack->modifiedValues);
+    return cellTakesAPurchase(position) && affordable;
+}
+
+bool ConstructionManager::canBuyInstanceOfPrototypeButForPrice(const std::string& prototypeId,
+                                                               const GridPosition& position) {
+    AbstractConstructionPrototype& prototype = gameContext->constructionFactory->getPrototype(prototypeId);
+    return prototype.buyInstanceCostPack && prototype.buyInstanceCostPack->modifiedValues &&
+           cellTakesAPurchase(position);
 }
 
 void ConstructionManager::buyInstanceOfPrototype(const std::string& prototypeId,
@@ -287,4 +298,51 @@ void ConstructionManager::clear() {
     runningAt.clear();
     createQueue.clear();
     removeQueue.clear();
+}
+
+void ConstructionManager::copyFrom(const ConstructionManager& live, GameplayCopy& copy) {
+    if (!running.empty() || !createQueue.empty() || !removeQueue.empty())
+        throw std::logic_error("copyFrom: the manager has constructions already");
+    // The live map's own copy keeps every place (free ones too), then each value becomes its copy.
+    running = live.running;
+    for (auto& entry : running) entry.second = copy.construction(entry.second);
+    running.continueChangeCountOf(live.running);
+    for (const auto& [kind, members] : live.runningByPrototype) {
+        std::vector<BaseConstruction*>& mine = runningByPrototype[kind];
+        mine.reserve(members.size());
+        for (const BaseConstruction* member : members) mine.push_back(&copy.copied(*member));
+    }
+    for (const auto& [cell, standing] : live.runningAt) {
+        std::vector<BaseConstruction*>& mine = runningAt[cell];
+        mine.reserve(standing.size());
+        for (const BaseConstruction* member : standing) mine.push_back(&copy.copied(*member));
+    }
+    levelChanges = live.levelChanges;
+    // A walk made for an older map is made anew before the next walk, here as there.
+    if (live.steppingMadeAt == live.running.changeCount()) {
+        stepping.reserve(live.stepping.size());
+        for (const BaseConstruction* member : live.stepping) stepping.push_back(&copy.copied(*member));
+        steppingMadeAt = live.steppingMadeAt;
+    }
+    for (const auto& queued : live.createQueue) createQueue.push_back(copy.construction(queued));
+    for (const auto& queued : live.removeQueue) removeQueue.push_back(copy.construction(queued));
+    areaControlableConstructionVMPrototypeIds = live.areaControlableConstructionVMPrototypeIds;
+    areaControlableConstructionPrototypeVMPrototypeIds =
+        live.areaControlableConstructionPrototypeVMPrototypeIds;
+}
+
+void ConstructionManager::describeState(std::vector<std::string>& lines) const {
+    lines.push_back("constructions running " + std::to_string(running.size()) + ", changed " +
+                    std::to_string(running.changeCount()) + " times, levels changed " +
+                    std::to_string(levelChanges) + " times");
+    for (const auto& [id, construction] : running) construction->describeState(lines);
+    std::string walk = "constructions stepped";
+    for (const BaseConstruction* construction : stepping) walk += " " + construction->id;
+    if (steppingMadeAt != running.changeCount()) walk += " (to be made again)";
+    lines.push_back(walk);
+    for (const auto& queued : createQueue) {
+        lines.push_back("constructions to create " + queued->id);
+        queued->describeState(lines);
+    }
+    for (const auto& queued : removeQueue) lines.push_back("constructions to remove " + queued->id);
 }

@@ -14,6 +14,7 @@
 #include "gamelib/portable/OrderedMap.h"
 
 class AbstractConstructionPrototype;
+class GameplayCopy;
 class IdleGameplayContext;
 
 using ConstructionList = std::vector<std::shared_ptr<BaseConstruction>>;
@@ -62,11 +63,22 @@ public:
     // Another game takes over: every running and queued construction leaves at once, without a
     // collection notice, and stops hearing the event manager.
     void clear();
+    // Becomes a copy of the running game's manager for a snapshot: copies of the running and queued
+    // constructions, with the running map's places, the cells, the walking order and the change count
+    // (levels too) as they are, so the copy enters, leaves, finds and steps constructions as the
+    // running one would, and its achievements pass by what the running ones would. Must be empty.
+    void copyFrom(const ConstructionManager& live, GameplayCopy& copy);
+    // One line per field the manager's future depends on, constructions in running order, then the
+    // queues, for comparing two games.
+    void describeState(std::vector<std::string>& lines) const;
 
     // The free cell nearest to `from` (the cell itself first, then ring by ring in neighbour order): no
     // construction stands there or waits to be built there. For buying without choosing a cell.
     GridPosition nearestFreeCell(const GridPosition& from = GridPosition(0, 0)) const;
     bool canBuyInstanceOfPrototype(const std::string& prototypeId, const GridPosition& position);
+    // The checks of canBuyInstanceOfPrototype but the store's: whether the price alone stands in the
+    // way of the purchase.
+    bool canBuyInstanceOfPrototypeButForPrice(const std::string& prototypeId, const GridPosition& position);
     void buyInstanceOfPrototype(const std::string& prototypeId, const GridPosition& position);
 
     std::shared_ptr<BaseConstruction> getValidNodeOrNull(const GridPosition& position) const override {
@@ -82,6 +94,8 @@ public:
 
 private:
     void addRunning(const std::shared_ptr<BaseConstruction>& construction);
+    // Nothing stands on the cell but one construction that may be overwritten, and nothing waits for it.
+    bool cellTakesAPurchase(const GridPosition& position) const;
     void removeRunning(const BaseConstruction& construction);
     void forgetPosition(const BaseConstruction& construction);
 

@@ -18,10 +18,14 @@ void ExistenceComponent::updateModifiedValues() {
     destoryGainPack->setModifiedValues(destoryGainPack->baseValues);
 }
 
-bool ExistenceComponent::canDestory() const {
+bool ExistenceComponent::canDestoryButForPrice() const {
     return !construction->gameplayContext->constructionManager->isWaitingForRemoval(*construction) &&
            (allowAnyProficiencyDestory || construction->proficiencyComponent->isMaxProficiency()) &&
-           destoryCostPack && destoryGainPack && destoryCostPack->modifiedValues &&
+           destoryCostPack && destoryGainPack && destoryCostPack->modifiedValues;
+}
+
+bool ExistenceComponent::canDestory() const {
+    return canDestoryButForPrice() &&
            construction->gameplayContext->storageManager->isEnough(*destoryCostPack->modifiedValues);
 }
 
@@ -34,4 +38,16 @@ void ExistenceComponent::doDestory(const std::optional<std::string>& constructio
         context.constructionManager->addToCreateQueue(*constructionPrototypeIdOfEmpty,
                                                       construction->position());
     }
+}
+
+std::unique_ptr<ExistenceComponent> ExistenceComponent::copyFor(BaseConstruction& owner) const {
+    auto copied = std::make_unique<ExistenceComponent>(*this);
+    copied->construction = &owner;
+    return copied;
+}
+
+void ExistenceComponent::describeState(std::vector<std::string>& lines) const {
+    lines.push_back("destroy cost " + ResourcePack::stateText(destoryCostPack) + ", gain " +
+                    ResourcePack::stateText(destoryGainPack) + ", at any proficiency " +
+                    (allowAnyProficiencyDestory ? "yes" : "no"));
 }

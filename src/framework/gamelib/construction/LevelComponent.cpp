@@ -34,3 +34,15 @@ void LevelComponent::changeWorkingLevel(int32_t delta) {
 bool LevelComponent::isReachMaxLevel() const {
     return construction->saveData.level >= maxLevel;
 }
+
+std::unique_ptr<LevelComponent> LevelComponent::copyFor(BaseConstruction& owner) const {
+    auto copied = std::make_unique<LevelComponent>(*this);
+    copied->construction = &owner;
+    return copied;
+}
+
+void LevelComponent::describeState(std::vector<std::string>& lines) const {
+    lines.push_back("level changeable " + std::string(workingLevelChangable ? "yes" : "no") +
+                    ", working from " + std::to_string(minWorkingLevel) + ", max " +
+                    std::to_string(maxLevel));
+}

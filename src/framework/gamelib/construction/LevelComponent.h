@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 class BaseConstruction;
 
@@ -18,6 +20,9 @@ public:
     bool canChangeWorkingLevel(int32_t delta) const;
     void changeWorkingLevel(int32_t delta);
     bool isReachMaxLevel() const;
+    // The component as it is, for the copy of its construction in a snapshot of the running game.
+    std::unique_ptr<LevelComponent> copyFor(BaseConstruction& owner) const;
+    void describeState(std::vector<std::string>& lines) const;
 
     const bool workingLevelChangable;
     int32_t minWorkingLevel = DEFAULT_MIN_WORKING_LEVEL;

@@ -1,9 +1,11 @@
 #include "gamelib/construction/OutputComponent.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "gamelib/construction/BaseConstruction.h"
 #include "gamelib/context/IdleGameplayContext.h"
+#include "gamelib/portable/CollectionFeatureExtension.h"
 
 // A kind without texts (the island's government, say) leaves every heading none.
 void OutputComponent::lazyInitDescription() {
@@ -70,4 +72,20 @@ void BaseAutoOutputComponent::onSubLogicFrame() {
         return;
     autoOutputProgress = 0;
     if (canOutput()) doOutput();
+}
+
+std::unique_ptr<OutputComponent> OutputComponent::copyFor(BaseConstruction&, GameplayCopy&) const {
+    throw std::logic_error(CollectionFeatureExtension::getClass(*this).getSimpleName() +
+                           " does not copy itself, so its game cannot be forecast");
+}
+
+void OutputComponent::describeState(std::vector<std::string>& lines) const {
+    lines.push_back("output gain " + ResourcePack::stateText(outputGainPack));
+    lines.push_back("output cost " + ResourcePack::stateText(outputCostPack));
+    lines.push_back("output every " + std::to_string(autoOutputSecondCountMax) + " s");
+}
+
+void BaseAutoOutputComponent::describeState(std::vector<std::string>& lines) const {
+    OutputComponent::describeState(lines);
+    lines.push_back("output progress " + std::to_string(autoOutputProgress));
 }

@@ -4,9 +4,14 @@
 #include <cstdint>
 #include <optional>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "gamelib/resource/ResourcePack.h"
 
 class BaseConstruction;
+class GameplayCopy;
 
 // Periodic production: pays the output cost and receives the output gain, both scaled by the
 // game's own calculation from the working level and the proficiency.
@@ -26,6 +31,11 @@ public:
     // `level` always receives the working level.
     virtual int64_t calculateModifiedOutputGain(int64_t baseValue, int32_t level, int32_t proficiency) = 0;
     virtual int64_t calculateModifiedOutputCost(int64_t baseValue, int32_t level, int32_t proficiency) = 0;
+    // A copy for the copy of its construction in a snapshot of the running game: every field as it
+    // is now. A game's component that does not copy itself cannot be forecast: an error naming it.
+    virtual std::unique_ptr<OutputComponent> copyFor(BaseConstruction& owner, GameplayCopy& copy) const;
+    // One line per field the component's future depends on, for comparing two games.
+    virtual void describeState(std::vector<std::string>& lines) const;
 
     void lazyInitDescription();
     void updateModifiedValues();
@@ -39,7 +49,16 @@ public:
     int32_t autoOutputSecondCountMax = DEFAULT_AUTO_OUPUT_SECOND_MAX;
 
 protected:
-    BaseConstruction* const construction;
+    // The component as it is, for `owner`: T's own copy with the owner replaced.
+    template <class T>
+    std::unique_ptr<OutputComponent> copyAs(BaseConstruction& owner) const {
+        std::unique_ptr<OutputComponent> copied = std::make_unique<T>(static_cast<const T&>(*this));
+        copied->construction = &owner;
+        return copied;
+    }
+
+    // Replaced only in a copy, which belongs to the copy of the construction.
+    BaseConstruction* construction;
 
 private:
     static constexpr int32_t DEFAULT_AUTO_OUPUT_SECOND_MAX = 1;
@@ -53,6 +72,7 @@ public:
     void onSubLogicFrame() override;
     int32_t countOnlyFramesAhead() const override;
     void countFrames(int32_t frames) override { autoOutputProgress += frames; }
+    void describeState(std::vector<std::string>& lines) const override;
 
 protected:
     int32_t autoOutputProgress = 0;
@@ -67,4 +87,7 @@ public:
     int32_t countOnlyFramesAhead() const override { return INT32_MAX; }
     int64_t calculateModifiedOutputGain(int64_t baseValue, int32_t, int32_t) override { return baseValue; }
     int64_t calculateModifiedOutputCost(int64_t baseValue, int32_t, int32_t) override { return baseValue; }
+    std::unique_ptr<OutputComponent> copyFor(BaseConstruction& owner, GameplayCopy&) const override {
+        return copyAs<EmptyOutputComponent>(owner);
+    }
 };

@@ -6,6 +6,7 @@
 #include "gamelib/construction/BaseConstruction.h"
 #include "gamelib/construction/ConstructionManager.h"
 #include "gamelib/context/IdleGameplayContext.h"
+#include "gamelib/portable/CollectionFeatureExtension.h"
 
 std::string ProficiencyComponent::getProficiencyDescroption() const {
     const auto& package = construction->descriptionPackage;
@@ -86,4 +87,20 @@ void BaseAutoProficiencyComponent::countFrames(int32_t frames) {
 
 void BaseAutoProficiencyComponent::afterUpgrade() {
     if (upgradeLostProficiency) construction->saveData.proficiency -= *upgradeLostProficiency;
+}
+
+std::unique_ptr<ProficiencyComponent> ProficiencyComponent::copyFor(BaseConstruction&, GameplayCopy&) const {
+    throw std::logic_error(CollectionFeatureExtension::getClass(*this).getSimpleName() +
+                           " does not copy itself, so its game cannot be forecast");
+}
+
+void ProficiencyComponent::describeState(std::vector<std::string>& lines) const {
+    lines.push_back("proficiency max " + std::to_string(maxProficiency) + ", promote " +
+                    promoteConstructionPrototypeId.value_or("none") + ", demote " +
+                    demoteConstructionPrototypeId.value_or("none"));
+}
+
+void BaseAutoProficiencyComponent::describeState(std::vector<std::string>& lines) const {
+    ProficiencyComponent::describeState(lines);
+    lines.push_back("proficiency progress " + std::to_string(autoProficiencyProgress));
 }

@@ -2,10 +2,13 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class BaseConstruction;
+class GameplayCopy;
 
 // Proficiency, 0 to maxProficiency: full proficiency is needed for upgrades and can promote the
 // construction into another kind; below 0 (only after an upgrade or from a save) it can demote.
@@ -23,6 +26,11 @@ public:
     virtual int32_t countOnlyFramesAhead() const { return 0; }
     virtual void countFrames(int32_t frames) { (void)frames; }
     virtual void afterUpgrade() = 0;
+    // A copy for the copy of its construction in a snapshot of the running game: every field as it
+    // is now. A game's component that does not copy itself cannot be forecast: an error naming it.
+    virtual std::unique_ptr<ProficiencyComponent> copyFor(BaseConstruction& owner, GameplayCopy& copy) const;
+    // One line per field the component's future depends on, for comparing two games.
+    virtual void describeState(std::vector<std::string>& lines) const;
 
     std::string getProficiencyDescroption() const;
     bool canPromote() const;
@@ -43,7 +51,16 @@ public:
     std::optional<std::string> demoteConstructionPrototypeId;
 
 protected:
-    BaseConstruction* const construction;
+    // The component as it is, for `owner`: T's own copy with the owner replaced.
+    template <class T>
+    std::unique_ptr<ProficiencyComponent> copyAs(BaseConstruction& owner) const {
+        std::unique_ptr<ProficiencyComponent> copied = std::make_unique<T>(static_cast<const T&>(*this));
+        copied->construction = &owner;
+        return copied;
+    }
+
+    // Replaced only in a copy, which belongs to the copy of the construction.
+    BaseConstruction* construction;
 
 private:
     void replaceWith(const std::string& prototypeId);
@@ -65,6 +82,7 @@ public:
     // Loses upgradeLostProficiency, without a lower limit.
     void afterUpgrade() override;
     virtual void tryProficiencyOnce() = 0;
+    void describeState(std::vector<std::string>& lines) const override;
 
 protected:
     const std::optional<int32_t> upgradeLostProficiency;
@@ -80,4 +98,7 @@ public:
     bool hasFrameStep() const override { return false; }
     int32_t countOnlyFramesAhead() const override { return INT32_MAX; }
     void afterUpgrade() override {}
+    std::unique_ptr<ProficiencyComponent> copyFor(BaseConstruction& owner, GameplayCopy&) const override {
+        return copyAs<ConstProficiencyComponent>(owner);
+    }
 };

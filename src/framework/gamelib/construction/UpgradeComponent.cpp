@@ -46,10 +46,14 @@ void UpgradeComponent::updateModifiedValues() {
     upgradeCostPack->setModifiedValues(std::move(values));
 }
 
-bool UpgradeComponent::canUpgrade() const {
+bool UpgradeComponent::canUpgradeButForPrice() const {
     return !construction->gameplayContext->constructionManager->isWaitingForRemoval(*construction) &&
            !construction->levelComponent->isReachMaxLevel() && upgradeCostPack &&
-           upgradeCostPack->modifiedValues && construction->proficiencyComponent->isMaxProficiency() &&
+           upgradeCostPack->modifiedValues && construction->proficiencyComponent->isMaxProficiency();
+}
+
+bool UpgradeComponent::canUpgrade() const {
+    return canUpgradeButForPrice() &&
            construction->gameplayContext->storageManager->isEnough(*upgradeCostPack->modifiedValues);
 }
 
@@ -66,10 +70,14 @@ void UpgradeComponent::doUpgrade() {
     context.eventManager->notifyConstructionCollectionChange();
 }
 
-bool UpgradeComponent::canTransfer() const {
+bool UpgradeComponent::canTransferButForPrice() const {
     return !construction->gameplayContext->constructionManager->isWaitingForRemoval(*construction) &&
            construction->levelComponent->isReachMaxLevel() && transformCostPack &&
-           transformCostPack->modifiedValues && construction->proficiencyComponent->isMaxProficiency() &&
+           transformCostPack->modifiedValues && construction->proficiencyComponent->isMaxProficiency();
+}
+
+bool UpgradeComponent::canTransfer() const {
+    return canTransferButForPrice() &&
            construction->gameplayContext->storageManager->isEnough(*transformCostPack->modifiedValues);
 }
 
@@ -80,4 +88,17 @@ void UpgradeComponent::doTransfer() {
     }
     context.constructionManager->addToRemoveQueue(construction->shared_from_this());
     context.constructionManager->addToCreateQueue(transformConstructionPrototypeId, construction->position());
+}
+
+std::unique_ptr<UpgradeComponent> UpgradeComponent::copyFor(BaseConstruction& owner) const {
+    auto copied = std::make_unique<UpgradeComponent>(*this);
+    copied->construction = &owner;
+    return copied;
+}
+
+void UpgradeComponent::describeState(std::vector<std::string>& lines) const {
+    lines.push_back("upgrade state " + std::to_string(static_cast<int32_t>(upgradeState_)) + ", cost " +
+                    ResourcePack::stateText(upgradeCostPack));
+    lines.push_back("transform into " + transformConstructionPrototypeId + ", cost " +
+                    ResourcePack::stateText(transformCostPack));
 }

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gamelib/resource/ResourcePack.h"
 
@@ -31,8 +33,15 @@ public:
     void doUpgrade();
     bool canTransfer() const;
     void doTransfer();
+    // The checks of canUpgrade and canTransfer but the store's: whether the price alone stands in
+    // the way (a bulk action passes by the constructions held back by anything else).
+    bool canUpgradeButForPrice() const;
+    bool canTransferButForPrice() const;
 
     UpgradeState upgradeState() const { return upgradeState_; }
+    // The component as it is, for the copy of its construction in a snapshot of the running game.
+    std::unique_ptr<UpgradeComponent> copyFor(BaseConstruction& owner) const;
+    void describeState(std::vector<std::string>& lines) const;
 
     std::optional<ResourcePack> upgradeCostPack;
     std::optional<ResourcePack> transformCostPack;
@@ -46,6 +55,7 @@ public:
 private:
     static constexpr double upgradeCostLevelUpArg = 1.0;
 
-    BaseConstruction* const construction;
+    // Replaced only in a copy, which belongs to the copy of the construction.
+    BaseConstruction* construction;
     UpgradeState upgradeState_ = UpgradeState::NO_UPGRADE;
 };

@@ -20,3 +20,8 @@ void IdleGameplayContext::allLazyInit(Language language, const ChildGameConfig& 
                                   config.areaControlableConstructionPrototypeVMPrototypeIds);
     achievementManager->lazyInit(std::move(achievementProviderMap), config.achievementPrototypeIds);
 }
+
+void IdleGameplayContext::onLogicFrame() {
+    constructionManager->onSubLogicFrame();
+    storageManager->onSubLogicFrame();
+}

@@ -24,6 +24,8 @@ public:
     // Once per run, when the language is known; gameplay saves are applied only after this.
     void allLazyInit(Language language, const ChildGameConfig& childGameConfig,
                      ConstructionPrototypeMap providerMap, AchievementMap achievementProviderMap);
+    // One logic frame of the core: the construction step, then the storage step.
+    void onLogicFrame();
 
     // Declaration order is construction order: the achievement manager registers itself with
     // the event manager while it is built, so it is the first listener of every list it joins.

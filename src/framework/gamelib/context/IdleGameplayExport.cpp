@@ -22,8 +22,7 @@ IdleGameplayExport::IdleGameplayExport(IFrontend& frontEnd, IGameDictionary& dic
       childGameConfig_(&config) {}
 
 void IdleGameplayExport::onLogicFrame() {
-    gameplayContext->constructionManager->onSubLogicFrame();
-    gameplayContext->storageManager->onSubLogicFrame();
+    gameplayContext->onLogicFrame();
 }
 
 void IdleGameplayExport::applyLanguage(Language lang) {

@@ -37,6 +37,19 @@ struct TileNodeUtils {
         return at;
     }
 
+    // Steps from one cell to the other, through neighbours: 1 for each neighbour, 0 for the cell itself.
+    static int32_t distance(const GridPosition& a, const GridPosition& b) {
+        // As columns and rows of a grid whose rows are not offset: the column moves half a cell left
+        // per row up, rounded as the even rows lie.
+        const auto column = [](const GridPosition& p) {
+            return static_cast<int64_t>(p.x) - (static_cast<int64_t>(p.y) + rowParity(p.y)) / 2;
+        };
+        const int64_t dq = column(a) - column(b);
+        const int64_t dr = static_cast<int64_t>(a.y) - b.y;
+        const auto magnitude = [](int64_t v) { return v < 0 ? -v : v; };
+        return static_cast<int32_t>((magnitude(dq) + magnitude(dr) + magnitude(dq + dr)) / 2);
+    }
+
     // None for a value outside the six directions.
     template <class T>
     static std::optional<GridPosition> tileNeighborPosition(const ITileNode<T>& target,

@@ -107,6 +107,9 @@ public:
     // Grows whenever an entry is added, replaced or removed (or the map cleared or assigned), so a
     // holder of something made from the map can tell whether it is still current.
     std::uint64_t changeCount() const { return changes_; }
+    // A copy that stands in for the map it was made from (a snapshot of a running game) takes over
+    // its count, so what was made from the original tells about the copy the same.
+    void continueChangeCountOf(const OrderedMap& original) { changes_ = original.changes_; }
 
     bool contains(const K& key) const { return findSlot(key).has_value(); }
 
@@ -351,6 +354,8 @@ public:
     bool operator==(const OrderedSet& o) const { return map_ == o.map_; }
     // Grows whenever a key is added or removed (or the set cleared or assigned).
     std::uint64_t changeCount() const { return map_.changeCount(); }
+    // As OrderedMap's: a copy standing in for the set it was made from takes over its count.
+    void continueChangeCountOf(const OrderedSet& original) { map_.continueChangeCountOf(original.map_); }
 
 private:
     Map map_;

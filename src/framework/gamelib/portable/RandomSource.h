@@ -19,6 +19,9 @@ public:
     // A version-4 UUID text, lower-case hex with dashes.
     std::string nextUuid();
 
+    // Two sources are equal when they will draw the same from now on.
+    bool operator==(const RandomSource&) const = default;
+
 private:
     std::mt19937_64 engine_;
 };

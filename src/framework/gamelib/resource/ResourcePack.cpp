@@ -20,3 +20,9 @@ std::string ResourcePack::describe(const ResourcePairs& pairs) {
     text += "; ";
     return text;
 }
+
+std::string ResourcePack::stateText(const std::optional<ResourcePack>& pack) {
+    if (!pack) return "none";
+    return "base " + describe(pack->baseValues) + "now " +
+           (pack->modifiedValues ? describe(*pack->modifiedValues) : std::string("none"));
+}

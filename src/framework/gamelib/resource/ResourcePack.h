@@ -26,6 +26,8 @@ struct ResourcePack {
 
     // "id1x20, id2x5; " for each pair in order; "; " for none.
     static std::string describe(const ResourcePairs& pairs);
+    // The base and the modified values, or "none" without a pack: a line of a game's state.
+    static std::string stateText(const std::optional<ResourcePack>& pack);
 
     std::optional<std::string> descriptionStart;
     ResourcePairs baseValues;

@@ -65,3 +65,25 @@ void StorageManager::clear() {
     oneFrameDeltaResoueces.clear();
     deltaHistoryMap.clear();
 }
+
+void StorageManager::copyFrom(const StorageManager& live) {
+    ownResoueces = live.ownResoueces;
+    unlockedResourceTypes = live.unlockedResourceTypes;
+    oneFrameDeltaResoueces = live.oneFrameDeltaResoueces;
+    deltaHistoryMap = live.deltaHistoryMap;
+}
+
+void StorageManager::describeState(std::vector<std::string>& lines) const {
+    for (const auto& [type, amount] : ownResoueces)
+        lines.push_back("store " + type + " " + std::to_string(amount));
+    std::string unlocked = "store unlocked";
+    for (const std::string& type : unlockedResourceTypes) unlocked += " " + type;
+    lines.push_back(unlocked);
+    for (const auto& [type, change] : oneFrameDeltaResoueces)
+        lines.push_back("store change for the next frame " + type + " " + std::to_string(change));
+    for (const auto& [type, history] : deltaHistoryMap) {
+        std::string line = "store history " + type;
+        for (const int64_t change : history) line += " " + std::to_string(change);
+        lines.push_back(line);
+    }
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gamelib/event/EventListeners.h"
 #include "gamelib/portable/OrderedMap.h"
@@ -33,6 +34,11 @@ public:
     const ResourceHistoryMap& deltaHistory() const { return deltaHistoryMap; }
     // Another game takes over: no amount, no unlocked kind, no change of this frame or before.
     void clear();
+    // Becomes a copy of the running game's store for a snapshot: amounts, unlocked kinds, the changes
+    // gathered for the next frame step and the histories.
+    void copyFrom(const StorageManager& live);
+    // One line per field the store's future depends on, for comparing two games.
+    void describeState(std::vector<std::string>& lines) const;
 
     ResourceAmountMap ownResoueces;
     OrderedSet<std::string> unlockedResourceTypes;

@@ -59,6 +59,11 @@ bool BaseVerdaloConstruction::isFactory(const std::string& prototypeId) {
            prototypeId == ConstructionPrototypeId::BIG_FACTORY;
 }
 
+std::shared_ptr<BaseConstruction> BaseVerdaloConstruction::copyFor(GameplayCopy& copy) const {
+    // The constructor is private, so std::make_shared cannot reach it.
+    return std::shared_ptr<BaseVerdaloConstruction>(new BaseVerdaloConstruction(*this, copy));
+}
+
 BaseVerdaloConstruction::CarbonStage BaseVerdaloConstruction::carbonAmountToCarbonStage(
     int64_t carbonAmount) {
     if (carbonAmount <= 20000) return CarbonStage::LOW;

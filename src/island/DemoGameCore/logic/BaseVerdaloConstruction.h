@@ -32,11 +32,16 @@ public:
     // while factories outnumber forests around it; a desert is reclaimed only by forests.
     static const ProficiencySpeedCalculator VERDALO_PROFICIENCY_SPEED_CALCULATOR;
 
+    // The construction as it is, for a snapshot of the running game.
+    std::shared_ptr<BaseConstruction> copyFor(GameplayCopy& copy) const override;
+
 private:
     // Level and working level 1, proficiency 0. Without a description package the construction
     // gets one whose every text is none, since the components read their headings from it.
     BaseVerdaloConstruction(std::string prototypeId, std::string id, const GridPosition& position,
                             std::shared_ptr<const DescriptionPackage> descriptionPackage);
+    BaseVerdaloConstruction(const BaseVerdaloConstruction& live, GameplayCopy& copy)
+        : BaseConstruction(live, copy) {}
 
     static const UpgradeCostFunction VERDALO_UPGRADE_COST_FUNCTION;
 };

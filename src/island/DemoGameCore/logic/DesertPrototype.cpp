@@ -6,6 +6,7 @@
 #include "DemoGameCore/logic/DemoBuiltinConstructionsLoader.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "gamelib/construction/ProficiencyComponent.h"
+#include "gamelib/forecast/GameplayCopy.h"
 
 namespace {
 constexpr int32_t PROFICIENCY_SECOND = 5;
@@ -38,4 +39,8 @@ std::shared_ptr<BaseConstruction> DesertPrototype::getInstance(const GridPositio
         descriptionPackage, PROFICIENCY_SECOND, std::nullopt, MODIFIED_OUTPUT_ARG);
     construction->proficiencyComponent->promoteConstructionPrototypeId = ConstructionPrototypeId::DIRT;
     return construction;
+}
+
+std::unique_ptr<AbstractConstructionPrototype> DesertPrototype::copyFor(GameplayCopy& copy) const {
+    return std::make_unique<DesertPrototype>(language, copy.random(*random));
 }

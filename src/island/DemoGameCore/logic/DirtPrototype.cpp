@@ -3,6 +3,7 @@
 #include "DemoGameCore/logic/BaseVerdaloConstruction.h"
 #include "DemoGameCore/logic/DemoBuiltinConstructionsLoader.h"
 #include "DemoGameCore/logic/Identifiers.h"
+#include "gamelib/forecast/GameplayCopy.h"
 
 DirtPrototype::DirtPrototype(Language language, RandomSource& random)
     : AbstractConstructionPrototype(ConstructionPrototypeId::DIRT, language, std::nullopt), random(&random) {
@@ -24,4 +25,8 @@ std::shared_ptr<BaseConstruction> DirtPrototype::getInstance(const GridPosition&
     // The one kind a purchase may replace.
     construction->allowPositionOverwrite = true;
     return construction;
+}
+
+std::unique_ptr<AbstractConstructionPrototype> DirtPrototype::copyFor(GameplayCopy& copy) const {
+    return std::make_unique<DirtPrototype>(language, copy.random(*random));
 }

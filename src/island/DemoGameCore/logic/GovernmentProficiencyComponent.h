@@ -13,6 +13,9 @@ public:
     explicit GovernmentProficiencyComponent(BaseVerdaloConstruction& construction);
 
     void tryProficiencyOnce() override;
+    std::unique_ptr<ProficiencyComponent> copyFor(BaseConstruction& owner, GameplayCopy&) const override {
+        return copyAs<GovernmentProficiencyComponent>(owner);
+    }
 
     // The notices of an action; every one holds "政府", by which the notification board tells
     // the actors apart.

@@ -6,6 +6,7 @@
 #include "DemoGameCore/logic/DemoBuiltinConstructionsLoader.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "gamelib/construction/ProficiencyComponent.h"
+#include "gamelib/forecast/GameplayCopy.h"
 
 namespace {
 constexpr int32_t PROFICIENCY_SECOND = 5;
@@ -36,4 +37,8 @@ std::shared_ptr<BaseConstruction> LakePrototype::getInstance(const GridPosition&
         descriptionPackage, PROFICIENCY_SECOND, std::nullopt, MODIFIED_OUTPUT_ARG);
     construction->proficiencyComponent->promoteConstructionPrototypeId = ConstructionPrototypeId::DIRT;
     return construction;
+}
+
+std::unique_ptr<AbstractConstructionPrototype> LakePrototype::copyFor(GameplayCopy& copy) const {
+    return std::make_unique<LakePrototype>(language, copy.random(*random));
 }

@@ -7,6 +7,7 @@
 #include "gamelib/construction/ExistenceComponent.h"
 #include "gamelib/construction/OutputComponent.h"
 #include "gamelib/construction/UpgradeComponent.h"
+#include "gamelib/forecast/GameplayCopy.h"
 
 namespace {
 constexpr int32_t PROFICIENCY_SECOND = 24;
@@ -40,4 +41,8 @@ std::shared_ptr<BaseConstruction> MidFactoryPrototype::getInstance(const GridPos
     construction->existenceComponent->destoryGainPack = pack({});
     construction->existenceComponent->allowAnyProficiencyDestory = true;
     return construction;
+}
+
+std::unique_ptr<AbstractConstructionPrototype> MidFactoryPrototype::copyFor(GameplayCopy& copy) const {
+    return std::make_unique<MidFactoryPrototype>(language, copy.random(*random));
 }

@@ -13,6 +13,8 @@ public:
     MidFactoryPrototype(Language language, RandomSource& random);
 
     std::shared_ptr<BaseConstruction> getInstance(const GridPosition& position) override;
+    // The same kind, drawing from the snapshot's copy of the random source.
+    std::unique_ptr<AbstractConstructionPrototype> copyFor(GameplayCopy& copy) const override;
 
 private:
     RandomSource* random;

@@ -5,6 +5,7 @@
 #include "DemoGameCore/logic/BaseVerdaloConstruction.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "gamelib/context/IdleGameplayContext.h"
+#include "gamelib/forecast/GameplayCopy.h"
 #include "gamelib/portable/CollectionFeatureExtension.h"
 #include "gamelib/portable/RandomSource.h"
 
@@ -55,4 +56,11 @@ std::vector<std::shared_ptr<BaseConstruction>> OrganizationProficiencyComponent:
     chosen->proficiencyComponent->cleanProficiency();
     closed.push_back(std::move(chosen));
     return closed;
+}
+
+std::unique_ptr<ProficiencyComponent> OrganizationProficiencyComponent::copyFor(BaseConstruction& owner,
+                                                                                GameplayCopy& copy) const {
+    std::unique_ptr<ProficiencyComponent> copied = copyAs<OrganizationProficiencyComponent>(owner);
+    static_cast<OrganizationProficiencyComponent&>(*copied).random = &copy.random(*random);
+    return copied;
 }

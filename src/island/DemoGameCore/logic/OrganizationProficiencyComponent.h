@@ -19,6 +19,8 @@ public:
     OrganizationProficiencyComponent(BaseVerdaloConstruction& construction, RandomSource& random);
 
     void tryProficiencyOnce() override;
+    // Its copy draws from the snapshot's copy of the random source.
+    std::unique_ptr<ProficiencyComponent> copyFor(BaseConstruction& owner, GameplayCopy& copy) const override;
 
     // The notice of a shutdown: this text, then the shut factories' positions. No organization
     // text may hold "政府", or the notification board would show it as the government's.

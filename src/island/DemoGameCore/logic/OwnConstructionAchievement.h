@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,6 +27,9 @@ public:
     // Its one count, for the quest panel.
     std::optional<QuestProgress> progress() const;
     AchievementReads reads() const override { return AchievementReads::CONSTRUCTIONS; }
+    std::unique_ptr<AbstractAchievement> copy() const override {
+        return std::make_unique<OwnConstructionAchievement>(*this);
+    }
 
     ConstructionRequirementMap requireds;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     // Its one count, for the quest panel.
     std::optional<QuestProgress> progress() const;
     AchievementReads reads() const override { return AchievementReads::RESOURCES; }
+    std::unique_ptr<AbstractAchievement> copy() const override {
+        return std::make_unique<OwnResourceAchievement>(*this);
+    }
 
     ResourcePairs requireds;
 };

@@ -4,6 +4,7 @@
 #include "DemoGameCore/logic/DemoBuiltinConstructionsLoader.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "gamelib/construction/ExistenceComponent.h"
+#include "gamelib/forecast/GameplayCopy.h"
 
 RubbishPrototype::RubbishPrototype(Language language, RandomSource& random)
     : AbstractConstructionPrototype(ConstructionPrototypeId::RUBBISH, language, std::nullopt),
@@ -29,4 +30,8 @@ std::shared_ptr<BaseConstruction> RubbishPrototype::getInstance(const GridPositi
     construction->existenceComponent->destoryGainPack = DemoBuiltinConstructionsLoader::toPack({});
     construction->existenceComponent->allowAnyProficiencyDestory = true;
     return construction;
+}
+
+std::unique_ptr<AbstractConstructionPrototype> RubbishPrototype::copyFor(GameplayCopy& copy) const {
+    return std::make_unique<RubbishPrototype>(language, copy.random(*random));
 }

@@ -13,6 +13,8 @@ public:
     RubbishPrototype(Language language, RandomSource& random);
 
     std::shared_ptr<BaseConstruction> getInstance(const GridPosition& position) override;
+    // The same kind, drawing from the snapshot's copy of the random source.
+    std::unique_ptr<AbstractConstructionPrototype> copyFor(GameplayCopy& copy) const override;
 
     // The kind's texts, built once: English for EN, Chinese for any other language.
     static std::shared_ptr<const DescriptionPackage> descriptionPackageFor(Language language);

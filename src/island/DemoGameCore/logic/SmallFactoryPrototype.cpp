@@ -6,6 +6,7 @@
 #include "gamelib/construction/ExistenceComponent.h"
 #include "gamelib/construction/OutputComponent.h"
 #include "gamelib/construction/UpgradeComponent.h"
+#include "gamelib/forecast/GameplayCopy.h"
 
 namespace {
 constexpr int32_t PROFICIENCY_SECOND = 20;
@@ -63,4 +64,8 @@ std::shared_ptr<BaseConstruction> SmallFactoryPrototype::getInstance(const GridP
     construction->existenceComponent->destoryGainPack = pack({});
     construction->existenceComponent->allowAnyProficiencyDestory = true;
     return construction;
+}
+
+std::unique_ptr<AbstractConstructionPrototype> SmallFactoryPrototype::copyFor(GameplayCopy& copy) const {
+    return std::make_unique<SmallFactoryPrototype>(language, copy.random(*random));
 }

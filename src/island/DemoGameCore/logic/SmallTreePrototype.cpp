@@ -5,6 +5,7 @@
 #include "DemoGameCore/logic/Identifiers.h"
 #include "gamelib/construction/ExistenceComponent.h"
 #include "gamelib/construction/OutputComponent.h"
+#include "gamelib/forecast/GameplayCopy.h"
 
 namespace {
 constexpr int32_t PROFICIENCY_SECOND = 16;
@@ -54,4 +55,8 @@ std::shared_ptr<BaseConstruction> SmallTreePrototype::getInstance(const GridPosi
     construction->existenceComponent->destoryGainPack =
         pack({{ResourceType::WOOD, 50}, {ResourceType::FLAG_CUT_FOREST, 1}});
     return construction;
+}
+
+std::unique_ptr<AbstractConstructionPrototype> SmallTreePrototype::copyFor(GameplayCopy& copy) const {
+    return std::make_unique<SmallTreePrototype>(language, copy.random(*random));
 }

@@ -14,6 +14,9 @@ public:
 
     int64_t calculateModifiedOutputGain(int64_t baseValue, int32_t level, int32_t proficiency) override;
     int64_t calculateModifiedOutputCost(int64_t baseValue, int32_t level, int32_t proficiency) override;
+    std::unique_ptr<OutputComponent> copyFor(BaseConstruction& owner, GameplayCopy&) const override {
+        return copyAs<VerdaloOutputComponent>(owner);
+    }
 
     float modifiedOutputArg = 0.0f;
 

@@ -21,6 +21,9 @@ public:
     int32_t countOnlyFramesAhead() const override;
     // Without a calculator a tick changes nothing.
     void tryProficiencyOnce() override;
+    std::unique_ptr<ProficiencyComponent> copyFor(BaseConstruction& owner, GameplayCopy&) const override {
+        return copyAs<VerdaloProficiencyComponent>(owner);
+    }
 
     // What an upgrade takes off the proficiency, for the boards to tell; none when it takes nothing.
     std::optional<int32_t> upgradeLoss() const { return upgradeLostProficiency; }

@@ -46,7 +46,10 @@ void BoardManager::onCreated() {
         if (field == nullptr && cellDetailBoards[boardId] != nullptr) {
             field = cellDetailBoards[boardId]->getComponent<T>();
         }
-        if (field != nullptr) field->findElements();
+        if (field != nullptr) {
+            field->findElements();
+            field->findPlanAheadElements();
+        }
     };
     controller(forestController, FOREST_BOARD);
     controller(factoryController, FACTORY_BOARD);
@@ -77,6 +80,7 @@ NewUI::BoardController* BoardManager::controllerOf(int boardId) const {
 
 void BoardManager::postTemplateInitialization(const NewUI::BoardParent& link) {
     parent = link;
+    forecast.attach(parent.makeForecastService, parent.context(), parent.logicClock);
     for (int boardId = FOREST_BOARD; boardId <= DESERT_BOARD; ++boardId) {
         if (NewUI::BoardController* controller = controllerOf(boardId)) {
             controller->postTemplateInitialization(parent, *this);
@@ -93,11 +97,17 @@ void BoardManager::CallBoard(const std::shared_ptr<BaseConstruction>& constructi
     if (NewUI::BoardController* controller = controllerOf(boardId)) {
         controller->setModel(construction);
         controller->BoardUpdate();
+        controller->showPlanAhead();
     }
+}
+
+void BoardManager::onFrame(double) {
+    forecast.runSlice();
 }
 
 void BoardManager::CloseBoard() {
     if (boardOfNow == 0) return;
+    forecast.forget();
     stopRoutines(FORCE_UPDATE);
     stopRoutines(APPEAR_MOVE);
     startDisappearMove(boardOfNow);

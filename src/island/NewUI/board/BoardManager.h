@@ -10,6 +10,8 @@
 
 #include "Map/MapInterfaces.h"
 #include "NewUI/board/BoardController.h"
+#include "NewUI/board/BoardForecast.h"
+#include "NewUI/board/BulkToggle.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "gamelib/resource/ResourcePack.h"
@@ -71,6 +73,14 @@ public:
         if constexpr (requires { playScreen.game->playerSettings().current(); }) {
             link.settings = &playScreen.game->playerSettings().current();
         }
+        if constexpr (requires { playScreen.logicFrameHelper->clockCount(); }) {
+            link.logicClock = [&playScreen]() -> int64_t {
+                return playScreen.logicFrameHelper ? playScreen.logicFrameHelper->clockCount() : 0;
+            };
+        }
+        if constexpr (requires { playScreen.game->makeForecastService(); }) {
+            link.makeForecastService = [&playScreen] { return playScreen.game->makeForecastService(); };
+        }
         postTemplateInitialization(link);
     }
     void postTemplateInitialization(const NewUI::BoardParent& link);
@@ -100,8 +110,15 @@ public:
     // The controller of a board id (1 to 6), or nullptr.
     NewUI::BoardController* controllerOf(int boardId) const;
 
+    // The shown board's forecasts, and how many constructions the boards' actions take: both kept
+    // as last set from board to board.
+    NewUI::BoardForecast forecast;
+    NewUI::BulkChoice bulkChoice = NewUI::BulkChoice::ONE;
+
 protected:
     void onCreated() override;
+    // Where there are no threads, the forecasts run here, a slice per display frame.
+    void onFrame(double deltaSeconds) override;
 
 private:
     void boardAppear(int boardId, const std::shared_ptr<BaseConstruction>& construction);

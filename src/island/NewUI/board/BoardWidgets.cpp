@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiGraphic.h"
 #include "gamelib/resource/StorageManager.h"
 #include "panels/TextFit.h"
 
@@ -75,6 +76,30 @@ void setShown(engine::Button* button, bool shown) {
 
 void enableButton(engine::Button* button, bool enabled) {
     if (button != nullptr && button->interactable() != enabled) button->setInteractable(enabled);
+}
+
+void setLabel(engine::Button* button, std::string_view label) {
+    if (button == nullptr || button->label() == nullptr || button->label()->text() == label) return;
+    button->setLabel(std::string(label));
+}
+
+std::vector<int64_t> amountsInPackOrder(const std::optional<ResourcePack>& pack, const ResourcePairs& total) {
+    std::vector<int64_t> amounts;
+    if (!pack || !pack->modifiedValues) return amounts;
+    for (const ResourcePair& pair : *pack->modifiedValues) {
+        int64_t amount = 0;
+        for (const ResourcePair& sum : total) {
+            if (sum.type == pair.type) amount = sum.amount;
+        }
+        amounts.push_back(amount);
+    }
+    return amounts;
+}
+
+void markChosen(engine::Button* button, bool chosen) {
+    if (button == nullptr || button->targetGraphic() == nullptr) return;
+    const engine::Colour wanted = chosen ? engine::Colour::white() : engine::Colour(1.0f, 1.0f, 1.0f, 0.45f);
+    if (button->targetGraphic()->colour() != wanted) button->targetGraphic()->setColour(wanted);
 }
 
 void setSliderValue(engine::Slider* slider, float value) {

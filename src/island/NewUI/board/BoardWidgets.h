@@ -53,6 +53,12 @@ void markAffordable(engine::Text* text, const StorageManager* storage,
 void setShown(engine::SceneObject* object, bool shown);
 void setShown(engine::Button* button, bool shown);
 void enableButton(engine::Button* button, bool enabled);
+// The button's label, written only when it differs.
+void setLabel(engine::Button* button, std::string_view label);
+// The amounts of `total` in the order of the pairs of `pack` (a bulk's price as the pack shows one).
+std::vector<int64_t> amountsInPackOrder(const std::optional<ResourcePack>& pack, const ResourcePairs& total);
+// One of a row of toggle buttons: the chosen one drawn as it is, the others faded.
+void markChosen(engine::Button* button, bool chosen);
 void setSliderValue(engine::Slider* slider, float value);
 
 }  // namespace NewUI

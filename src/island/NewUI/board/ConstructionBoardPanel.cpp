@@ -5,8 +5,10 @@
 #include "NewUI/board/BoardController.h"
 #include "NewUI/board/BoardManager.h"
 #include "NewUI/board/BoardWidgets.h"
+#include "NewUI/board/BulkToggle.h"
 #include "NewUI/board/DesertController.h"
 #include "NewUI/board/FactoryController.h"
+#include "NewUI/board/ForecastSection.h"
 #include "NewUI/board/ForestController.h"
 #include "NewUI/board/IdleFieldController.h"
 #include "NewUI/board/LakeController.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LineChart.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -89,7 +92,7 @@ void amount(ObjectBuilder& board, const std::string& iconName, const std::string
 }
 
 void button(ObjectBuilder& board, const std::string& name, float cx, float cy, Vec2 size,
-            const SpritePtr& sprite, const BoardArt& art) {
+            const SpritePtr& sprite, const BoardArt& art, float fontSize = 20.0f) {
     board.child(name, [&](ObjectBuilder& b) {
         b.at(cx, -cy).with<UiRect>(placed(size)).with<engine::Image>(sprite);
         auto& control = b.add<engine::Button>();
@@ -97,7 +100,7 @@ void button(ObjectBuilder& board, const std::string& name, float cx, float cy, V
         engine::ColourStates colours;
         colours.disabled = Colour(0.92f, 0.92f, 0.92f, 1.0f);
         control.setColours(colours);
-        b.child("label").with<UiRect>(UiRect::stretch()).with<engine::Text>("", 20.0f, TEXT_LIGHT);
+        b.child("label").with<UiRect>(UiRect::stretch()).with<engine::Text>("", fontSize, TEXT_LIGHT);
     });
 }
 
@@ -164,6 +167,67 @@ void frame(ObjectBuilder& board, const NineSliceArt& art) {
     });
 }
 
+// The "Forecast" section, beside the board on its left, resting on the same line: the heading and the
+// switch of 10 minutes and an hour, the legend, the charts of coins, wood and carbon with their
+// amounts at the end, the events ahead and a status line. Everything lies on the frame's paper, which
+// leaves 16 units at the sides, 19 at the top and 15 at the bottom.
+void forecastSection(ObjectBuilder& board, const BoardArt& art) {
+    using F = ForecastSection;
+    board.child(std::string(F::NAME), [&](ObjectBuilder& s) {
+        s.at(-8, 0).with<UiRect>(UiRect({0.0f, 0.0f}, {1.0f, 0.0f}, FORECAST_SECTION_SIZE));
+        frame(s, art.panel);
+        text(s, std::string(F::TITLE_NAME), 86, 38, {128, 30}, 22, TEXT_DARK, TextAlign::MiddleLeft);
+        button(s, std::string(F::TEN_MINUTES_NAME), 193, 38, {60, 28}, art.buttonBlue, art, 14);
+        button(s, std::string(F::HOUR_NAME), 253, 38, {56, 28}, art.buttonBlue, art, 14);
+        s.child("forecastAsIsSwatch")
+            .at(30, -64)
+            .with<UiRect>(placed({16, 4}))
+            .add<engine::Image>(nullptr, FORECAST_AS_IS_COLOUR)
+            .setPointerTarget(false);
+        text(s, std::string(F::LEGEND_AS_IS_NAME), 88, 64, {92, 20}, F::LINE_FONT_SIZE, TEXT_DARK,
+             TextAlign::MiddleLeft);
+        s.child(std::string(F::WITH_SWATCH_NAME))
+            .at(146, -64)
+            .with<UiRect>(placed({16, 4}))
+            .add<engine::Image>(nullptr, FORECAST_WITH_COLOUR)
+            .setPointerTarget(false);
+        text(s, std::string(F::LEGEND_WITH_NAME), 219, 64, {122, 20}, F::LINE_FONT_SIZE, FORECAST_WITH_COLOUR,
+             TextAlign::MiddleLeft);
+        const SpritePtr icons[F::CHARTS] = {art.coin, art.wood, art.carbon};
+        for (std::size_t i = 0; i < F::CHARTS; ++i) {
+            // Three columns of 88 across the paper, 2 apart.
+            const float cx = 60.0f + 90.0f * static_cast<float>(i);
+            image(s, "forecastIcon" + std::to_string(i), cx, 88, {22, 22}, icons[i]);
+            s.child(std::string(F::CHART_NAMES[i]))
+                .at(cx, -128)
+                .with<UiRect>(placed({84, 56}))
+                .add<engine::LineChart>()
+                .setPointerTarget(false);
+            text(s, std::string(F::AS_IS_VALUE_NAMES[i]), cx, 166, {88, 16}, F::VALUE_FONT_SIZE,
+                 FORECAST_AS_IS_COLOUR);
+            text(s, std::string(F::WITH_VALUE_NAMES[i]), cx, 182, {88, 16}, F::VALUE_FONT_SIZE,
+                 FORECAST_WITH_COLOUR);
+        }
+        for (std::size_t i = 0; i < F::EVENT_LINES; ++i) {
+            text(s, std::string(F::EVENT_NAMES[i]), 150, 208 + 20.0f * static_cast<float>(i), {264, 20},
+                 F::LINE_FONT_SIZE, TEXT_DARK, TextAlign::MiddleLeft);
+        }
+        text(s, std::string(F::STATUS_NAME), 150, 288, {264, 18}, F::VALUE_FONT_SIZE, FORECAST_AS_IS_COLOUR,
+             TextAlign::MiddleLeft);
+    });
+}
+
+// The "×1 / ×10 / Max" toggle over a board's action buttons.
+void bulkToggle(ObjectBuilder& board, float cy, const BoardArt& art) {
+    board.child(std::string(BulkToggle::NAME), [&](ObjectBuilder& t) {
+        t.at(BOARD_WIDTH / 2, -cy).with<UiRect>(placed({168, 24}));
+        for (std::size_t i = 0; i < BulkToggle::BUTTON_NAMES.size(); ++i) {
+            button(t, std::string(BulkToggle::BUTTON_NAMES[i]), 28.0f + 56.0f * static_cast<float>(i), 12,
+                   {54, 24}, art.buttonBlue, art, 14);
+        }
+    });
+}
+
 // A board's object, hidden until the panel shows it, with its frame and heading.
 template <class Controller>
 void board(ObjectBuilder& panel, int boardId, const BoardArt& art,
@@ -174,6 +238,7 @@ void board(ObjectBuilder& panel, int boardId, const BoardArt& art,
                     frame(b, art.panel);
                     text(b, std::string(BoardController::TITLE_NAME), BOARD_WIDTH / 2, 48, {260, 40}, 28);
                     fill(b);
+                    forecastSection(b, art);
                     b.with<Controller>();
                 });
 }
@@ -187,16 +252,19 @@ void factoryBoard(ObjectBuilder& b, const BoardArt& art) {
     }
     text(b, std::string(F::LEVEL_CAPTION_NAME), 222, 104, {140, 28}, 18);
     text(b, std::string(F::LEVEL_NAME), 222, 138, {140, 40}, 34, TEXT_DARK, TextAlign::MiddleCenter, "1");
-    text(b, std::string(F::OUTPUT_CAPTION_NAME), 160, 204, {280, 26}, 18);
-    amount(b, "", std::string(F::OUTPUT1_NAME), 90, 238, art.coin, GAIN);
-    amount(b, "", std::string(F::OUTPUT0_NAME), 230, 238, art.carbon, LOSS);
-    text(b, std::string(F::PROFICIENCY_CAPTION_NAME), 160, 278, {280, 26}, 18);
-    gauge(b, std::string(F::PROFICIENCY_NAME), 160, 308, art);
-    text(b, std::string(F::COST_CAPTION_NAME), 160, 348, {280, 26}, 18);
-    amount(b, std::string(F::MONEY_COST_IMAGE_NAME), std::string(F::MONEY_COST_NAME), 90, 382, art.coin,
+    // The rows sit a little closer than the forest's, to leave the bulk toggle a row of its own
+    // between the costs and the buttons.
+    text(b, std::string(F::OUTPUT_CAPTION_NAME), 160, 202, {280, 26}, 18);
+    amount(b, "", std::string(F::OUTPUT1_NAME), 90, 234, art.coin, GAIN);
+    amount(b, "", std::string(F::OUTPUT0_NAME), 230, 234, art.carbon, LOSS);
+    text(b, std::string(F::PROFICIENCY_CAPTION_NAME), 160, 270, {280, 26}, 18);
+    gauge(b, std::string(F::PROFICIENCY_NAME), 160, 298, art);
+    text(b, std::string(F::COST_CAPTION_NAME), 160, 332, {280, 26}, 18);
+    amount(b, std::string(F::MONEY_COST_IMAGE_NAME), std::string(F::MONEY_COST_NAME), 90, 364, art.coin,
            TEXT_DARK);
-    amount(b, std::string(F::WOOD_COST_IMAGE_NAME), std::string(F::WOOD_COST_NAME), 230, 382, art.wood,
+    amount(b, std::string(F::WOOD_COST_IMAGE_NAME), std::string(F::WOOD_COST_NAME), 230, 364, art.wood,
            TEXT_DARK);
+    bulkToggle(b, 396, art);
     button(b, std::string(F::UPDATE_BTN_NAME), 92, 438, {148, 52}, art.buttonGreen, art);
     button(b, std::string(F::TRANSFER_BTN_NAME), 92, 438, {148, 52}, art.buttonBlue, art);
     button(b, std::string(F::DESTROY_BTN_NAME), 236, 438, {120, 52}, art.buttonRed, art);
@@ -232,10 +300,12 @@ void idleFieldBoard(ObjectBuilder& b, const BoardArt& art) {
     amount(b, "", std::string(F::FOREST_COST_NAME), 86, 318, art.coin, TEXT_DARK);
     amount(b, "", std::string(F::FACTORY_COST1_NAME), 234, 318, art.wood, TEXT_DARK);
     amount(b, "", std::string(F::FACTORY_COST_NAME), 234, 352, art.coin, TEXT_DARK);
+    bulkToggle(b, 392, art);
     button(b, std::string(F::FOREST_BTN_NAME), 86, 438, {132, 52}, art.buttonGreen, art);
     button(b, std::string(F::FACTORY_BTN_NAME), 234, 438, {132, 52}, art.buttonGreen, art);
-    reasonLine(b, F::FOREST_BTN_NAME, 86, REASON_Y, 144);
-    reasonLine(b, F::FACTORY_BTN_NAME, 234, REASON_Y, 144);
+    // 140 wide: the paper ends 16 in from the board's sides.
+    reasonLine(b, F::FOREST_BTN_NAME, 86, REASON_Y, 140);
+    reasonLine(b, F::FACTORY_BTN_NAME, 234, REASON_Y, 140);
 }
 
 void verginBoard(ObjectBuilder& b, const BoardArt& art) {
@@ -243,6 +313,7 @@ void verginBoard(ObjectBuilder& b, const BoardArt& art) {
     image(b, "picture", 160, 140, CELL_PICTURE, art.rubbish);
     text(b, std::string(F::COST_CAPTION_NAME), 160, 236, {280, 26}, 18);
     amount(b, "", std::string(F::CLEAN_COST_NAME), 150, 272, art.coin, TEXT_DARK);
+    bulkToggle(b, 392, art);
     button(b, std::string(F::CLEAN_BTN_NAME), 160, 438, {160, 52}, art.buttonOrange, art);
     reasonLine(b, F::CLEAN_BTN_NAME, 160, REASON_Y, 260);
 }

@@ -59,6 +59,8 @@ BoardArt loadBoardArt(engine::Resources& resources);
 inline constexpr std::string_view CONSTRUCTION_BOARDS_NAME = "ConstructionBoards";
 inline constexpr engine::Vec2 CONSTRUCTION_BOARDS_SIZE{320.0f, 520.0f};
 inline constexpr float CONSTRUCTION_BOARDS_BOTTOM = 120.0f;
+// The "Forecast" section beside every board, on its left.
+inline constexpr engine::Vec2 FORECAST_SECTION_SIZE{300.0f, 316.0f};
 // Where a board starts gliding in, relative to where it rests.
 inline constexpr engine::Vec3 BOARD_BIRTH_OFFSET{360.0f, 0.0f, 0.0f};
 

@@ -117,11 +117,12 @@ void ReasonLine::showHint(std::string_view hint, engine::Colour colour) {
     if (text->colour() != colour) text->setColour(colour);
 }
 
-void ReasonLine::show(const DisabledReason& reason, Language language, NumberNotation notation) {
+void ReasonLine::show(const DisabledReason& reason, Language language, NumberNotation notation,
+                      std::string_view after) {
     if (text == nullptr) return;
     if (text->colour() != reasonColour) text->setColour(reasonColour);
     if (written && reason.kind == kind && reason.missing == missing && reason.resourceId == resourceId &&
-        language == shownLanguage && notation == shownNotation) {
+        language == shownLanguage && notation == shownNotation && after == shownAfter) {
         return;
     }
     written = true;
@@ -130,7 +131,10 @@ void ReasonLine::show(const DisabledReason& reason, Language language, NumberNot
     resourceId.assign(reason.resourceId);
     shownLanguage = language;
     shownNotation = notation;
-    if (setText(text, reasonText(reason, language, notation))) panels::shrinkToFit(*text, REASON_FONT_SIZE);
+    shownAfter.assign(after);
+    std::string line = reasonText(reason, language, notation);
+    if (!after.empty()) line += (line.empty() ? "" : "\n") + std::string(after);
+    if (setText(text, line)) panels::shrinkToFit(*text, REASON_FONT_SIZE);
 }
 
 std::string upgradeHintText(int32_t loss, Language language) {

@@ -44,7 +44,9 @@ struct DisabledReason {
 class ReasonLine {
 public:
     explicit ReasonLine(engine::Text* text = nullptr);
-    void show(const DisabledReason& reason, Language language, NumberNotation notation);
+    // `after` (may be empty) goes on a line of its own under the reason.
+    void show(const DisabledReason& reason, Language language, NumberNotation notation,
+              std::string_view after = {});
     // While the button is enabled: a hint of what it does, in the hint colour instead of the reason's.
     void showHint(std::string_view hint, engine::Colour colour);
     engine::Text* line() const { return text; }
@@ -56,6 +58,7 @@ private:
     DisabledReason::Kind kind = DisabledReason::Kind::NONE;
     std::string resourceId;
     int64_t missing = 0;
+    std::string shownAfter;
     Language shownLanguage = Language::CN;
     NumberNotation shownNotation = NumberNotation::FULL;
 };

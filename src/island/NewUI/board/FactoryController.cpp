@@ -6,6 +6,7 @@
 #include "NewUI/board/BoardTexts.h"
 #include "NewUI/board/BoardWidgets.h"
 #include "NewUI/board/DisabledReason.h"
+#include "NewUI/board/ForecastTexts.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -18,6 +19,11 @@
 #include "gamelib/description/DescriptionPackage.h"
 
 namespace NewUI {
+namespace {
+const ConstructionAction UPGRADE{ConstructionAction::Kind::UPGRADE, std::nullopt};
+const ConstructionAction TRANSFORM{ConstructionAction::Kind::TRANSFORM, std::nullopt};
+const ConstructionAction DEMOLISH{ConstructionAction::Kind::DESTROY, ConstructionPrototypeId::DIRT};
+}  // namespace
 
 void FactoryController::findElements() {
     engine::SceneObject& board = sceneObject();
@@ -46,21 +52,9 @@ void FactoryController::findElements() {
 void FactoryController::attachButtonActions() {
     // A click acts on the model of that moment, and asks the core first: the button's state is
     // from the last refresh, and a second press before the next logic frame must not pay twice.
-    destroyBtn->onClick().addListener([this] {
-        if (model && model->existenceComponent && model->existenceComponent->canDestory()) {
-            model->existenceComponent->doDestory(ConstructionPrototypeId::DIRT);
-        }
-    });
-    updateBtn->onClick().addListener([this] {
-        if (model && model->upgradeComponent && model->upgradeComponent->canUpgrade()) {
-            model->upgradeComponent->doUpgrade();
-        }
-    });
-    transferBtn->onClick().addListener([this] {
-        if (model && model->upgradeComponent && model->upgradeComponent->canTransfer()) {
-            model->upgradeComponent->doTransfer();
-        }
-    });
+    destroyBtn->onClick().addListener([this] { act(DEMOLISH, false); });
+    updateBtn->onClick().addListener([this] { act(UPGRADE, true); });
+    transferBtn->onClick().addListener([this] { act(TRANSFORM, true); });
 }
 
 void FactoryController::onModelChanged() {
@@ -98,6 +92,60 @@ void FactoryController::updateCostCaption() {
     }
 }
 
+PlanAhead FactoryController::planAhead() {
+    PlanAhead plan;
+    if (model == nullptr || model->upgradeComponent == nullptr) return plan;
+    const DescriptionPackage* description = model->descriptionPackage.get();
+    const auto label = [description](const std::optional<std::string>& text) {
+        return description != nullptr ? text.value_or("") : std::string();
+    };
+    const UpgradeState state = model->upgradeComponent->upgradeState();
+    std::optional<PlannedAction> upgrade;
+    std::optional<PlannedAction> transform;
+    if (state == UpgradeState::HAS_NEXT_UPGRADE) {
+        upgrade =
+            plannedAction(UPGRADE, label(description ? description->buttonDescroption : std::nullopt), true);
+        askWhenAffordable(plan, upgradeReason(*model), ConstructionActions::pricePairs(UPGRADE, *model));
+    }
+    if (state == UpgradeState::REACHED_MAX_UPGRADE_HAS_TRANSFER) {
+        transform = plannedAction(
+            TRANSFORM, label(description ? description->transformButtonDescroption : std::nullopt), true);
+        askWhenAffordable(plan, NewUI::transferReason(*model),
+                          ConstructionActions::pricePairs(TRANSFORM, *model));
+    }
+    const std::optional<PlannedAction> demolish = plannedAction(
+        DEMOLISH, label(description ? description->destroyButtonDescroption : std::nullopt), false);
+    plan.action = pickAction({{updateBtn, upgrade}, {transferBtn, transform}, {destroyBtn, demolish}});
+    return plan;
+}
+
+void FactoryController::showPrice(engine::Button* button, const ConstructionAction& action,
+                                  const std::optional<ResourcePack>& pack,
+                                  const std::optional<std::string>& label) {
+    const NumberNotation notation = parent.notation();
+    const StorageManager* storage =
+        model->gameplayContext ? model->gameplayContext->storageManager.get() : nullptr;
+    const BulkPlan bulk = bulkLimitOfBoard() > 1 ? bulkPlan(action) : BulkPlan{};
+    setShown(&moneyCost->sceneObject(), true);
+    setShown(&woodCost->sceneObject(), true);
+    if (bulk.targetIds.empty()) {
+        const auto cost = BoardManager::buildOnePack(pack);
+        setAmount(moneyCost, cost, 0, notation);
+        markAffordable(moneyCost, storage, pack, 0);
+        setAmount(woodCost, cost, 1, notation);
+        markAffordable(woodCost, storage, pack, 1);
+        if (label) setLabel(button, *label);
+        return;
+    }
+    // What the click would pay in all; the plan takes only what the store covers.
+    const auto total = amountsInPackOrder(pack, bulk.totalPrice);
+    setAmount(moneyCost, total, 0, notation);
+    markAffordable(moneyCost, nullptr, std::nullopt, 0);
+    setAmount(woodCost, total, 1, notation);
+    markAffordable(woodCost, nullptr, std::nullopt, 1);
+    if (label) setLabel(button, bulkLabel(*label, static_cast<int32_t>(bulk.targetIds.size())));
+}
+
 // Why the upgrade waits, or, once it can be pressed, what it does to the efficiency.
 void FactoryController::showUpgradeLine() {
     const DisabledReason reason = upgradeReason(*model);
@@ -111,7 +159,7 @@ void FactoryController::showUpgradeLine() {
         return;
     }
     hintLoss = -1;
-    showReason(updateReason, reason);
+    showReason(updateReason, reason, ConstructionActions::pricePairs(UPGRADE, *model));
 }
 
 void FactoryController::BoardUpdate() {
@@ -125,8 +173,7 @@ void FactoryController::BoardUpdate() {
     const UpgradeState state = upgrade == nullptr ? UpgradeState::NO_UPGRADE : upgrade->upgradeState();
     if (state != UpgradeState::NO_UPGRADE) setNumber(level, model->saveData.workingLevel);
     const NumberNotation notation = parent.notation();
-    const StorageManager* storage =
-        model->gameplayContext ? model->gameplayContext->storageManager.get() : nullptr;
+    const DescriptionPackage* description = model->descriptionPackage.get();
 
     {
         const OutputComponent* out = model->outputComponent.get();
@@ -148,13 +195,8 @@ void FactoryController::BoardUpdate() {
             setShown(transferBtn, false);
             setShown(moneyCostImage, true);
             setShown(woodCostImage, true);
-            const auto cost = BoardManager::buildOnePack(upgrade->upgradeCostPack);
-            setShown(&moneyCost->sceneObject(), true);
-            setAmount(moneyCost, cost, 0, notation);
-            markAffordable(moneyCost, storage, upgrade->upgradeCostPack, 0);
-            setShown(&woodCost->sceneObject(), true);
-            setAmount(woodCost, cost, 1, notation);
-            markAffordable(woodCost, storage, upgrade->upgradeCostPack, 1);
+            showPrice(updateBtn, UPGRADE, upgrade->upgradeCostPack,
+                      description ? description->buttonDescroption : std::nullopt);
             showUpgradeLine();
             showReason(transferReason, {});
             break;
@@ -179,15 +221,11 @@ void FactoryController::BoardUpdate() {
             enableButton(transferBtn, upgrade->canTransfer());
             setShown(moneyCostImage, true);
             setShown(woodCostImage, true);
-            const auto cost = BoardManager::buildOnePack(upgrade->transformCostPack);
-            setShown(&moneyCost->sceneObject(), true);
-            setAmount(moneyCost, cost, 0, notation);
-            markAffordable(moneyCost, storage, upgrade->transformCostPack, 0);
-            setShown(&woodCost->sceneObject(), true);
-            setAmount(woodCost, cost, 1, notation);
-            markAffordable(woodCost, storage, upgrade->transformCostPack, 1);
+            showPrice(transferBtn, TRANSFORM, upgrade->transformCostPack,
+                      description ? description->transformButtonDescroption : std::nullopt);
             showReason(updateReason, {});
-            showReason(transferReason, NewUI::transferReason(*model));
+            showReason(transferReason, NewUI::transferReason(*model),
+                       ConstructionActions::pricePairs(TRANSFORM, *model));
             break;
         }
     }

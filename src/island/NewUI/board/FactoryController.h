@@ -39,6 +39,9 @@ public:
 
     void BoardUpdate() override;
     void findElements() override;
+    // Upgrade, transform (both by the bulk choice) or demolish: the one under the pointer or last
+    // clicked; the upgrade's and transform's prices when only the store holds them back.
+    PlanAhead planAhead() override;
 
     std::array<engine::SceneObject*, 3> stageImage{};
     engine::Text* level = nullptr;
@@ -59,6 +62,10 @@ protected:
 
 private:
     void updateCostCaption();
+    // The cost row and the button's label for the upgrade or transform from `pack`: with the bulk
+    // choice, the total and the count of what one click would do.
+    void showPrice(engine::Button* button, const ConstructionAction& action,
+                   const std::optional<ResourcePack>& pack, const std::optional<std::string>& label);
     void showUpgradeLine();
 
     engine::Text* levelCaption = nullptr;

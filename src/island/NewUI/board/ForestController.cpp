@@ -15,6 +15,9 @@
 #include "gamelib/description/DescriptionPackage.h"
 
 namespace NewUI {
+namespace {
+const ConstructionAction CUT{ConstructionAction::Kind::DESTROY, ConstructionPrototypeId::DIRT};
+}  // namespace
 
 void ForestController::findElements() {
     engine::SceneObject& board = sceneObject();
@@ -32,11 +35,7 @@ void ForestController::findElements() {
 }
 
 void ForestController::attachButtonActions() {
-    cutBtn->onClick().addListener([this] {
-        if (model && model->existenceComponent && model->existenceComponent->canDestory()) {
-            model->existenceComponent->doDestory(ConstructionPrototypeId::DIRT);
-        }
-    });
+    cutBtn->onClick().addListener([this] { act(CUT, false); });
 }
 
 void ForestController::onModelChanged() {
@@ -49,6 +48,16 @@ void ForestController::onModelChanged() {
     setText(inputCaption, description->outputCostDescriptionStart.value_or(""));
     setText(outputCaption, description->outputGainDescriptionStart.value_or(""));
     if (cutBtn->label() != nullptr) cutBtn->setLabel(description->destroyButtonDescroption.value_or(""));
+}
+
+PlanAhead ForestController::planAhead() {
+    PlanAhead plan;
+    if (model == nullptr) return plan;
+    const DescriptionPackage* description = model->descriptionPackage.get();
+    const std::string label =
+        description ? description->destroyButtonDescroption.value_or("") : std::string();
+    plan.action = pickAction({{cutBtn, plannedAction(CUT, label, false)}});
+    return plan;
 }
 
 void ForestController::BoardUpdate() {

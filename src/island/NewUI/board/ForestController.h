@@ -27,6 +27,8 @@ public:
 
     void BoardUpdate() override;
     void findElements() override;
+    // Cutting, when it is under the pointer or was last clicked.
+    PlanAhead planAhead() override;
 
     engine::Text* input = nullptr;
     engine::Text* output = nullptr;

@@ -5,6 +5,7 @@
 #include "NewUI/board/BoardManager.h"
 #include "NewUI/board/BoardWidgets.h"
 #include "NewUI/board/DisabledReason.h"
+#include "NewUI/board/ForecastTexts.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -61,8 +62,9 @@ void IdleFieldController::onModelChanged() {
     const Language language = parent.language();
     const std::vector<std::string> texts = context->gameDictionary->getPlayScreenTexts(language);
     auto text = [&texts](std::size_t index) { return index < texts.size() ? texts[index] : std::string(); };
-    if (forestBtn->label() != nullptr) forestBtn->setLabel(text(BUILD_BUTTON_TEXT));
-    if (factoryBtn->label() != nullptr) factoryBtn->setLabel(text(BUILD_BUTTON_TEXT));
+    buildLabel = text(BUILD_BUTTON_TEXT);
+    if (forestBtn->label() != nullptr) forestBtn->setLabel(buildLabel);
+    if (factoryBtn->label() != nullptr) factoryBtn->setLabel(buildLabel);
     setText(forestCostCaption, text(BUILD_COST_TEXT));
     setText(factoryCostCaption, text(BUILD_COST_TEXT));
     const AbstractConstructionPrototype* first = prototypeAt(0);
@@ -91,10 +93,57 @@ bool IdleFieldController::canBuy(std::size_t index) const {
     }
 }
 
+std::optional<ConstructionAction> IdleFieldController::buying(std::size_t index) const {
+    const AbstractConstructionPrototype* prototype = prototypeAt(index);
+    if (prototype == nullptr) return std::nullopt;
+    return ConstructionAction{ConstructionAction::Kind::BUY, prototype->prototypeId};
+}
+
 void IdleFieldController::buy(std::size_t index) {
     // Asked again at the click: a second press before the next logic frame must not pay twice.
     if (!canBuy(index)) return;
-    parent.context()->constructionManager->buyInstanceOfPrototype(prototypeAt(index)->prototypeId, *position);
+    act(*buying(index), true);
+}
+
+PlanAhead IdleFieldController::planAhead() {
+    PlanAhead plan;
+    if (model == nullptr) return plan;
+    std::optional<PlannedAction> offers[2];
+    for (std::size_t index = 0; index < 2; ++index) {
+        const std::optional<ConstructionAction> action = buying(index);
+        if (!action) continue;
+        if (canBuy(index)) offers[index] = plannedAction(*action, buildLabel, true);
+        askWhenAffordable(plan, buyReason(*model, prototypeAt(index)),
+                          ConstructionActions::pricePairs(*action, *model));
+    }
+    plan.action = pickAction({{forestBtn, offers[0]}, {factoryBtn, offers[1]}});
+    return plan;
+}
+
+void IdleFieldController::showPrice(std::size_t index, engine::Button* button,
+                                    const std::array<engine::Text*, 2>& amounts) {
+    const AbstractConstructionPrototype* prototype = prototypeAt(index);
+    const NumberNotation notation = parent.notation();
+    const IdleGameplayContext* context = parent.context();
+    const StorageManager* storage = context ? context->storageManager.get() : nullptr;
+    // One at a time, the price is the prototype's own (and nothing is made for it).
+    BulkPlan bulk;
+    if (bulkLimitOfBoard() > 1 && canBuy(index)) {
+        if (const std::optional<ConstructionAction> action = buying(index)) bulk = bulkPlan(*action);
+    }
+    const std::optional<ResourcePack> none;
+    const std::optional<ResourcePack>& pack = prototype ? prototype->buyInstanceCostPack : none;
+    const auto shown =
+        bulk.targetIds.empty() ? BoardManager::buildOnePack(pack) : amountsInPackOrder(pack, bulk.totalPrice);
+    for (std::size_t i = 0; i < amounts.size(); ++i) {
+        if (amounts[i] == nullptr) continue;
+        setAmount(amounts[i], shown, i, notation);
+        // A bulk takes only what the store covers.
+        if (prototype) markAffordable(amounts[i], bulk.targetIds.empty() ? storage : nullptr, pack, i);
+    }
+    setLabel(button, bulk.targetIds.empty()
+                         ? buildLabel
+                         : bulkLabel(buildLabel, static_cast<int32_t>(bulk.targetIds.size())));
 }
 
 void IdleFieldController::BoardUpdate() {
@@ -105,24 +154,17 @@ void IdleFieldController::BoardUpdate() {
     enableButton(factoryBtn, factoryBuyable);
     const AbstractConstructionPrototype* first = prototypeAt(0);
     const AbstractConstructionPrototype* second = prototypeAt(1);
-    const NumberNotation notation = parent.notation();
-    setAmount(forestCost,
-              BoardManager::buildOnePack(first ? BoardManager::packOf(first->buyInstanceCostPack) : nullptr),
-              0, notation);
-    const auto factoryPrice =
-        BoardManager::buildOnePack(second ? BoardManager::packOf(second->buyInstanceCostPack) : nullptr);
-    setAmount(factoryCost1, factoryPrice, 0, notation);
-    setAmount(factoryCost, factoryPrice, 1, notation);
-    const IdleGameplayContext* context = parent.context();
-    const StorageManager* storage = context ? context->storageManager.get() : nullptr;
-    if (first) markAffordable(forestCost, storage, first->buyInstanceCostPack, 0);
-    if (second) {
-        markAffordable(factoryCost1, storage, second->buyInstanceCostPack, 0);
-        markAffordable(factoryCost, storage, second->buyInstanceCostPack, 1);
-    }
+    showPrice(0, forestBtn, {forestCost, nullptr});
+    showPrice(1, factoryBtn, {factoryCost1, factoryCost});
     // The check may fail where the reason has nothing to say: then the line stays empty.
-    showReason(forestReason, forestBuyable ? DisabledReason{} : buyReason(*model, first));
-    showReason(factoryReason, factoryBuyable ? DisabledReason{} : buyReason(*model, second));
+    const auto priceOf = [this](std::size_t index) -> const ResourcePairs* {
+        const AbstractConstructionPrototype* prototype = prototypeAt(index);
+        return prototype && prototype->buyInstanceCostPack && prototype->buyInstanceCostPack->modifiedValues
+                   ? &*prototype->buyInstanceCostPack->modifiedValues
+                   : nullptr;
+    };
+    showReason(forestReason, forestBuyable ? DisabledReason{} : buyReason(*model, first), priceOf(0));
+    showReason(factoryReason, factoryBuyable ? DisabledReason{} : buyReason(*model, second), priceOf(1));
 }
 
 }  // namespace NewUI

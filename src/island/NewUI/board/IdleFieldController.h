@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     void setModel(const std::shared_ptr<BaseConstruction>& construction) override;
     void BoardUpdate() override;
     void findElements() override;
+    // Buying the first or the second offer (by the bulk choice), the one under the pointer or last
+    // clicked; their prices when only the store holds them back.
+    PlanAhead planAhead() override;
 
     engine::Text* forestCost = nullptr;
     engine::Text* factoryCost = nullptr;
@@ -51,6 +55,12 @@ private:
     AbstractConstructionPrototype* prototypeAt(std::size_t index) const;
     bool canBuy(std::size_t index) const;
     void buy(std::size_t index);
+    // Buying the offer at `index` on this cell; empty without one.
+    std::optional<ConstructionAction> buying(std::size_t index) const;
+    // The offer's price (with the bulk choice, the total) and its button's label with the count.
+    // The texts of the price's first and second amount (nullptr: not shown).
+    void showPrice(std::size_t index, engine::Button* button, const std::array<engine::Text*, 2>& amounts);
+    std::string buildLabel;
 
     // Empty when the construction land has no position: then nothing can be bought.
     std::optional<GridPosition> position;

@@ -4,6 +4,7 @@
 #include "NewUI/board/BoardManager.h"
 #include "NewUI/board/BoardWidgets.h"
 #include "NewUI/board/DisabledReason.h"
+#include "NewUI/board/ForecastTexts.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,9 @@
 #include "gamelib/description/DescriptionPackage.h"
 
 namespace NewUI {
+namespace {
+const ConstructionAction CLEAR{ConstructionAction::Kind::DESTROY, ConstructionPrototypeId::DIRT};
+}  // namespace
 
 void VerginController::findElements() {
     title = findText(TITLE_NAME);
@@ -23,11 +27,7 @@ void VerginController::findElements() {
 }
 
 void VerginController::attachButtonActions() {
-    cleanBtn->onClick().addListener([this] {
-        if (model && model->existenceComponent && model->existenceComponent->canDestory()) {
-            model->existenceComponent->doDestory(ConstructionPrototypeId::DIRT);
-        }
-    });
+    cleanBtn->onClick().addListener([this] { act(CLEAR, true); });
 }
 
 void VerginController::onModelChanged() {
@@ -38,19 +38,43 @@ void VerginController::onModelChanged() {
     if (cleanBtn->label() != nullptr) cleanBtn->setLabel(description->destroyButtonDescroption.value_or(""));
 }
 
+PlanAhead VerginController::planAhead() {
+    PlanAhead plan;
+    if (model == nullptr) return plan;
+    const DescriptionPackage* description = model->descriptionPackage.get();
+    const std::string label =
+        description ? description->destroyButtonDescroption.value_or("") : std::string();
+    plan.action = pickAction({{cleanBtn, plannedAction(CLEAR, label, true)}});
+    askWhenAffordable(plan, destroyReason(*model), ConstructionActions::pricePairs(CLEAR, *model));
+    return plan;
+}
+
 void VerginController::BoardUpdate() {
     if (model == nullptr) return;
     const ExistenceComponent* existence = model->existenceComponent.get();
-    enableButton(cleanBtn, existence != nullptr && existence->canDestory());
+    const bool clearable = existence != nullptr && existence->canDestory();
+    enableButton(cleanBtn, clearable);
+    const BulkPlan bulk = clearable && bulkLimitOfBoard() > 1 ? bulkPlan(CLEAR) : BulkPlan{};
+    const std::optional<ResourcePack> none;
+    const std::optional<ResourcePack>& pack = existence ? existence->destoryCostPack : none;
     setAmount(
         cleanCost,
-        BoardManager::buildOnePack(existence ? BoardManager::packOf(existence->destoryCostPack) : nullptr), 0,
-        parent.notation());
+        bulk.targetIds.empty() ? BoardManager::buildOnePack(pack) : amountsInPackOrder(pack, bulk.totalPrice),
+        0, parent.notation());
     if (existence != nullptr && model->gameplayContext != nullptr) {
-        markAffordable(cleanCost, model->gameplayContext->storageManager.get(), existence->destoryCostPack,
-                       0);
+        // A bulk takes only what the store covers.
+        markAffordable(cleanCost,
+                       bulk.targetIds.empty() ? model->gameplayContext->storageManager.get() : nullptr,
+                       existence->destoryCostPack, 0);
     }
-    showReason(cleanReason, destroyReason(*model));
+    const DescriptionPackage* description = model->descriptionPackage.get();
+    if (description != nullptr) {
+        const std::string label = description->destroyButtonDescroption.value_or("");
+        setLabel(cleanBtn, bulk.targetIds.empty()
+                               ? label
+                               : bulkLabel(label, static_cast<int32_t>(bulk.targetIds.size())));
+    }
+    showReason(cleanReason, destroyReason(*model), ConstructionActions::pricePairs(CLEAR, *model));
 }
 
 }  // namespace NewUI

@@ -20,6 +20,9 @@ public:
 
     void BoardUpdate() override;
     void findElements() override;
+    // Clearing (by the bulk choice) when it is under the pointer or was last clicked; its price when
+    // only the store holds it back.
+    PlanAhead planAhead() override;
 
     engine::Button* cleanBtn = nullptr;
     engine::Text* cleanCost = nullptr;

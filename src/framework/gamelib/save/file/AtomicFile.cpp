@@ -1,4 +1,5 @@
 #include "gamelib/save/file/AtomicFile.h"
+#include "gamelib/save/file/FileDescriptor.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -21,21 +22,6 @@ namespace {
 std::runtime_error osError(const std::string& what, const std::string& path) {
     return std::runtime_error(what + " " + path + ": " + std::strerror(errno));
 }
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd(fd) {}
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd; }
-    int release() { return std::exchange(fd, -1); }
-
-private:
-    int fd;
-};
 
 void writeAll(int fd, std::string_view bytes, const std::string& path) {
     const char* data = bytes.data();

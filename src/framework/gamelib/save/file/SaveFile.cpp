@@ -15,6 +15,7 @@
 
 #include "gamelib/save/file/AtomicFile.h"
 #include "gamelib/save/file/BrowserStorage.h"
+#include "gamelib/save/file/FileDescriptor.h"
 
 namespace fs = std::filesystem;
 
@@ -28,22 +29,6 @@ std::runtime_error osError(const std::string& what, const std::string& path) {
 class PermissionDenied : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-// Closes on every path out; close errors on a written file are checked by the writer.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd(fd) {}
-    ~FileDescriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd; }
-    int release() { return std::exchange(fd, -1); }
-
-private:
-    int fd;
 };
 
 using AtomicFile::renameOver;
