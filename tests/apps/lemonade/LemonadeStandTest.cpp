@@ -6,21 +6,21 @@
 #include <string>
 
 #include "LemonadeStand.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/Text.h"
-#include "enginecore/controls/ConstructionControlNodeVM.h"
-#include "enginecore/controls/ConstructionPrototypeControlNodeVM.h"
-#include "enginecore/controls/FixedConstructionControlBoardVM.h"
-#include "enginecore/controls/FixedConstructionPrototypeControlBoardVM.h"
-#include "enginecore/kit/StandardScreens.h"
-#include "gamelib/achievement/AchievementManager.h"
-#include "gamelib/construction/BaseConstruction.h"
-#include "gamelib/construction/ConstructionManager.h"
-#include "gamelib/resource/StorageManager.h"
-#include "support/HeadlessEngine.h"
-#include "support/ShownTexts.h"
-#include "support/StandardGameRun.h"
+#include "verdalo/engine/ui/Button.h"
+#include "verdalo/engine/ui/Dropdown.h"
+#include "verdalo/engine/ui/Text.h"
+#include "verdalo/enginecore/controls/ConstructionControlNodeVM.h"
+#include "verdalo/enginecore/controls/ConstructionPrototypeControlNodeVM.h"
+#include "verdalo/enginecore/controls/FixedConstructionControlBoardVM.h"
+#include "verdalo/enginecore/controls/FixedConstructionPrototypeControlBoardVM.h"
+#include "verdalo/enginecore/kit/StandardScreens.h"
+#include "verdalo/gamelib/achievement/AchievementManager.h"
+#include "verdalo/gamelib/construction/BaseConstruction.h"
+#include "verdalo/gamelib/construction/ConstructionManager.h"
+#include "verdalo/gamelib/resource/StorageManager.h"
+#include "verdalo/support/HeadlessEngine.h"
+#include "verdalo/support/ShownTexts.h"
+#include "verdalo/support/StandardGameRun.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 class LemonadeStandTest : public ::testing::Test {
 protected:
     LemonadeStandTest()
-        : run(lemonadeStand(), VERDALO_ASSETS_DIR,
-              headless::freshOutputFolder(fs::path("lemonade") /
+        : run(lemonadeStand(), LEMONADE_ASSETS_DIR,
+              headless::freshOutputFolder(LEMONADE_TEST_OUTPUT_DIR,
                                           ::testing::UnitTest::GetInstance()->current_test_info()->name())) {}
 
     std::vector<ConstructionControlNodeVM*> buildings() {
