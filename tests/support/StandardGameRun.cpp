@@ -43,8 +43,10 @@ void StandardGameRun::start() {
     container = std::make_unique<StandardGameContainer>(
         [this] { return std::make_unique<StandardGame>(spec, app_->platform(), app_->resources(), folder); });
     const StandardGameSource game = [this]() -> StandardGame& { return container->Game(); };
-    app_->registerScene(spec.layout.menuScene, [game](engine::SceneBuilder& s) { buildStandardMenuScene(s, game); });
-    app_->registerScene(spec.layout.playScene, [game](engine::SceneBuilder& s) { buildStandardPlayScene(s, game); });
+    app_->registerScene(spec.layout.menuScene,
+                        [game](engine::SceneBuilder& s) { buildStandardMenuScene(s, game); });
+    app_->registerScene(spec.layout.playScene,
+                        [game](engine::SceneBuilder& s) { buildStandardPlayScene(s, game); });
     app_->setEntryScene(spec.layout.menuScene);
     injector = std::make_unique<engine::EventInjector>(*app_);
     app_->start();

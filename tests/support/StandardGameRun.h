@@ -21,7 +21,8 @@ namespace headless {
 class StandardGameRun {
 public:
     // Starts the game on its menu.
-    StandardGameRun(StandardGameSpec spec, std::filesystem::path assetsRoot, std::filesystem::path saveFolder);
+    StandardGameRun(StandardGameSpec spec, std::filesystem::path assetsRoot,
+                    std::filesystem::path saveFolder);
     ~StandardGameRun();
 
     void restart();

@@ -37,12 +37,15 @@ protected:
 
     std::vector<ConstructionControlNodeVM*> buildings() {
         std::vector<ConstructionControlNodeVM*> shown;
-        for (auto* node : run.component<FixedConstructionControlBoardVM>(run.play(StandardPlayScreen::CONSTRUCTION_BOARD)).nodes())
+        for (auto* node :
+             run.component<FixedConstructionControlBoardVM>(run.play(StandardPlayScreen::CONSTRUCTION_BOARD))
+                 .nodes())
             if (node->sceneObject().activeSelf()) shown.push_back(node);
         return shown;
     }
     ConstructionPrototypeControlNodeVM& offered(std::size_t index) {
-        return *run.component<FixedConstructionPrototypeControlBoardVM>(run.play(StandardPlayScreen::PROTOTYPE_BOARD))
+        return *run.component<FixedConstructionPrototypeControlBoardVM>(
+                       run.play(StandardPlayScreen::PROTOTYPE_BOARD))
                     .nodes()
                     .at(index);
     }
@@ -109,14 +112,19 @@ TEST_F(LemonadeStandTest, OnlyTheStandTransformsIntoACafeAtItsTopLevel) {
     };
     EXPECT_FALSE(nodeOf(TREE).sceneObject().require("transformButton").activeSelf());
     ASSERT_TRUE(nodeOf(STAND).sceneObject().require("transformButton").activeSelf());
-    EXPECT_FALSE(nodeOf(STAND).sceneObject().require("transformButton").requireComponent<engine::Button>().interactable());
+    EXPECT_FALSE(nodeOf(STAND)
+                     .sceneObject()
+                     .require("transformButton")
+                     .requireComponent<engine::Button>()
+                     .interactable());
     for (int level = 1; level < 3; ++level) {
         run.click(nodeOf(STAND).sceneObject().require("upgradeButton"));
         run.logicFrames(1);
     }
     ConstructionControlNodeVM& stand = nodeOf(STAND);
     EXPECT_EQ(stand.getModel()->saveData.level, 3);
-    EXPECT_EQ(stand.sceneObject().require("transformButton/label").requireComponent<engine::Text>().text(), "To café");
+    EXPECT_EQ(stand.sceneObject().require("transformButton/label").requireComponent<engine::Text>().text(),
+              "To café");
     const int64_t coins = run.amount(COINS);
     run.click(stand.sceneObject().require("transformButton"));
     EXPECT_EQ(run.amount(COINS), coins - 250);
@@ -131,7 +139,8 @@ TEST_F(LemonadeStandTest, AFullTillUnlocksItsAchievementAndPaysFiftyLemons) {
     const int64_t lemons = run.amount(LEMONS);
     run.logicFrames(2);
     ASSERT_TRUE(run.object(run.popup("AchievementMaskBoard")).activeSelf());
-    EXPECT_EQ(text(run.popup("AchievementMaskBoard/congratulationLabel")), "500 coins in the till! Here are 50 lemons.");
+    EXPECT_EQ(text(run.popup("AchievementMaskBoard/congratulationLabel")),
+              "500 coins in the till! Here are 50 lemons.");
     EXPECT_EQ(text(run.popup("AchievementMaskBoard/button/label")), "Back");
     EXPECT_EQ(run.amount(LEMONS), lemons + 50);
     run.click(run.popup("AchievementMaskBoard/button"));

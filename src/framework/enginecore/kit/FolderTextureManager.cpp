@@ -3,7 +3,8 @@
 #include "engine/resource/Resources.h"
 #include "gamelib/kit/IdleContent.h"
 
-FolderTextureManager::FolderTextureManager(engine::Resources& resources, FolderArt art, const IdleContent& content)
+FolderTextureManager::FolderTextureManager(engine::Resources& resources, FolderArt art,
+                                           const IdleContent& content)
     : resources(&resources), art_(std::move(art)), area(content.area), resourceIds(content.resources) {
     for (const KindRow& row : content.kinds) {
         if (!row.art.empty()) kindArt.emplace_back(row.id, row.art);

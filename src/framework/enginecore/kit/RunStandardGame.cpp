@@ -26,11 +26,16 @@ IdleProgram standardProgram(const StandardGameSpec& spec) {
     }
     program.setUp = [spec](engine::Application& app) {
         auto container = std::make_shared<StandardGameContainer>([spec, &app] {
-            return std::make_unique<StandardGame>(spec, app.platform(), app.resources(), app.platform().writableFolder());
+            return std::make_unique<StandardGame>(spec, app.platform(), app.resources(),
+                                                  app.platform().writableFolder());
         });
-        const StandardGameSource game = [games = container.get()]() -> StandardGame& { return games->Game(); };
-        app.registerScene(spec.layout.menuScene, [game](engine::SceneBuilder& s) { buildStandardMenuScene(s, game); });
-        app.registerScene(spec.layout.playScene, [game](engine::SceneBuilder& s) { buildStandardPlayScene(s, game); });
+        const StandardGameSource game = [games = container.get()]() -> StandardGame& {
+            return games->Game();
+        };
+        app.registerScene(spec.layout.menuScene,
+                          [game](engine::SceneBuilder& s) { buildStandardMenuScene(s, game); });
+        app.registerScene(spec.layout.playScene,
+                          [game](engine::SceneBuilder& s) { buildStandardPlayScene(s, game); });
         app.setEntryScene(spec.layout.menuScene);
         return std::shared_ptr<void>(container);
     };

@@ -8,11 +8,11 @@ StandardGame::StandardGame(StandardGameSpec spec, engine::Platform& platform, en
                            const std::filesystem::path& saveFolder)
     : BaseIdleGame(spec.width, spec.height, platform), spec_(std::move(spec)) {
     auto tool = std::make_unique<FileSaveTool<StandardSave>>(frontend(), saveFolder.string(),
-                                                               StandardSave::Extension::INSTANCE);
+                                                             StandardSave::Extension::INSTANCE);
     tool->setLanguages(spec_.content.languages().languages());
     saveTool = std::move(tool);
-    setSaveHandler(std::make_unique<StandardSaveHandler>(frontend(), *saveTool, spec_.content.languages().first(),
-                                                         spec_.content.starters));
+    setSaveHandler(std::make_unique<StandardSaveHandler>(
+        frontend(), *saveTool, spec_.content.languages().first(), spec_.content.starters));
     auto textures = std::make_unique<FolderTextureManager>(resources, spec_.art, spec_.content);
     pictures_ = textures.get();
     textureManager_ = std::move(textures);
@@ -28,7 +28,8 @@ void StandardGame::createStage1() {
     dictionary = std::make_unique<TableDictionary>(*content.texts);
     idleGameplayExport_ = std::make_unique<IdleGameplayExport>(
         frontend(), *dictionary, std::make_unique<KindTableLoader>(content.kinds, content.texts),
-        std::make_unique<GoalTableLoader>(content.goals, content.texts), LOGIC_FRAME_PER_SECOND, *childGameConfig_);
+        std::make_unique<GoalTableLoader>(content.goals, content.texts), LOGIC_FRAME_PER_SECOND,
+        *childGameConfig_);
     saveHandler().registerSubHandler(*idleGameplayExport_);
     saveHandler().registerSubHandler(fieldsHandler);
     saveHandler().systemSettingLoadOrStarter();

@@ -48,7 +48,8 @@ void languageBoard(ObjectBuilder& parent, StandardGame& game) {
     parent.child(StandardMenuScreen::LANGUAGE_BOARD, [&](ObjectBuilder& board) {
         scenekit::place(board, layout.languageBoard);
         board.with<engine::Image>(game.textureManager().defaultBoardNinePatchTexture);
-        scenekit::text(board, StandardLanguageBoard::LABEL, centred(size.x / 3, 36, -size.x / 4, size.y / 2 - 37), 22, ink);
+        scenekit::text(board, StandardLanguageBoard::LABEL,
+                       centred(size.x / 3, 36, -size.x / 4, size.y / 2 - 37), 22, ink);
         board.child(StandardLanguageBoard::SELECT_BOX, [&](ObjectBuilder& box) {
             scenekit::place(box, centred(size.x * 4 / 9, 40, size.x / 6, size.y / 2 - 37));
             box.with<engine::Image>(game.pictures().buttonTexture());
@@ -57,8 +58,8 @@ void languageBoard(ObjectBuilder& parent, StandardGame& game) {
             box.child("label").with<UiRect>(UiRect::stretch()).with<engine::Text>("", 20.0f, ink);
             dropdown.setCaptionText(&box.object().require("label").requireComponent<engine::Text>());
         });
-        scenekit::text(board, StandardLanguageBoard::RESTART_HINT_LABEL, centred(size.x - 40, 30, 0, -size.y * 3 / 11),
-                       18, ink);
+        scenekit::text(board, StandardLanguageBoard::RESTART_HINT_LABEL,
+                       centred(size.x - 40, 30, 0, -size.y * 3 / 11), 18, ink);
         board.with<StandardLanguageBoard>();
     });
 }
@@ -72,7 +73,8 @@ void buildStandardMenuScene(engine::SceneBuilder& s, StandardGameSource source, 
     screenObject(s, layout.menuObject, game, [&](ObjectBuilder& screen) {
         screen.child(StandardMenuScreen::UI_ROOT, [&](ObjectBuilder& ui) {
             ui.with<UiRect>(UiRect::stretch());
-            if (game.pictures().logoTexture()) scenekit::image(ui, "logo", layout.logo, game.pictures().logoTexture());
+            if (game.pictures().logoTexture())
+                scenekit::image(ui, "logo", layout.logo, game.pictures().logoTexture());
             scenekit::text(ui, StandardMenuScreen::TITLE, layout.title, layout.titleSize,
                            scenekit::colourOf(layout.titleInk));
             scenekit::button(ui, StandardMenuScreen::BUTTON_CONTINUE, layout.continueButton,
@@ -117,10 +119,11 @@ void buildStandardPlayScene(engine::SceneBuilder& s, StandardGameSource source, 
                 buildGameAreaControlBoard(board, art);
                 board.at(layout.areas.x, layout.areas.y);
             });
-            scenekit::button(ui, StandardPlayScreen::EXIT_BUTTON, layout.exitButton, art.button, layout.exitTextSize,
-                             ink);
+            scenekit::button(ui, StandardPlayScreen::EXIT_BUTTON, layout.exitButton, art.button,
+                             layout.exitTextSize, ink);
             if (game.spec().statusText)
-                scenekit::text(ui, StandardPlayScreen::STATUS_LINE, layout.statusLine, layout.statusTextSize, ink);
+                scenekit::text(ui, StandardPlayScreen::STATUS_LINE, layout.statusLine, layout.statusTextSize,
+                               ink);
         });
         screen.child(StandardPlayScreen::POPUP_ROOT, [&](ObjectBuilder& popups) {
             popups.with<UiRect>(UiRect::stretch());

@@ -31,11 +31,14 @@ void StandardPlayScreen::onCreated() {
     BaseIdlePlayScreen::onCreated();
     background = &sceneObject().require(SCREEN_BACKGROUND).requireComponent<IdleScreenBackgroundVM>();
     storageBoard = &UiRoot()->require(STORAGE_BOARD).requireComponent<StorageInfoBoardVM>();
-    constructionBoard = &UiRoot()->require(CONSTRUCTION_BOARD).requireComponent<FixedConstructionControlBoardVM>();
-    prototypeBoard = &UiRoot()->require(PROTOTYPE_BOARD).requireComponent<FixedConstructionPrototypeControlBoardVM>();
+    constructionBoard =
+        &UiRoot()->require(CONSTRUCTION_BOARD).requireComponent<FixedConstructionControlBoardVM>();
+    prototypeBoard =
+        &UiRoot()->require(PROTOTYPE_BOARD).requireComponent<FixedConstructionPrototypeControlBoardVM>();
     areaBoard = &UiRoot()->require(AREA_BOARD).requireComponent<GameAreaControlBoardVM>();
     exitButton = &UiRoot()->require(EXIT_BUTTON).requireComponent<engine::Button>();
-    if (engine::SceneObject* line = UiRoot()->find(STATUS_LINE)) statusLine = &line->requireComponent<engine::Text>();
+    if (engine::SceneObject* line = UiRoot()->find(STATUS_LINE))
+        statusLine = &line->requireComponent<engine::Text>();
     StandardGame& theGame = source();
     postComponentInitialization(theGame, theGame.spec().content.area, StandardGame::LOGIC_FRAME_PER_SECOND);
 }

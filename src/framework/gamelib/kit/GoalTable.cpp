@@ -36,13 +36,14 @@ GoalRow owns(std::string id, const std::string& kind, int32_t count, std::option
 GoalRow buildings(std::string id, int32_t count, std::optional<AwardResourceMap> award) {
     return GoalRow{std::move(id),
                    [count](IdleGameplayContext& c) {
-                       return c.constructionManager->countConstructions([](const BaseConstruction&) { return true; }) >=
-                              count;
+                       return c.constructionManager->countConstructions(
+                                  [](const BaseConstruction&) { return true; }) >= count;
                    },
                    std::move(award), AchievementReads::CONSTRUCTIONS};
 }
 
-GoalRow holds(std::string id, const std::string& resource, int64_t amount, std::optional<AwardResourceMap> award) {
+GoalRow holds(std::string id, const std::string& resource, int64_t amount,
+              std::optional<AwardResourceMap> award) {
     return GoalRow{std::move(id),
                    [resource, amount](IdleGameplayContext& c) {
                        return c.storageManager->getResourceNumOrZero(resource) >= amount;
@@ -56,10 +57,12 @@ GoalTableLoader::GoalTableLoader(std::vector<GoalRow> rows, std::shared_ptr<cons
     : rows_(std::move(rows)), texts(std::move(texts)) {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         if (rows_[i].id.empty() || !rows_[i].condition) {
-            throw std::invalid_argument("GoalTableLoader: row " + std::to_string(i) + " needs an id and a condition");
+            throw std::invalid_argument("GoalTableLoader: row " + std::to_string(i) +
+                                        " needs an id and a condition");
         }
         for (std::size_t j = 0; j < i; ++j) {
-            if (rows_[j].id == rows_[i].id) throw std::invalid_argument("GoalTableLoader: \"" + rows_[i].id + "\" is listed twice");
+            if (rows_[j].id == rows_[i].id)
+                throw std::invalid_argument("GoalTableLoader: \"" + rows_[i].id + "\" is listed twice");
         }
     }
 }
@@ -70,7 +73,8 @@ AchievementMap GoalTableLoader::getProviderMap(Language language) {
     AchievementMap map;
     for (const GoalRow& row : rows_) {
         const GoalTexts* goalTexts = inLanguage.goals.findValue(row.id);
-        map.insertOrAssign(row.id, std::make_unique<TableGoal>(row, goalTexts != nullptr ? *goalTexts : none));
+        map.insertOrAssign(row.id,
+                           std::make_unique<TableGoal>(row, goalTexts != nullptr ? *goalTexts : none));
     }
     return map;
 }

@@ -29,7 +29,8 @@ struct GoalRow {
 // Ready conditions, each with what it reads.
 namespace goals {
 // At least `count` running constructions of the kind.
-GoalRow owns(std::string id, const std::string& kind, int32_t count, std::optional<AwardResourceMap> award = std::nullopt);
+GoalRow owns(std::string id, const std::string& kind, int32_t count,
+             std::optional<AwardResourceMap> award = std::nullopt);
 // At least `count` running constructions of any kind.
 GoalRow buildings(std::string id, int32_t count, std::optional<AwardResourceMap> award = std::nullopt);
 // At least `amount` of the resource in store.

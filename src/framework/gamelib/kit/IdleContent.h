@@ -46,7 +46,9 @@ public:
 // Keeps the game's own fields of the save: read from the game applied, written into every save.
 class GameFieldsHandler : public ISubGameplaySaveHandler<GameplaySaveData> {
 public:
-    void applyGameplaySaveData(const GameplaySaveData& save) override { fields.readFrom(save.unknownMembers); }
+    void applyGameplaySaveData(const GameplaySaveData& save) override {
+        fields.readFrom(save.unknownMembers);
+    }
     void currentSituationToGameplaySaveData(GameplaySaveData& save) override {
         fields.writeInto(save.unknownMembers);
     }

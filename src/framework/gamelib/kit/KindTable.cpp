@@ -65,7 +65,8 @@ public:
         c->proficiencyComponent = std::make_unique<ConstProficiencyComponent>(*c);
         c->upgradeComponent = std::make_unique<UpgradeComponent>(*c);
         // A kind that transforms needs an upgrade pack for its state, even without levels to buy.
-        if (row->levels > 1 || !row->transformsTo.empty()) c->upgradeComponent->upgradeCostPack = ResourcePack(row->upgrade);
+        if (row->levels > 1 || !row->transformsTo.empty())
+            c->upgradeComponent->upgradeCostPack = ResourcePack(row->upgrade);
         c->upgradeComponent->calculateCostFunction = row->upgradeGrowth;
         if (!row->transformsTo.empty()) {
             c->upgradeComponent->transformConstructionPrototypeId = row->transformsTo;
@@ -89,26 +90,30 @@ private:
 KindTableLoader::KindTableLoader(std::vector<KindRow> rows, std::shared_ptr<const TextTable> texts)
     : rows_(std::move(rows)), texts(std::move(texts)) {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        if (rows_[i].id.empty()) throw std::invalid_argument("KindTableLoader: row " + std::to_string(i) + " has no id");
+        if (rows_[i].id.empty())
+            throw std::invalid_argument("KindTableLoader: row " + std::to_string(i) + " has no id");
         if (rows_[i].levels < 1 || rows_[i].seconds < 1) {
-            throw std::invalid_argument("KindTableLoader: \"" + rows_[i].id + "\" needs a level and a second at least");
+            throw std::invalid_argument("KindTableLoader: \"" + rows_[i].id +
+                                        "\" needs a level and a second at least");
         }
         for (std::size_t j = 0; j < i; ++j) {
-            if (rows_[j].id == rows_[i].id) throw std::invalid_argument("KindTableLoader: \"" + rows_[i].id + "\" is listed twice");
+            if (rows_[j].id == rows_[i].id)
+                throw std::invalid_argument("KindTableLoader: \"" + rows_[i].id + "\" is listed twice");
         }
     }
     for (const KindRow& row : rows_) {
         bool found = row.transformsTo.empty();
         for (const KindRow& other : rows_) found = found || other.id == row.transformsTo;
         if (!found) {
-            throw std::invalid_argument("KindTableLoader: \"" + row.id + "\" transforms into \"" + row.transformsTo +
-                                        "\", which is not in the table");
+            throw std::invalid_argument("KindTableLoader: \"" + row.id + "\" transforms into \"" +
+                                        row.transformsTo + "\", which is not in the table");
         }
     }
 }
 
 ConstructionPrototypeMap KindTableLoader::getProviderMap(Language language) {
     ConstructionPrototypeMap map;
-    for (const KindRow& row : rows_) map.insertOrAssign(row.id, std::make_unique<TableKind>(row, language, texts->in(language)));
+    for (const KindRow& row : rows_)
+        map.insertOrAssign(row.id, std::make_unique<TableKind>(row, language, texts->in(language)));
     return map;
 }

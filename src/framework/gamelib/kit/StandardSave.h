@@ -23,7 +23,8 @@ struct StandardSave {
     std::optional<SystemSettingSaveData> systemSettingSaveData;
 };
 
-class StandardSave::Extension : public IRootSaveExtension<StandardSave, SystemSettingSaveData, GameplaySaveData> {
+class StandardSave::Extension
+    : public IRootSaveExtension<StandardSave, SystemSettingSaveData, GameplaySaveData> {
 public:
     static const Extension INSTANCE;
 
@@ -53,7 +54,8 @@ struct StarterGame {
 
 // The save handler of a game on the kit: it needs only the starting games and the language a new
 // player starts in.
-class StandardSaveHandler : public PairChildrenSaveHandler<StandardSave, SystemSettingSaveData, GameplaySaveData> {
+class StandardSaveHandler
+    : public PairChildrenSaveHandler<StandardSave, SystemSettingSaveData, GameplaySaveData> {
 public:
     // At least one starter game (std::invalid_argument).
     StandardSaveHandler(IFrontend& frontend, ISaveTool<StandardSave>& saveTool, Language starterLanguage,
