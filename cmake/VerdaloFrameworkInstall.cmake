@@ -31,12 +31,6 @@ install(FILES "${PROJECT_BINARY_DIR}/VerdaloFrameworkConfig.cmake"
               "${PROJECT_BINARY_DIR}/VerdaloFrameworkConfigVersion.cmake"
               "${PROJECT_SOURCE_DIR}/cmake/VerdaloIdleGame.cmake"
         DESTINATION ${config_folder})
-# The browser page of a framework game, for emcmake builds of the game.
-install(FILES "${PROJECT_SOURCE_DIR}/web/Emscripten.cmake" "${PROJECT_SOURCE_DIR}/web/game-shell.html"
-              "${PROJECT_SOURCE_DIR}/web/shell.html" "${PROJECT_SOURCE_DIR}/web/pre.js"
-              "${PROJECT_SOURCE_DIR}/web/late-assets.js" "${PROJECT_SOURCE_DIR}/web/sdl2-js-deps.json"
-              "${PROJECT_SOURCE_DIR}/web/asyncify-remove.json"
-        DESTINATION ${config_folder}/web)
 
 install(CODE "
     set(VERDALO_SOURCE \"${PROJECT_SOURCE_DIR}\")

@@ -9,10 +9,12 @@
 #                  (hand-made .png pictures) are copied; FONT is copied beside them. All of it lands in
 #                  <build>/assets/<FOLDER>/, where the game finds it as "<FOLDER>/<name>".
 # The program's target has the property VERDALO_ASSETS_ROOT, the assets folder its tests load from.
-# In a browser build (emscripten) nothing is drawn: <name>_ASSETS_FROM names the assets/<FOLDER> of a
-# native build of the game, and the program becomes a web page (verdalo_web_page).
+# Native builds only: a browser build of a game on the kit is not made by this function.
 function(verdalo_add_idle_game name)
     cmake_parse_arguments(GAME "" "FOLDER;FONT" "SOURCES;ART" ${ARGN})
+    if(EMSCRIPTEN)
+        message(FATAL_ERROR "verdalo_add_idle_game(${name}): native builds only, no browser page yet")
+    endif()
     if(NOT GAME_FOLDER OR NOT GAME_SOURCES)
         message(FATAL_ERROR "verdalo_add_idle_game(${name}): FOLDER and SOURCES are needed")
     endif()
@@ -39,18 +41,6 @@ function(verdalo_add_idle_game name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}
                                              VERDALO_ASSETS_ROOT ${PROJECT_BINARY_DIR}/assets)
     set(assets "${PROJECT_BINARY_DIR}/assets/${GAME_FOLDER}")
-
-    if(EMSCRIPTEN)
-        set(${name}_ASSETS_FROM "" CACHE PATH "assets/${GAME_FOLDER} of a native build of ${name}")
-        if(NOT IS_DIRECTORY "${${name}_ASSETS_FROM}")
-            message(FATAL_ERROR "${name}_ASSETS_FROM must name assets/${GAME_FOLDER} of a native build")
-        endif()
-        set(staged "${PROJECT_BINARY_DIR}/web-assets")
-        file(REMOVE_RECURSE "${staged}")
-        file(COPY "${${name}_ASSETS_FROM}/" DESTINATION "${staged}/${GAME_FOLDER}")
-        verdalo_web_page(${name} ASSETS "${staged}" TITLE "${name}")
-        return()
-    endif()
 
     set(art_sources "")
     set(pictures "")

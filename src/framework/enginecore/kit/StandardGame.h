@@ -40,8 +40,6 @@ struct StandardGameSpec {
     // The text of the play screen's status line, every logic frame, from the game's own fields; none when
     // empty.
     std::function<std::string(const GameFields&, const GameTexts&)> statusText;
-    // Said when another run holds the save folder: GameTexts::saveInUse of each language, or this.
-    std::string saveInUseLine;
 };
 
 // The game object of a game on the kit: its save is "save.json" in the folder given, in the framework's

@@ -25,8 +25,8 @@ struct KindRow {
     int32_t seconds = 1;
     // The top level; 1 has no upgrade.
     int32_t levels = 1;
-    // From level 1 to 2; each later step costs more by upgradeGrowth (the framework's own rule unless
-    // given: base x (level + 1)).
+    // The base of the upgrade's cost: from level L it costs upgradeGrowth(base, L), unless given the
+    // framework's own rule base x (L + 1), so twice the base from level 1 and three times from level 2.
     ResourcePairs upgrade = {};
     UpgradeCostFunction upgradeGrowth = UpgradeComponent::DEFAULT_CALCULATE_COST_FUNCTION;
     // Given back on removal; none: the building cost.
