@@ -27,6 +27,7 @@ while [ $# -gt 0 ]; do
 done
 
 CMAKE_ARGS=()
+EXCLUDE=()
 BUILD_DIR="$ROOT/build/test"
 if [ "$CLANG" = 1 ]; then
     CMAKE_ARGS+=(-DCMAKE_CXX_COMPILER=clang++-14)
@@ -36,7 +37,7 @@ if [ "$CLANG" = 1 ]; then
     if [ -n "${VERDALO_ASSETS_FROM:-}" ]; then
         CMAKE_ARGS+=("-DVERDALO_ASSETS_FROM=$(cd "$VERDALO_ASSETS_FROM" && pwd)")
     else
-        CTEST_ARGS+=(-E GoldenScreens)
+        EXCLUDE+=(GoldenScreens)
     fi
     BUILD_DIR="$ROOT/build/clang"
 fi
@@ -44,6 +45,11 @@ if [ "$SANITIZE" = 1 ]; then
     # -O1, as the sanitizers' own guides advise: reports keep their lines, and it builds faster.
     CMAKE_ARGS+=(-DVERDALO_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG")
     BUILD_DIR="$ROOT/build/asan"
+    # The panel tours forecast an hour at each of their stops, twenty times slower under the
+    # sanitizers: each tour walks once here (both languages, both notations among them); every
+    # walk runs in the plain build.
+    EXCLUDE+=("PanelLayout.EveryTextAndControlStaysOnItsPanel/(CNShort|ENFull)( |$)"
+        "EnglishScenes.EveryStopOfTheTourShowsOnlyEnglish/Short( |$)")
     if [ "$CLANG" = 1 ]; then
         CMAKE_ARGS+=(-DVERDALO_FUZZ=ON)
         BUILD_DIR="$ROOT/build/clang-asan"
@@ -56,4 +62,7 @@ fi
 "$ROOT/scripts/build.sh" "$BUILD_DIR" RelWithDebInfo "${CMAKE_ARGS[@]}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+if [ ${#EXCLUDE[@]} -gt 0 ]; then
+    CTEST_ARGS+=(-E "$(IFS='|'; echo "${EXCLUDE[*]}")")
+fi
 ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$(nproc)" "${CTEST_ARGS[@]}"

@@ -130,6 +130,7 @@ assets() {
     [ -f "$native/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERDALO_UNITY=ON \
         -DVERDALO_BUILD_TESTS=OFF >/dev/null
     cmake --build "$native" --target game_assets browser_font
+    mkdir -p "$ROOT/build"
     STAGED="$ROOT/build/web-assets"
     rm -rf "$STAGED"
     cp -r "$native/assets" "$STAGED"
