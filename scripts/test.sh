@@ -42,14 +42,16 @@ if [ "$CLANG" = 1 ]; then
     BUILD_DIR="$ROOT/build/clang"
 fi
 if [ "$SANITIZE" = 1 ]; then
-    # -O1, as the sanitizers' own guides advise: reports keep their lines, and it builds faster.
-    CMAKE_ARGS+=(-DVERDALO_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG")
+    # -O2: the reports keep their lines, and the forecasting code runs twice as fast as at -O1.
+    CMAKE_ARGS+=(-DVERDALO_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g -DNDEBUG")
     BUILD_DIR="$ROOT/build/asan"
-    # The panel tours forecast an hour at each of their stops, twenty times slower under the
-    # sanitizers: each tour walks once here (both languages, both notations among them); every
-    # walk runs in the plain build.
+    # The panel tours forecast an hour at each of their stops, ten times slower under the
+    # sanitizers: here the layout tour walks once in each language (one with each notation, the
+    # Chinese one also at the largest text) and the English-only tour, the same walk, not at all;
+    # the plain build walks them all.
     EXCLUDE+=("PanelLayout.EveryTextAndControlStaysOnItsPanel/(CNShort|ENFull)( |$)"
-        "EnglishScenes.EveryStopOfTheTourShowsOnlyEnglish/Short( |$)")
+        "PanelLayout.EveryTextAndControlStaysOnItsPanel/(ENFullText125|ENFullText150|CNFullText125)( |$)"
+        "EnglishScenes.EveryStopOfTheTourShowsOnlyEnglish/")
     if [ "$CLANG" = 1 ]; then
         CMAKE_ARGS+=(-DVERDALO_FUZZ=ON)
         BUILD_DIR="$ROOT/build/clang-asan"

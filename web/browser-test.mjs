@@ -188,7 +188,8 @@ async function cpuShare(ms) {
 
 // A phone (390 x 844, touch) in a browser of its own, which holds the sound back until a gesture:
 // upright it asks to be turned; turned, the first tap starts the sound, asks for fullscreen and acts
-// (New Game's board opens, so Stage 1 can be tapped). Answers a problem, or null.
+// (New Game's board opens, so Stage 1 can be tapped); in play a two-finger pinch zooms the map and
+// opens no board. Answers a problem, or null.
 async function phoneCheck() {
   const phone = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -247,6 +248,21 @@ async function phoneCheck() {
     await waitFor('the phone\'s play scene', async () => phoneLines.some((l) => l.includes('DemoPlayScreen] show done')), 20000);
     await sleep(1000);
     await p.screenshot({ path: path.join(out, 'phone-play.png') });
+    // Two fingers pinch outwards over the island: the map zooms, and neither finger taps a cell.
+    const pinch = await p.target().createCDPSession();
+    const [mx, my] = [size[0] / 2, size[1] / 2];
+    const fingers = (d) => [{ x: mx - d, y: my, id: 1 }, { x: mx + d, y: my, id: 2 }];
+    await pinch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(30) });
+    for (let d = 40; d <= 120; d += 10) {
+      await pinch.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(d) });
+      await sleep(60);
+    }
+    await pinch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await pinch.detach();
+    await sleep(1000);
+    await p.screenshot({ path: path.join(out, 'phone-pinched.png') });
+    if (!phoneLines.some((l) => l.includes('[CameraController] pinch zoom'))) return 'a pinch did not zoom the map';
+    if (phoneLines.some((l) => l.includes('[MapController] clicked'))) return 'a pinch\'s finger opened a board';
     // The tutorial's pages are loaded when first shown.
     const [hx, hy] = at(HELP, size[0], size[1]);
     await p.touchscreen.tap(hx, hy);

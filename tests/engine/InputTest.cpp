@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <vector>
+
 #include "EngineTestFixture.h"
+#include "engine/input/KeyMap.h"
+#include "engine/input/KeyNames.h"
+#include "engine/platform/Platform.h"
 
 namespace {
 
@@ -164,6 +170,77 @@ TEST_F(InputEvents, F11TogglesFullscreen) {
     inject().keyPress(Key::F11);
     step();
     EXPECT_EQ(app().isFullscreen(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputEvents, TheFullscreenKeyCanBeChangedAndItsTogglesAreTold) {
+    std::vector<bool> told;
+    app().platform().setFullscreenKeyListener([&told](bool on) { told.push_back(on); });
+    app().platform().setFullscreenKey(Key::F10);
+    inject().keyPress(Key::F11);
+    step();
+    EXPECT_FALSE(app().isFullscreen()) << "F11 is an ordinary key now";
+    inject().keyPress(Key::F10);
+    step();
+    EXPECT_TRUE(app().isFullscreen());
+    app().platform().setFullscreen(false);
+    EXPECT_FALSE(app().isFullscreen());
+    app().platform().setFullscreenKey(Key::Unknown);
+    inject().keyPress(Key::F10);
+    step();
+    EXPECT_FALSE(app().isFullscreen());
+    EXPECT_EQ(told, (std::vector<bool>{true}));
+}
+
+TEST(KeyNames, EveryKeyHasANameThatReadsBack) {
+    for (int k = static_cast<int>(Key::A); k < static_cast<int>(Key::Count); ++k) {
+        const Key key = static_cast<Key>(k);
+        const std::string_view name = engine::keyName(key);
+        EXPECT_FALSE(name.empty()) << k;
+        // Enter on the keypad is the same key as the main one.
+        EXPECT_EQ(engine::keyFromName(name), key) << name;
+    }
+    EXPECT_EQ(engine::keyFromName("no such key"), Key::Unknown);
+    EXPECT_EQ(engine::keyFromName(""), Key::Unknown);
+}
+
+TEST(KeyMap, AKeyDoesOneThingAndARefusalNamesItsHolder) {
+    engine::KeyMap keys;
+    keys.reserve(Key::W, "camera");
+    keys.define("save", Key::F5);
+    keys.define("quests", Key::Q);
+    EXPECT_THROW(keys.define("stats", Key::Q), std::invalid_argument);
+    EXPECT_THROW(keys.define("save", Key::F6), std::invalid_argument);
+    EXPECT_THROW(keys.define("up", Key::W), std::invalid_argument);
+
+    const struct {
+        const char* action;
+        Key key;
+        engine::KeyMap::Outcome outcome;
+        const char* holder;
+    } cases[] = {
+        {"save", Key::Q, engine::KeyMap::Outcome::Taken, "quests"},
+        {"save", Key::W, engine::KeyMap::Outcome::Reserved, "camera"},
+        {"save", Key::Unknown, engine::KeyMap::Outcome::NoKey, ""},
+        {"jump", Key::J, engine::KeyMap::Outcome::UnknownAction, ""},
+        {"save", Key::F5, engine::KeyMap::Outcome::Done, ""},  // its own key again
+        {"save", Key::F6, engine::KeyMap::Outcome::Done, ""},
+        {"quests", Key::F5, engine::KeyMap::Outcome::Done, ""},  // free once save left it
+    };
+    for (const auto& c : cases) {
+        const auto result = keys.rebind(c.action, c.key);
+        EXPECT_EQ(result.outcome, c.outcome) << c.action << " to " << engine::keyName(c.key);
+        EXPECT_EQ(result.holder, c.holder);
+    }
+    EXPECT_EQ(keys.keyOf("save"), Key::F6);
+    EXPECT_EQ(keys.keyOf("quests"), Key::F5);
+    EXPECT_EQ(keys.bindingOf(Key::F6)->action, "save");
+    keys.resetToDefaults();
+    EXPECT_EQ(keys.keyOf("save"), Key::F5);
+    EXPECT_EQ(keys.keyOf("quests"), Key::Q);
 }
 
 }  // namespace

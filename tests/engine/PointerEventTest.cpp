@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "EngineTestFixture.h"
 #include "RecordingComponent.h"
@@ -91,11 +93,11 @@ TEST_F(PointerEvents, ClickNeedsPressAndReleaseOverTheSameObject) {
     EXPECT_THAT(pointerOnly(journal), ElementsAre("B:exit", "A:enter"));
     journal.clear();
 
-    // Held across frames on the same object: one click on release.
-    inject().mouseDown(screenOf({0, 0.1f}));
+    // Held across frames on the same object, slipping a few pixels: one click on release.
+    inject().mouseDown(screenOf({0, 0.04f}));
     step();
     step();
-    inject().mouseUp(screenOf({0.1f, 0}));
+    inject().mouseUp(screenOf({0.04f, 0}));
     step();
     EXPECT_THAT(pointerOnly(journal), ElementsAre("A:click"));
     journal.clear();
@@ -104,6 +106,59 @@ TEST_F(PointerEvents, ClickNeedsPressAndReleaseOverTheSameObject) {
     inject().click(screenOf({0, 0}), engine::MouseButton::Right);
     step();
     EXPECT_THAT(pointerOnly(journal), IsEmpty());
+}
+
+// Cell B is 100 px wide: every press below begins and ends on it.
+TEST_F(PointerEvents, APressThatTravelsPastEightPixelsIsADragAndNoClick) {
+    struct Case {
+        std::vector<Vec2> path;
+        bool clicks;
+    };
+    const Vec2 b = screenOf({2, 0});
+    const Case cases[] = {
+        {{b, b + Vec2{8, 0}}, true},                       // within the threshold
+        {{b, b + Vec2{9, 0}}, false},                      // just past it
+        {{b, b + Vec2{40, 0}, b + Vec2{1, 0}}, false},     // out and back: still a drag
+        {{b, b + Vec2{0, -30}, b + Vec2{20, 30}}, false},  // 20 to 100 px within a fraction of a second
+    };
+    for (const Case& c : cases) {
+        inject().mouseDown(c.path.front());
+        step();
+        for (std::size_t i = 1; i < c.path.size(); ++i) {
+            inject().pointerMove(c.path[i]);
+            step();
+        }
+        inject().mouseUp(c.path.back());
+        step();
+        const auto events = pointerOnly(journal);
+        EXPECT_EQ(std::count(events.begin(), events.end(), "B:click"), c.clicks ? 1 : 0)
+            << "ending " << c.path.back().x - b.x << ", " << c.path.back().y - b.y;
+        EXPECT_EQ(app().input().isPressDrag(), !c.clicks);
+        journal.clear();
+    }
+}
+
+TEST_F(PointerEvents, APinchsFingersNeverClick) {
+    const Vec2 b = screenOf({2, 0});
+    inject().fingerDown(1, b);
+    step();
+    inject().fingerDown(2, b + Vec2{30, 0});
+    step();
+    inject().fingerUp(2, b + Vec2{30, 0});
+    step();
+    inject().fingerUp(1, b);
+    step();
+    EXPECT_TRUE(app().input().isPressGesture());
+    EXPECT_THAT(pointerOnly(journal), ::testing::Not(::testing::Contains("B:click")));
+    journal.clear();
+
+    // The next single tap clicks again.
+    inject().fingerDown(3, b);
+    step();
+    inject().fingerUp(3, b);
+    step();
+    EXPECT_FALSE(app().input().isPressGesture());
+    EXPECT_THAT(pointerOnly(journal), ::testing::Contains("B:click"));
 }
 
 TEST_F(PointerEvents, SpriteAreaCatchesThePointerAndTheHigherSortingOrderWins) {

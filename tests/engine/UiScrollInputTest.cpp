@@ -108,6 +108,24 @@ TEST_F(UiScrollView, ASmallMoveIsAClickNotADrag) {
     EXPECT_FLOAT_EQ(contentX(), 0.0f);
 }
 
+TEST_F(UiScrollView, AnItemPressedAndMovedPastEightPixelsIsDraggedNotClicked) {
+    const struct {
+        float moved;
+        int clicks;
+    } cases[] = {{8.0f, 1}, {9.0f, 0}, {-12.0f, 0}};
+    for (const auto& c : cases) {
+        itemClicks = 0;
+        component<UiRect>("view/content").setAnchoredPosition({0, 0});
+        inject().mouseDown({150, 150});
+        step();
+        inject().pointerMove({150 + c.moved, 150});
+        step();
+        inject().mouseUp({150 + c.moved, 150});
+        step();
+        EXPECT_EQ(itemClicks, c.clicks) << c.moved;
+    }
+}
+
 TEST_F(UiScrollView, ClampingKeepsTheContentOverTheViewport) {
     inject().mouseDown({150, 150});
     step();

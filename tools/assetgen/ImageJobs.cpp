@@ -103,7 +103,11 @@ std::map<std::string_view, ImageJob> imageJobs(const TextRenderer& text) {
     jobs[UI_ICON_CLOSE.path] = roundIcon(Glyph::CLOSE);
     jobs[UI_ICON_BACK.path] = roundIcon(Glyph::BACK);
     jobs[UI_ICON_SAVE.path] = roundIcon(Glyph::SAVE);
-    jobs[UI_ICON_EXIT.path] = roundIcon(Glyph::EXIT);
+    // Save and exit, beside the main menu's house: a red face and the power sign, so that the two
+    // differ in colour and in shape.
+    jobs[UI_ICON_EXIT.path] = plain([] {
+        return icons::roundButton(80, Glyph::POWER, pal::RED_UI, shade(pal::RED_UI, -0.1f), pal::TEXT_LIGHT);
+    });
     jobs[UI_ICON_UPGRADE.path] = roundIcon(Glyph::UPGRADE);
     jobs[UI_ICON_TRANSFORM.path] = roundIcon(Glyph::TRANSFORM);
     jobs[UI_ICON_DESTROY.path] = roundIcon(Glyph::DESTROY);

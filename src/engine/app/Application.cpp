@@ -10,6 +10,7 @@
 #include "engine/app/FramePacer.h"
 #include "engine/app/RendererChoice.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/SdlKeys.h"
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -152,10 +153,7 @@ Application::Application(ApplicationConfig config)
     services_.input = &input_;
     services_.resources = resources_.get();
     services_.platform = &platform_;
-    platform_.setFullscreenControl([this] { return isFullscreen(); },
-                                   [this](bool on) {
-                                       if (on != isFullscreen()) toggleFullscreen();
-                                   });
+    platform_.setFullscreenControl([this] { return isFullscreen(); }, [this](bool on) { setFullscreen(on); });
     services_.sceneLoader = this;
     services_.audio = audio_.get();
     services_.screenSize = {static_cast<float>(config.logicalWidth),
@@ -165,16 +163,17 @@ Application::Application(ApplicationConfig config)
 Application::~Application() {
     quitSignals_.reset();
     // Scene objects first (they hold sprites, fonts and clips, and audio sources hold channels), then the
-    // renderer's side of every texture and the fonts, then the sound, then SDL.
+    // renderer's side of every texture and the fonts, then the window. The sound goes after the window:
+    // closing the audio device can take a second, and the player should not look at it.
     scene_.reset();
     spriteCache_.reset();
     resources_->releaseRenderer();
     resources_->releaseFonts();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
     resources_.reset();
     audio_.reset();
     TTF_Quit();
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
     IMG_Quit();
     SDL_Quit();
     applicationAlive = false;
@@ -288,6 +287,8 @@ bool Application::frame() {
     if (platform_.isQuitRequested()) {
         quit_ = true;
         scene_->quit();
+        // The last save is written: the window goes now, whatever the teardown still takes.
+        SDL_HideWindow(window_);
         return false;
     }
     audio_->update(time_.realtimeSinceStartup());
@@ -315,8 +316,11 @@ void Application::pollEvents() {
         if (event.type == SDL_QUIT) {
             // The last window closed, or the system asked the application to quit.
             closeRequested_ = true;
-        } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+        } else if (event.type == SDL_KEYDOWN && event.key.repeat == 0 &&
+                   platform_.fullscreenKey() != Key::Unknown &&
+                   keyFromSdl(event.key.keysym.sym) == platform_.fullscreenKey()) {
             toggleFullscreen();
+            platform_.noteFullscreenToggledByKey();
         } else if (event.type == SDL_WINDOWEVENT) {
             handleWindowEvent(event.window.event);
         } else if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
@@ -450,11 +454,48 @@ void Application::saveFramePng(const std::filesystem::path& file) {
 }
 
 bool Application::isFullscreen() const {
+#ifdef __EMSCRIPTEN__
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+#else
+    return coversScreen_;
+#endif
 }
 
 void Application::toggleFullscreen() {
-    SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    setFullscreen(!isFullscreen());
+}
+
+// On the desktop, fullscreen is a borderless window moved and sized over the whole display: the
+// system's own fullscreen state is honoured only by window managers that take it up, and SDL counts
+// it as granted either way, drawing for a size the window does not have when it was not. A window
+// asked for a size is told the size it got, so the window and the drawing always agree.
+void Application::setFullscreen(bool on) {
+#ifdef __EMSCRIPTEN__
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#else
+    if (on == coversScreen_) return;
+    if (on) {
+        SDL_Rect bounds;
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+            platform_.logWarning(std::string("[Application] no fullscreen: the display is unknown: ") +
+                                 SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        SDL_RaiseWindow(window_);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    coversScreen_ = on;
+    redrawNeeded_ = true;
+#endif
 }
 
 }  // namespace engine

@@ -33,7 +33,8 @@ class SoftwareSpriteCache;
 //
 // Each display frame, in this order:
 //  1. read the clock; game time advances by the frame's duration (capped, see ClockConstants.h);
-//  2. input events (quit, F11 toggles fullscreen, keys, mouse, touches);
+//  2. input events (quit, the platform's fullscreen key (F11 unless changed) toggles fullscreen, keys,
+//     mouse, touches);
 //  3. pending onFirstFrame callbacks;
 //  4. every fixed step due: onFixedStep callbacks, then fixed-step routines;
 //  5. pointer enter / exit / click callbacks (not while the window is hidden); what lies under the
@@ -44,7 +45,8 @@ class SoftwareSpriteCache;
 //     destroyed and the new scene is built, its onCreated callbacks included);
 //  9. when the host hid the application: onHidden callbacks;
 // 10. on the window closed or a quit signal (QuitSignals.h): onQuitRequested callbacks, which may keep a
-//     closed window open; then on a quit (or the program's own quit request): onQuit callbacks, and the
+//     closed window open; then on a quit (or the program's own quit request): onQuit callbacks, the
+//     window is hidden at once (the rest of the teardown, audio above all, may take a second), and the
 //     loop ends;
 // 11. the audio sources bring their mixer channels in line with their play state;
 // 12. drawing (which never changes state) into a draw list; only a list that differs from the one on
@@ -108,8 +110,10 @@ public:
     // Hidden or minimised: nothing is drawn.
     bool isWindowHidden() const { return hidden_; }
 
+    // Fullscreen covers the whole display (letterboxing the logical screen in it); see setFullscreen.
     bool isFullscreen() const;
     void toggleFullscreen();
+    void setFullscreen(bool on);
     bool usesSoftwareRenderer() const { return software_; }
     // nullptr unless the software renderer runs.
     const SoftwareSpriteCache* softwareSpriteCache() const { return spriteCache_.get(); }
@@ -139,6 +143,14 @@ private:
     // False after drawing that was not presented (captureFrame): the renderer's pixels are not shownList_.
     bool rendererHoldsShown_ = true;
     bool hidden_ = false;
+    // Fullscreen on the desktop: the window covers the display; windowed_ is where it was before.
+    bool coversScreen_ = false;
+    struct WindowedRect {
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+    } windowed_;
     std::int64_t presented_ = 0;
     std::int64_t partlyDrawn_ = 0;
     std::int64_t displayPeriodNs_ = 0;

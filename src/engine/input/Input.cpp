@@ -73,6 +73,13 @@ void Input::beginFrame() {
     }
 }
 
+void Input::notePressMovement() {
+    if (!buttons_[index(MouseButton::Left)].held && !buttons_[index(MouseButton::Left)].released) return;
+    if ((pointer_ - pressStart_).lengthSquared() > DRAG_THRESHOLD_PIXELS * DRAG_THRESHOLD_PIXELS) {
+        pressDrag_ = true;
+    }
+}
+
 Touch* Input::findTouch(std::int64_t fingerId) {
     auto it = std::find_if(touches_.begin(), touches_.end(),
                            [&](const Touch& t) { return t.fingerId == fingerId; });
@@ -100,6 +107,7 @@ void Input::handleEvent(const SDL_Event& event) {
             pointerDelta_ +=
                 Vec2{static_cast<float>(event.motion.xrel), -static_cast<float>(event.motion.yrel)};
             pointerFromTouch_ = event.motion.which == SDL_TOUCH_MOUSEID;
+            notePressMovement();
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -111,8 +119,15 @@ void Input::handleEvent(const SDL_Event& event) {
                 break;
             }
             if (event.type == SDL_MOUSEBUTTONDOWN) {
+                if (button == 0 && !buttons_[0].held) {
+                    pressStart_ = pointer_;
+                    pressDrag_ = false;
+                    // Fingers already down when the pointer's press comes make it part of a gesture.
+                    pressGesture_ = touches_.size() >= 2;
+                }
                 press(buttons_[static_cast<std::size_t>(button)]);
             } else {
+                if (button == 0) notePressMovement();
                 release(buttons_[static_cast<std::size_t>(button)]);
             }
             break;
@@ -137,6 +152,7 @@ void Input::handleEvent(const SDL_Event& event) {
                 if (touch == nullptr && touches_.size() < MAX_TOUCHES) {
                     touches_.push_back(Touch{id, position, {}, TouchPhase::Began});
                 }
+                if (touches_.size() >= 2) pressGesture_ = true;
                 break;
             }
             if (touch == nullptr) {

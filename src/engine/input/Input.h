@@ -69,6 +69,36 @@ enum class Key : std::uint8_t {
     LeftControl,
     RightControl,
     F11,
+    // Added after the first set: the order above stays as it was.
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F12,
+    Minus,
+    Equals,
+    KeypadMinus,
+    KeypadPlus,
+    Comma,
+    Period,
+    Slash,
+    Semicolon,
+    Apostrophe,
+    LeftBracket,
+    RightBracket,
+    Backslash,
+    Grave,
+    Insert,
+    PageUp,
+    PageDown,
+    LeftAlt,
+    RightAlt,
     Count,
 };
 
@@ -97,6 +127,8 @@ public:
     // Axis value per wheel notch; positive when the wheel turns away from the user.
     static constexpr float SCROLL_WHEEL_AXIS_PER_NOTCH = 0.1f;
     static constexpr std::size_t MAX_TOUCHES = 10;
+    // How far (logical pixels) a press may move and still be a click; past it the press is a drag only.
+    static constexpr float DRAG_THRESHOLD_PIXELS = 8.0f;
 
     bool isKeyHeld(Key key) const { return keys_[index(key)].held; }
     bool wasKeyPressed(Key key) const { return keys_[index(key)].pressed; }
@@ -114,6 +146,19 @@ public:
 
     // The value of a named axis this frame; an unknown name is an error that names it.
     float axis(std::string_view name) const;
+
+    // The current press of mouse button 0 (or the one released this frame): where it began, whether it
+    // has moved past DRAG_THRESHOLD_PIXELS from there (a drag), and whether a second finger touched
+    // while it was held (a gesture such as a pinch). Both stay set until the next press. A press that
+    // is neither may click; a drag or a gesture never does.
+    Vec2 pressStartPosition() const { return pressStart_; }
+    bool isPressDrag() const { return pressDrag_; }
+    bool isPressGesture() const { return pressGesture_; }
+    bool pressMayClick() const { return !pressDrag_ && !pressGesture_; }
+    // Whether either shift, control or alt key is held.
+    bool isShiftHeld() const { return isKeyHeld(Key::LeftShift) || isKeyHeld(Key::RightShift); }
+    bool isControlHeld() const { return isKeyHeld(Key::LeftControl) || isKeyHeld(Key::RightControl); }
+    bool isAltHeld() const { return isKeyHeld(Key::LeftAlt) || isKeyHeld(Key::RightAlt); }
 
     std::size_t touchCount() const { return touches_.size(); }
     const Touch& touch(std::size_t index) const { return touches_.at(index); }
@@ -154,6 +199,7 @@ private:
     static void release(ButtonState& state);
     Vec2 fromLogical(float x, float y) const { return {x, screenSize_.y - y}; }
     Touch* findTouch(std::int64_t fingerId);
+    void notePressMovement();
 
     Vec2 screenSize_;
     std::array<ButtonState, static_cast<std::size_t>(Key::Count)> keys_{};
@@ -161,6 +207,9 @@ private:
     Vec2 pointer_;
     Vec2 pointerDelta_;
     bool pointerFromTouch_ = false;
+    Vec2 pressStart_;
+    bool pressDrag_ = false;
+    bool pressGesture_ = false;
     float wheelNotches_ = 0.0f;
     std::vector<Touch> touches_;
     std::string text_;

@@ -1,5 +1,7 @@
 #include "engine/platform/Platform.h"
 
+#include "engine/input/Input.h"
+
 #include <cstdlib>
 
 #include <SDL.h>
@@ -21,7 +23,8 @@ constexpr bool BUILT_FOR_ANDROID =
 Platform::Platform(std::string organisation, std::string application, std::optional<bool> runsOnAndroid)
     : organisation_(std::move(organisation)),
       application_(std::move(application)),
-      android_(runsOnAndroid.value_or(BUILT_FOR_ANDROID)) {}
+      android_(runsOnAndroid.value_or(BUILT_FOR_ANDROID)),
+      fullscreenKey_(Key::F11) {}
 
 Platform::~Platform() {
     setLogOutput(nullptr);

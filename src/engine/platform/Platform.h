@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -7,6 +8,8 @@
 #include <string_view>
 
 namespace engine {
+
+enum class Key : std::uint8_t;
 
 enum class LogLevel { Info, Warning, Error };
 
@@ -52,6 +55,17 @@ public:
     void setFullscreenControl(std::function<bool()> query, std::function<void(bool)> change);
     bool isFullscreen() const { return fullscreenQuery_ ? fullscreenQuery_() : fullscreenAsked_; }
     void setFullscreen(bool on);
+    // The key that toggles fullscreen wherever the game is (the application takes it before any
+    // scene sees it); Key::Unknown for none. F11 unless changed. The listener hears each toggle by
+    // the key, with the new state, so that a game can keep the choice.
+    Key fullscreenKey() const { return fullscreenKey_; }
+    void setFullscreenKey(Key key) { fullscreenKey_ = key; }
+    void setFullscreenKeyListener(std::function<void(bool)> listener) {
+        fullscreenKeyListener_ = std::move(listener);
+    }
+    void noteFullscreenToggledByKey() {
+        if (fullscreenKeyListener_) fullscreenKeyListener_(isFullscreen());
+    }
 
     // A message box of the system (SDL_ShowSimpleMessageBox) with one button, for what stops a
     // program before or without its window, so that a player who started it from a menu sees it.
@@ -81,6 +95,8 @@ private:
     bool fullscreenAsked_ = false;
     std::function<bool()> fullscreenQuery_;
     std::function<void(bool)> fullscreenChange_;
+    Key fullscreenKey_;
+    std::function<void(bool)> fullscreenKeyListener_;
     LogOutput logOutput_;
     void* consoleOutput_ = nullptr;
     void* consoleUserData_ = nullptr;

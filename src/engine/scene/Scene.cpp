@@ -344,7 +344,8 @@ void Scene::dispatchPointerEvents() {
     if (input.wasMouseButtonReleased(MouseButton::Left)) {
         SceneObject* pressed = pressed_;
         pressed_ = nullptr;
-        if (pressed != nullptr && pressed == target && usable(target) && !overUi) {
+        // A press that travelled (a drag) or had a second finger (a pinch) is no click.
+        if (pressed != nullptr && pressed == target && usable(target) && !overUi && input.pressMayClick()) {
             sendPointerEvent(*target, &Component::onPointerClick);
         }
     }

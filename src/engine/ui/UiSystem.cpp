@@ -178,6 +178,16 @@ UiControl* UiSystem::hovered() const {
     return hovered_.get();
 }
 
+void UiSystem::cancelPress() {
+    clickEligible_ = false;
+    UiControl* pressed = press_.get();
+    press_.set(nullptr);
+    const Input* input = scene_.services().input;
+    if (usable(pressed) && input != nullptr) {
+        pressed->onUiPointerUp(UiPointerEvent{input->pointerPosition(), {}, pressPosition_});
+    }
+}
+
 void UiSystem::setFocus(UiControl* control) {
     UiControl* previous = focused_.get();
     if (previous == control) {
@@ -243,8 +253,8 @@ void UiSystem::onPointerStep() {
     if (pressActive_) {
         UiControl* dragger = drag_.get();
         const Vec2 moved = pointer - pressPosition_;
-        if (!dragging_ && usable(dragger) &&
-            moved.lengthSquared() >= DRAG_THRESHOLD_PIXELS * DRAG_THRESHOLD_PIXELS) {
+        if (!dragging_ && usable(dragger) && !input->isPressGesture() &&
+            moved.lengthSquared() > DRAG_THRESHOLD_PIXELS * DRAG_THRESHOLD_PIXELS) {
             dragging_ = true;
             UiControl* pressed = press_.get();
             if (pressed != nullptr && pressed != dragger) {
@@ -278,7 +288,8 @@ void UiSystem::onPointerStep() {
         if (usable(pressed)) {
             pressed->onUiPointerUp(event());
             const Hit release = hitTest(pointer);
-            if (clickEligible_ && release.control == pressed && usable(pressed)) {
+            // A pinch's fingers never click; nor does a press that became a list's drag (above).
+            if (clickEligible_ && !input->isPressGesture() && release.control == pressed && usable(pressed)) {
                 pressed->onUiClick(event());
             }
         }

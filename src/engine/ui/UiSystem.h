@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/SceneExtension.h"
 #include "engine/scene/SceneObject.h"
@@ -29,8 +30,9 @@ class UiControl;
 // drop-down list) comes before everything.
 class UiSystem : public SceneExtension {
 public:
-    // How far a press must move (logical pixels) before it counts as a drag.
-    static constexpr float DRAG_THRESHOLD_PIXELS = 10.0f;
+    // How far a press must move (logical pixels) before it counts as a drag: the input's own measure,
+    // so that the world and the UI agree on what is a click.
+    static constexpr float DRAG_THRESHOLD_PIXELS = Input::DRAG_THRESHOLD_PIXELS;
 
     explicit UiSystem(Scene& scene);
     ~UiSystem() override;
@@ -60,6 +62,8 @@ public:
     UiControl* openPopup() const;
     void setOpenPopup(UiControl* control);
     UiControl* hovered() const;
+    // Lets go of the current press without a click or a drag (a long press that showed a tooltip).
+    void cancelPress();
 
     void onPointerStep() override;
 

@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "gamelib/save/file/FileSaveTool.h"
 #include "offline/AwayTime.h"
+#include "panels/IslandKeys.h"
 
 DemoIdleGame::DemoIdleGame(engine::Platform& platform, engine::Resources& resources,
                            const std::filesystem::path& saveFolder,
@@ -27,6 +28,7 @@ DemoIdleGame::DemoIdleGame(engine::Platform& platform, engine::Resources& resour
     childGameConfig_ = config ? std::move(config) : std::make_unique<DemoChildGameConfig>();
     settingsFile = std::make_unique<SettingsFile>(frontend(), saveFolder.string());
     settingsStore = std::make_unique<PlayerSettingsStore>(PlayerSettings{}, nullptr);
+    keyMap = panels::IslandKeys::defaults();
 }
 
 DemoIdleGame::~DemoIdleGame() = default;
@@ -49,6 +51,52 @@ void DemoIdleGame::createStage1() {
         read.found, read.damaged);
     // Only a fullscreen choice changes the window: a windowed start stays as the platform opened it.
     if (read.settings.fullscreen) platform->setFullscreen(true);
+    keyMap = panels::IslandKeys::withChanges(read.island.keys);
+    access = {read.island.textSizePercent, read.island.colourBlindSafe, read.island.reducedMotion};
+    platform->setFullscreenKey(keyMap.keyOf(panels::IslandKeys::FULLSCREEN));
+    // The key toggles the window where the settings page's switch does: the choice is kept the same.
+    platform->setFullscreenKeyListener([this](bool on) {
+        settingsStore->edit([on](PlayerSettings& s) { s.fullscreen = on; });
+        settingsStore->saveIfChanged();
+    });
+}
+
+const IslandSettings& DemoIdleGame::islandSettings() const {
+    return settingsFile->island();
+}
+
+void DemoIdleGame::editIslandSettings(const std::function<void(IslandSettings&)>& change) {
+    IslandSettings island = settingsFile->island();
+    change(island);
+    if (island == settingsFile->island()) return;
+    settingsFile->setIsland(island);
+    settingsFile->write(settingsStore->current());
+}
+
+engine::KeyMap::RebindResult DemoIdleGame::rebindKey(std::string_view action, engine::Key key) {
+    const engine::KeyMap::RebindResult result = keyMap.rebind(action, key);
+    if (result.outcome == engine::KeyMap::Outcome::Done) keysChanged();
+    return result;
+}
+
+void DemoIdleGame::resetKeys() {
+    keyMap.resetToDefaults();
+    keysChanged();
+}
+
+void DemoIdleGame::setAccessChoices(const AccessChoices& chosen) {
+    access = chosen;
+    editIslandSettings([&chosen](IslandSettings& island) {
+        island.textSizePercent = chosen.textSizePercent;
+        island.colourBlindSafe = chosen.colourBlindSafe;
+        island.reducedMotion = chosen.reducedMotion;
+    });
+}
+
+void DemoIdleGame::keysChanged() {
+    platform->setFullscreenKey(keyMap.keyOf(panels::IslandKeys::FULLSCREEN));
+    editIslandSettings(
+        [this](IslandSettings& island) { island.keys = panels::IslandKeys::changesOf(keyMap); });
 }
 
 bool DemoIdleGame::originalQuestTexts() const {
@@ -56,11 +104,7 @@ bool DemoIdleGame::originalQuestTexts() const {
 }
 
 void DemoIdleGame::setOriginalQuestTexts(bool original) {
-    if (original == originalQuestTexts()) return;
-    IslandSettings island = settingsFile->island();
-    island.originalQuestTexts = original;
-    settingsFile->setIsland(island);
-    settingsFile->write(settingsStore->current());
+    editIslandSettings([original](IslandSettings& island) { island.originalQuestTexts = original; });
 }
 
 Language DemoIdleGame::questTextLanguage() const {

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "DemoGameCore/logic/DemoSaveHandler.h"
 #include "DemoGameCore/logic/RootSaveData.h"
 #include "adapters/SaveTimeFile.h"
+#include "adapters/SettingsFile.h"
+#include "engine/input/KeyMap.h"
 #include "enginecore/BaseIdleGame.h"
 #include "gamelib/context/ClockConstants.h"
 #include "gamelib/forecast/ForecastService.h"
@@ -14,6 +18,7 @@
 #include "gamelib/save/PlayerSettings.h"
 #include "offline/IslandStatistics.h"
 #include "offline/OfflineCatchUp.h"
+#include "panels/AccessChoices.h"
 
 namespace engine {
 class Platform;
@@ -45,6 +50,19 @@ public:
     void setOriginalQuestTexts(bool original);
     // The language the quests are shown in.
     Language questTextLanguage() const;
+    // The island's own settings of "settings.json" (key table, text size, colour-blind-safe mode,
+    // reduced motion, quest texts); an edit is written at once.
+    const IslandSettings& islandSettings() const;
+    void editIslandSettings(const std::function<void(IslandSettings&)>& change);
+    // The keys of the island's actions (panels/IslandKeys.h), the player's changes included. A
+    // change is kept in "settings.json" at once; the fullscreen action's key goes to the platform.
+    const engine::KeyMap& keys() const { return keyMap; }
+    engine::KeyMap::RebindResult rebindKey(std::string_view action, engine::Key key);
+    void resetKeys();
+    // The access settings (text size, colour-blind-safe looks, reduced motion), kept at once.
+    // The game's copy, followed by the panels (a pointer to it stays valid for the game's life).
+    const AccessChoices& accessChoices() const { return access; }
+    void setAccessChoices(const AccessChoices& chosen);
 
     // The menu tells the player once per run what start-up found in the save.
     bool saveNoticeShown = false;
@@ -108,4 +126,7 @@ private:
     ForecastServiceMaker forecastServiceMaker;
     std::unique_ptr<IslandStatistics> statistics_;
     bool statisticsKeptForContinue = false;
+    engine::KeyMap keyMap;
+    AccessChoices access;
+    void keysChanged();
 };

@@ -49,6 +49,7 @@ void CameraController::Initialize(engine::Vec2 zero, float cameraDistance, engin
     if (island != nullptr) island->setWorldPosition({islandPos.x, islandPos.y, 0.0f});
     xSign = xAxisinversion ? -1.0f : 1.0f;
     ySign = yAsixinversion ? -1.0f : 1.0f;
+    startSize_ = mainCamera->orthographicSize();
     fingerLeave = true;
     isDragging = false;
     onAdsorb = false;
@@ -59,6 +60,10 @@ void CameraController::cameraFocus(engine::Vec3 destPos) {
     adsorbVelocity = {};
     const float z = cameraTrans != nullptr ? cameraTrans->worldPosition().z : 0.0f;
     adsorbDest = {destPos.x + pointSkew.x, destPos.y + pointSkew.y, z};
+    if (reducedMotion && reducedMotion() && cameraTrans != nullptr) {
+        cameraTrans->setWorldPosition(adsorbDest);
+        onAdsorb = false;
+    }
 }
 
 void CameraController::onFrame(double deltaSeconds) {
@@ -88,16 +93,15 @@ void CameraController::onFrame(double deltaSeconds) {
     KeyBoardControl(deltaSeconds);
     if (!isDragging && in.isMouseButtonHeld(engine::MouseButton::Left)) {
         isDragging = true;
-        departurePos = pointerAsPoint(in);
+        // Until the press is a drag the camera stays; then it catches up from where the press began.
+        departurePos = in.isPressDrag() ? pointerAsPoint(in) : engine::Vec3{in.pressStartPosition(), 0.0f};
         startRoutine(std::string(DRAG_ROUTINE), engine::RoutineCadence::FixedStep,
                      [this](const engine::RoutineTick&) { return MouseLeftDragControl(); });
     }
     leavingCheck();
-    if (platform().isAndroid()) {
-        TouchScale();
-    } else {
-        MouseScrollwheelScale();
-    }
+    // Every platform: a phone's browser and a desktop touch screen pinch too; a phone has no wheel.
+    TouchScale();
+    MouseScrollwheelScale();
 }
 
 void CameraController::KeyBoardControl(double deltaSeconds) {
@@ -117,6 +121,12 @@ engine::RoutineStep CameraController::MouseLeftDragControl() {
         return engine::RoutineStep::Finish;
     }
     const engine::Vec3 pointer = pointerAsPoint(in);
+    if (!in.isPressDrag() || in.isPressGesture()) {
+        // A click in the making, or a pinch's finger: nothing moves. A pinch lets go of the press
+        // start, so that lifting the second finger does not jump the board.
+        if (in.isPressGesture()) departurePos = pointer;
+        return engine::RoutineStep::Continue;
+    }
     const engine::Vec3 moved = pointer - departurePos;
     const float factor = sensitivityDrag * DRAG_FACTOR * mainCamera->orthographicSize();
     frameMovement += engine::Vec3{moved.x * xSign, moved.y * ySign, moved.z} * factor;
@@ -124,12 +134,15 @@ engine::RoutineStep CameraController::MouseLeftDragControl() {
     return engine::RoutineStep::Continue;
 }
 
+bool CameraController::onBoard(engine::Vec2 target) const {
+    const engine::Physics2D& physics = scene().physics();
+    return physics.overlapPoint(target) != nullptr ||
+           (seaCrossing > 0.0f && physics.overlapCircle(target, seaCrossing) != nullptr);
+}
+
 void CameraController::leavingCheck() {
     if (frameMovement == engine::Vec3{}) return;
-    const engine::Vec2 target{cameraPoint.x + frameMovement.x, cameraPoint.y + frameMovement.y};
-    const engine::Physics2D& physics = scene().physics();
-    if (physics.overlapPoint(target) != nullptr ||
-        (seaCrossing > 0.0f && physics.overlapCircle(target, seaCrossing) != nullptr)) {
+    if (onBoard({cameraPoint.x + frameMovement.x, cameraPoint.y + frameMovement.y})) {
         cameraTrans->setWorldPosition(cameraTrans->worldPosition() + frameMovement);
     }
     frameMovement = {};
@@ -139,15 +152,45 @@ void CameraController::setClampedSize(float size) {
     mainCamera->setOrthographicSize(std::clamp(size, cameraSizeMin, cameraSizeMax));
 }
 
+engine::Vec2 CameraController::screenCentre() const {
+    return scene().services().screenSize * 0.5f;
+}
+
+void CameraController::zoomAt(float axisValue, engine::Vec2 screenPoint) {
+    if (cameraTrans == nullptr || axisValue == 0.0f) return;
+    const engine::Vec2 before = mainCamera->screenToWorld(screenPoint);
+    setClampedSize(mainCamera->orthographicSize() - axisValue * sensitivetyMouseWheel);
+    const engine::Vec2 shift = before - mainCamera->screenToWorld(screenPoint);
+    const engine::Vec3 position = cameraTrans->worldPosition();
+    if (shift != engine::Vec2{} &&
+        onBoard({position.x - pointSkew.x + shift.x, position.y - pointSkew.y + shift.y})) {
+        cameraTrans->setWorldPosition({position.x + shift.x, position.y + shift.y, position.z});
+    }
+}
+
+void CameraController::zoomStep(bool in) {
+    const float notch = engine::Input::SCROLL_WHEEL_AXIS_PER_NOTCH;
+    zoomAt(in ? notch : -notch, screenCentre());
+}
+
+void CameraController::resetZoom() {
+    if (cameraTrans == nullptr) return;
+    setClampedSize(startSize_);
+}
+
 void CameraController::MouseScrollwheelScale() {
     const float axis = input().axis(_mouseScrollWheel);
     if (axis == 0.0f) return;
-    setClampedSize(mainCamera->orthographicSize() - axis * sensitivetyMouseWheel);
+    zoomAt(axis, input().pointerPosition());
 }
 
 void CameraController::TouchScale() {
     const engine::Input& in = input();
     if (in.touchCount() < 2) {
+        if (!fingerLeave && mainCamera->orthographicSize() != pinchFromSize) {
+            platform().log("[CameraController] pinch zoom: " + std::to_string(pinchFromSize) + " -> " +
+                           std::to_string(mainCamera->orthographicSize()));
+        }
         fingerLeave = true;
         return;
     }
@@ -157,10 +200,12 @@ void CameraController::TouchScale() {
         oldops1 = first.position;
         oldops2 = second.position;
         fingerLeave = false;
+        pinchFromSize = mainCamera->orthographicSize();
     }
     if (first.phase != engine::TouchPhase::Moved && second.phase != engine::TouchPhase::Moved) return;
     const float spread = (first.position - second.position).length() - (oldops1 - oldops2).length();
-    setClampedSize(mainCamera->orthographicSize() + spread * sensitivetyMouseWheel * PINCH_FACTOR);
+    // As an axis value of the wheel: the same zoom toward the fingers' midpoint.
+    zoomAt(-spread * PINCH_FACTOR, (first.position + second.position) * 0.5f);
     oldops1 = first.position;
     oldops2 = second.position;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,9 +15,12 @@ class Camera;
 
 namespace Map {
 
-// Lets the player look around the island: keys and a dragged pointer move the camera, the wheel (or
-// a two-finger pinch on a phone) zooms it, and a focus glides it to a cell. Keys and drags never take
-// the point the camera looks at off the board. On the map's own object; idle until Initialize.
+// Lets the player look around the island: keys and a dragged pointer move the camera, the wheel and
+// a two-finger pinch (wherever there is touch) zoom it toward the pointer or the fingers' midpoint,
+// and a focus glides it to a cell. Keys, drags and zooms never take the point the camera looks at off
+// the board. A press is a drag only once it has travelled past the input's drag threshold (shorter
+// ones are clicks and leave the camera alone), and a press with a second finger is a pinch, never a
+// drag. On the map's own object; idle until Initialize.
 class CameraController : public engine::Component {
 public:
     // Children of the map's object, looked up when the controller is created.
@@ -27,6 +31,9 @@ public:
     static constexpr float DRAG_FACTOR = -0.002f;
     // Pixels of finger spread to orthographic size, per unit of wheel sensitivity.
     static constexpr float PINCH_FACTOR = -0.001f;
+    // The island's wheel sensitivity: one notch (0.1 on the axis) changes the size by 1, so that the
+    // wheel goes from fully out (10) to fully in (2) in 8 notches.
+    static constexpr float ISLAND_WHEEL_SENSITIVITY = 10.0f;
     static constexpr float FOCUS_SMOOTH_TIME = 0.1f;
     // Squared distance below which the focus glide has arrived.
     static constexpr float ARRIVAL_DISTANCE_SQUARED = 1e-10f;
@@ -35,7 +42,16 @@ public:
     // the board, and the island picture at islandPos.
     void Initialize(engine::Vec2 zeroPos, float cameraDistance, engine::Vec2 islandPos);
     // Starts a glide that ends with the camera looking at destPos; no other input acts meanwhile.
+    // With reduced motion the camera is put there at once.
     void cameraFocus(engine::Vec3 destPos);
+    // Zooms by an axis value as the wheel's (positive: in), keeping the world point under screenPoint
+    // where it is on screen (the look point moves only if it stays on the board).
+    void zoomAt(float axisValue, engine::Vec2 screenPoint);
+    // Zooms one wheel notch in or out toward the middle of the screen (the zoom keys).
+    void zoomStep(bool in);
+    // Back to the zoom the map started with.
+    void resetZoom();
+    float startSize() const { return startSize_; }
 
     bool isInitialized() const { return cameraTrans != nullptr; }
 
@@ -59,6 +75,8 @@ public:
     // The player's settings, when set, choose the inversion every frame (the settings page
     // changes it while playing).
     const PlayerSettings* playerSettings = nullptr;
+    // Whether the player asked for reduced motion (asked at each focus); none: glides.
+    std::function<bool()> reducedMotion;
 
     std::string _mouseScrollWheel = "Mouse ScrollWheel";
     engine::Vec3 zeroPos;
@@ -86,6 +104,12 @@ private:
     void leavingCheck();
     engine::RoutineStep MouseLeftDragControl();
     void setClampedSize(float size);
+    bool onBoard(engine::Vec2 lookPoint) const;
+    engine::Vec2 screenCentre() const;
+
+    float startSize_ = 5.0f;
+    // The size when the running pinch began; told in the log when the fingers leave.
+    float pinchFromSize = 0.0f;
 
     float xSign = 1.0f;
     float ySign = 1.0f;

@@ -123,6 +123,7 @@ void Cell::onPointerClick() {
     if (IEffectPlayer* audio = mapController->audioManager) {
         audio->AudioPlay(clickEffectOf(construction->prototypeId()));
     }
+    mapController->log("clicked " + construction->name);
     if (IMapBoardHost* board = mapController->boardManager) board->CallBoard(construction, false);
     mapController->focusAppear(sceneObject().worldPosition());
 }

@@ -31,7 +31,9 @@ void buildIslandMap(engine::ObjectBuilder& root, const IslandMapArt& art) {
     auto& map = root.add<MapController>();
     map.islandPictures = art.islandPictures;
     // Stage 2's side islands lie a cell of sea apart from the main one.
-    root.add<CameraController>().seaCrossing = CELL_WIDTH;
+    auto& controls = root.add<CameraController>();
+    controls.seaCrossing = CELL_WIDTH;
+    controls.sensitivetyMouseWheel = CameraController::ISLAND_WHEEL_SENSITIVITY;
 
     root.child(name(MapController::CAMERA_PATH), [&](engine::ObjectBuilder& camera) {
         camera.at(0.0f, 0.0f, -map.cameraDistance)

@@ -240,7 +240,10 @@ void MapController::DoubleClickMouseButtonEvent(int mouseBtnIndex, const std::fu
     const bool doubleClick = now - lastClickTime < doubleClickTime &&
                              std::abs(pointer.x - lastClickPos.x) < doubleClickPos.x &&
                              std::abs(pointer.y - lastClickPos.y) < doubleClickPos.y && !in.isPointerOverUi();
-    if (doubleClick) {
+    if (doubleClick && in.isControlHeld()) {
+        // Ctrl and a double click: back to the start zoom, where the camera is.
+        requireComponent<CameraController>().resetZoom();
+    } else if (doubleClick) {
         if (const engine::Camera* camera = scene().mainCamera()) {
             hits.clear();
             scene().physics().overlapPointAll(camera->screenToWorld(pointer), hits);

@@ -138,8 +138,12 @@ private:
     void DoubleClickMouseButtonEvent(int mouseBtnIndex, const std::function<void()>& action);
     void emptyPressCheck();
     const engine::SpritePtr* islandPictureFor(const std::optional<std::string>& stageId) const;
+
+public:
+    // A line of the map's log ("[MapController] ...").
     void log(const std::string& message) const;
 
+private:
     SpriteLoader* spriteLoader = nullptr;
     std::function<void()> emptyPressAction;
     // Reused by every double-click test, so that presses do not allocate.

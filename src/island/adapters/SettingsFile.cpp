@@ -1,6 +1,7 @@
 #include "adapters/SettingsFile.h"
 
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -20,9 +21,15 @@ constexpr const char* NOTATION_SHORT = "short";
 constexpr const char* QUEST_TEXTS = "questTexts";
 constexpr const char* QUEST_TEXTS_GAME_LANGUAGE = "gameLanguage";
 constexpr const char* QUEST_TEXTS_ORIGINAL = "original";
+constexpr const char* KEYS = "keys";
+constexpr const char* TEXT_SIZE = "textSize";
+constexpr const char* COLOUR_BLIND_SAFE = "colourBlindSafe";
+constexpr const char* REDUCED_MOTION = "reducedMotion";
 
-constexpr const char* KNOWN[] = {MUSIC_VOLUME,    EFFECT_VOLUME, INVERT_CAMERA_X,  INVERT_CAMERA_Y,
-                                 NUMBER_NOTATION, FULLSCREEN,    OFFLINE_PROGRESS, QUEST_TEXTS};
+constexpr const char* KNOWN[] = {MUSIC_VOLUME,     EFFECT_VOLUME,     INVERT_CAMERA_X,
+                                 INVERT_CAMERA_Y,  NUMBER_NOTATION,   FULLSCREEN,
+                                 OFFLINE_PROGRESS, QUEST_TEXTS,       KEYS,
+                                 TEXT_SIZE,        COLOUR_BLIND_SAFE, REDUCED_MOTION};
 
 // Four decimals are finer than any slider step and keep the file readable (0.6, not 0.60000002).
 double volumeText(float volume) {
@@ -39,7 +46,44 @@ json toJson(const PlayerSettings& settings, const IslandSettings& island) {
     root[FULLSCREEN] = settings.fullscreen;
     root[OFFLINE_PROGRESS] = settings.offlineProgress;
     root[QUEST_TEXTS] = island.originalQuestTexts ? QUEST_TEXTS_ORIGINAL : QUEST_TEXTS_GAME_LANGUAGE;
+    json keys = json::object();
+    for (const auto& [action, key] : island.keys) keys[action] = key;
+    root[KEYS] = std::move(keys);
+    root[TEXT_SIZE] = island.textSizePercent;
+    root[COLOUR_BLIND_SAFE] = island.colourBlindSafe;
+    root[REDUCED_MOTION] = island.reducedMotion;
     return root;
+}
+
+// An object of action names and key names; a member that is not a non-empty text is damage (the
+// rest is kept). Which names are actions and keys is the game's to say when it applies them.
+bool readKeys(const json& root, IslandSettings& target) {
+    const auto it = root.find(KEYS);
+    if (it == root.end()) return true;
+    if (!it->is_object()) return false;
+    bool clean = true;
+    for (const auto& [action, key] : it->items()) {
+        if (!key.is_string() || key.get<std::string>().empty()) {
+            clean = false;
+            continue;
+        }
+        target.keys.emplace_back(action, key.get<std::string>());
+    }
+    return clean;
+}
+
+bool readTextSize(const json& root, IslandSettings& target) {
+    const auto it = root.find(TEXT_SIZE);
+    if (it == root.end()) return true;
+    if (!it->is_number_integer()) return false;
+    const auto value = it->get<std::int64_t>();
+    for (const int size : IslandSettings::TEXT_SIZES) {
+        if (value == size) {
+            target.textSizePercent = size;
+            return true;
+        }
+    }
+    return false;
 }
 
 // Reads one member into target; false when it is there but not what we write.
@@ -139,7 +183,11 @@ SettingsFile::ReadResult SettingsFile::read() {
                              readNotation(root, s.numberNotation),
                              readFlag(root, FULLSCREEN, s.fullscreen),
                              readFlag(root, OFFLINE_PROGRESS, s.offlineProgress),
-                             readQuestTexts(root, result.island)};
+                             readQuestTexts(root, result.island),
+                             readKeys(root, result.island),
+                             readTextSize(root, result.island),
+                             readFlag(root, COLOUR_BLIND_SAFE, result.island.colourBlindSafe),
+                             readFlag(root, REDUCED_MOTION, result.island.reducedMotion)};
         for (const bool one : read) clean = clean && one;
         json unknown = root;
         for (const char* key : KNOWN) unknown.erase(key);

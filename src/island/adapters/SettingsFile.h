@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gamelib/context/IFrontend.h"
 #include "gamelib/save/PlayerSettings.h"
@@ -8,8 +10,21 @@
 
 // The island's own choices, kept in the same file beside the framework's settings.
 struct IslandSettings {
+    static constexpr int TEXT_SIZES[] = {100, 125, 150};
+
     // The quests' texts in the original Chinese whatever the game's language (else in the game's).
     bool originalQuestTexts = false;
+    // The player's keys: action id and key name, each action at most once (read back sorted by
+    // action). Actions not listed keep their default key.
+    std::vector<std::pair<std::string, std::string>> keys;
+    // Text size of the quest panel, notices, tooltips and boards, in percent: one of TEXT_SIZES.
+    int textSizePercent = 100;
+    // The carbon stage, unaffordable costs and the bars' states also told by shape, pattern or word.
+    bool colourBlindSafe = false;
+    // Camera glides and fades become cuts.
+    bool reducedMotion = false;
+
+    float textScale() const { return static_cast<float>(textSizePercent) / 100.0f; }
     bool operator==(const IslandSettings&) const = default;
 };
 

@@ -85,7 +85,9 @@ void NotificationBoardController::Fade(int which) {
                          notification.setActive(false);
                          return engine::RoutineStep::Finish;
                      }
-                     const float a = 1.0f - static_cast<float>((now - start) / fadeTime);
+                     // Reduced motion: the notice stays whole until it goes.
+                     const bool cut = access != nullptr && access->reducedMotion;
+                     const float a = cut ? 1.0f : 1.0f - static_cast<float>((now - start) / fadeTime);
                      setAlpha(notification, a);
                      return engine::RoutineStep::Continue;
                  });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/AccessChoices.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -51,6 +53,8 @@ public:
     Language language = Language::EN;
     // The number display of the coins; full digits without settings.
     const PlayerSettings* settings = nullptr;
+    // The player's access choices (reduced motion: no fade); none: fades.
+    const AccessChoices* access = nullptr;
 
     // Scene values.
     float fadeTime = 2.0f;

@@ -5,7 +5,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Tooltip.h"
 #include "engine/ui/UiRect.h"
+#include "panels/ControlNames.h"
+#include "panels/KeysTexts.h"
 #include "panels/NotificationBoardController.h"
 #include "panels/PanelScenes.h"
 #include "panels/SmallPanels.h"
@@ -72,6 +75,7 @@ void buildTutorial(ObjectBuilder& canvas, const PanelArt& art, Language language
         root.child("TutorialButton", [&](ObjectBuilder& b) {
             b.at(CORNER_BUTTON_X, 58).with<UiRect>(bottomLeft(CORNER_BUTTON_SIZE, CORNER_BUTTON_SIZE));
             b.with<engine::Image>(art.iconHelp).with<engine::Button>();
+            b.with<engine::Tooltip>(std::string(ControlNames::of(language).tutorial));
         });
         // The page pictures carry their own frame: a mask behind them and a plate for the buttons above.
         root.child("Background", [&](ObjectBuilder& bg) {
@@ -97,9 +101,14 @@ void buildTutorial(ObjectBuilder& canvas, const PanelArt& art, Language language
                         label(q, sections[i], 18.0f, TEXT_LIGHT);
                     });
                 }
+                row.child("KeysButton", [&](ObjectBuilder& k) {
+                    k.at(262, 0).with<UiRect>(UiRect::centred({92, 44}));
+                    k.with<engine::Image>(art.buttonGreen).with<engine::Button>();
+                    label(k, std::string(KeysTexts::of(language).keysButton), 18.0f, TEXT_LIGHT);
+                });
                 row.child("PagePrinter", [&](ObjectBuilder& p) {
-                    p.at(320, 0)
-                        .with<UiRect>(UiRect::centred({100, 44}))
+                    p.at(345, 0)
+                        .with<UiRect>(UiRect::centred({70, 44}))
                         .with<engine::Text>("1/6", 24.0f, TEXT_LIGHT);
                 });
             });
@@ -123,6 +132,7 @@ void buildTeamBoard(ObjectBuilder& canvas, const PanelArt& art, Language languag
         root.child("TeamButton", [&](ObjectBuilder& b) {
             b.at(CORNER_BUTTON_X, 12).with<UiRect>(bottomLeft(CORNER_BUTTON_SIZE, CORNER_BUTTON_SIZE));
             b.with<engine::Image>(art.iconTeam).with<engine::Button>();
+            b.with<engine::Tooltip>(std::string(ControlNames::of(language).team));
         });
         root.child("TeamBoard", [&](ObjectBuilder& board) {
             board.inactive().with<UiRect>(UiRect::stretch()).with<engine::Image>(art.mask);

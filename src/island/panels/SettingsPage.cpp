@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gamelib/save/PlayerSettings.h"
+#include "panels/KeysTexts.h"
 #include "panels/SettingsTexts.h"
 
 namespace {
@@ -61,7 +62,31 @@ void SettingsPage::postTemplateInitialization(Link theLink) {
     questTextButtons[1]->setLabel(std::string(texts.questTextsOriginal));
     returnBtn->setLabel(std::string(texts.back));
     attachActions();
+    attachMoreRow();
     refresh();
+}
+
+void SettingsPage::attachMoreRow() {
+    engine::SceneObject* row = sceneObject().find(MORE_ROW);
+    if (row == nullptr) return;
+    const panels::KeysTexts& texts = panels::KeysTexts::of(link.language);
+    row->require(ROW_LABEL).requireComponent<engine::Text>().setText(std::string(texts.moreRow));
+    auto& keys = sceneObject().require(KEYS_BUTTON).requireComponent<engine::Button>();
+    auto& access = sceneObject().require(ACCESS_BUTTON).requireComponent<engine::Button>();
+    keys.setLabel(std::string(texts.keysButton));
+    access.setLabel(std::string(texts.accessButton));
+    keys.sceneObject().setActive(static_cast<bool>(link.openKeys));
+    access.sceneObject().setActive(static_cast<bool>(link.openAccess));
+    keys.onClick().addListener([this] {
+        if (!link.openKeys) return;
+        close();
+        link.openKeys();
+    });
+    access.onClick().addListener([this] {
+        if (!link.openAccess) return;
+        close();
+        link.openAccess();
+    });
 }
 
 void SettingsPage::attachActions() {

@@ -44,6 +44,10 @@ public:
                                                              "invertXRow",    "invertYRow", "numbersRow",
                                                              "fullscreenRow", "offlineRow", "questTextsRow"};
     static constexpr std::string_view ROW_LABEL = "label";
+    // The row below them: the keys page and the access page.
+    static constexpr std::string_view MORE_ROW = "moreRow";
+    static constexpr std::string_view KEYS_BUTTON = "moreRow/keysBtn";
+    static constexpr std::string_view ACCESS_BUTTON = "moreRow/accessBtn";
 
     struct Link {
         PlayerSettingsStore* store = nullptr;
@@ -59,6 +63,9 @@ public:
         // "Quest texts": whether the original Chinese ones are chosen, and the choice.
         std::function<bool()> originalQuestTexts;
         std::function<void(bool)> chooseQuestTexts;
+        // The keys page and the access page, opened in the settings page's place; empty: no button.
+        std::function<void()> openKeys;
+        std::function<void()> openAccess;
     };
 
     void postTemplateInitialization(Link link);
@@ -78,6 +85,7 @@ protected:
 private:
     void findElements();
     void attachActions();
+    void attachMoreRow();
     void setSwitch(engine::Button* button, bool on);
     void setChoice(const std::array<engine::Button*, 2>& buttons, int chosen);
 

@@ -18,7 +18,9 @@ void FloatingTitle::onCreated() {
 }
 
 void FloatingTitle::onFrame(double /*deltaSeconds*/) {
-    sceneObject().setLocalPosition({trans1.x, trans1.y + offsetAt(zhenFu, HZ, time().fixedTime()), 0.0f});
+    const bool still = access != nullptr && access->reducedMotion;
+    const float offset = still ? 0.0f : offsetAt(zhenFu, HZ, time().fixedTime());
+    sceneObject().setLocalPosition({trans1.x, trans1.y + offset, 0.0f});
 }
 
 void TeamShowController::onCreated() {

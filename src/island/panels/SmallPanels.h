@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/AccessChoices.h"
+
 #include <string_view>
 
 #include "engine/math/Vec.h"
@@ -19,6 +21,8 @@ public:
     // One swing up and down takes 2 / HZ seconds.
     float HZ = 1.0f;
     engine::Vec3 trans1;
+    // The player's access choices (reduced motion: it rests at its start); none: it bobs.
+    const AccessChoices* access = nullptr;
 
     // The offset from the start at a game time.
     static float offsetAt(float zhenFu, float HZ, double seconds);

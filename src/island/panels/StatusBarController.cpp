@@ -70,13 +70,9 @@ std::string StatusBarController::readoutLine(Readout which) const {
         case Readout::CARBON: {
             const int64_t carbon =
                 storageManager ? storageManager->getResourceNumOrZero(ResourceType::CARBON) : 0;
-            static constexpr const char* ENGLISH_STAGES[] = {"Low", "Medium", "High 1", "High 2", "High 3"};
-            static constexpr const char* CHINESE_STAGES[] = {"低", "中", "高 1", "高 2", "高 3"};
-            const auto stage =
-                static_cast<std::size_t>(BaseVerdaloConstruction::carbonAmountToCarbonStage(carbon));
             return PortableFeatures::stringFormat(english ? "Carbon: {0} ({1})" : "碳：{0}（{1}）",
                                                   formatAmount(carbon, notation),
-                                                  english ? ENGLISH_STAGES[stage] : CHINESE_STAGES[stage]);
+                                                  std::string(stageWord(carbon, language)));
         }
         case Readout::GOVERNMENT:
         case Readout::ORGANIZATION: {
@@ -104,6 +100,37 @@ std::string StatusBarController::readoutLine(Readout which) const {
             break;
     }
     return "";
+}
+
+std::string_view StatusBarController::stageWord(int64_t carbon, Language language) {
+    static constexpr std::string_view ENGLISH_STAGES[] = {"Low", "Medium", "High 1", "High 2", "High 3"};
+    static constexpr std::string_view CHINESE_STAGES[] = {"低", "中", "高 1", "高 2", "高 3"};
+    const auto stage = static_cast<std::size_t>(BaseVerdaloConstruction::carbonAmountToCarbonStage(carbon));
+    return language == Language::EN ? ENGLISH_STAGES[stage] : CHINESE_STAGES[stage];
+}
+
+void StatusBarController::showStateWords() {
+    const bool on = access != nullptr && access->colourBlindSafe;
+    auto word = [on](engine::SceneObject* bar, const std::string& text) {
+        engine::SceneObject* shown = bar != nullptr ? bar->find(STATE_WORD_NAME) : nullptr;
+        if (shown == nullptr) return;
+        if (shown->activeSelf() != on) shown->setActive(on);
+        if (!on) return;
+        for (engine::SceneObject* part : {shown, shown->find(STATE_WORD_FACE_NAME)}) {
+            if (part == nullptr) continue;
+            auto& label = part->requireComponent<engine::Text>();
+            if (label.text() != text) label.setText(text);
+        }
+    };
+    const int64_t carbon = storageManager ? storageManager->getResourceNumOrZero(ResourceType::CARBON) : 0;
+    word(carbonStateIcons != nullptr ? carbonStateIcons->parent() : nullptr,
+         std::string(stageWord(carbon, language)));
+    auto share = [](const std::weak_ptr<BaseConstruction>& actor) {
+        const auto held = actor.lock();
+        return held ? std::to_string(held->saveData.proficiency) + "%" : std::string("-");
+    };
+    word(GovernmentBar, share(governmentConstruction));
+    word(EnvironmentalBar, share(organizationConstruction));
 }
 
 void StatusBarController::onFirstFrame() {
@@ -170,6 +197,7 @@ void StatusBarController::onLogicFrame() {
         SetEnvironmentalBarValue(static_cast<float>(organization->saveData.proficiency) / 100.0f);
     }
     refreshReadout();
+    showStateWords();
 }
 
 void StatusBarController::onGameAreaChange(const std::optional<std::string>& /*last*/,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/AccessChoices.h"
+
 #include <array>
 #include <functional>
 #include <memory>
@@ -37,6 +39,11 @@ public:
     static constexpr std::string_view GOVERNMENT_BAR_PATH = "GovernmentBar";
     static constexpr std::string_view ENVIRONMENTAL_BAR_PATH = "EnvironmentalBar";
     static constexpr std::string_view LINE_NAME = "Line";
+    // On the carbon bar and each rate bar: the stage or the share in words, in the colour-blind-safe
+    // look (the carbon stage's icon also differs in shape: leaf, cloud, smog).
+    static constexpr std::string_view STATE_WORD_NAME = "StateWord";
+    // The word's light face over its dark shadow (the word object's own text).
+    static constexpr std::string_view STATE_WORD_FACE_NAME = "Face";
     // The plate beside the panel that a hovered or tapped bar fills with its number.
     static constexpr std::string_view READOUT_PATH = "Readout";
     static constexpr std::string_view READOUT_TEXT_NAME = "Text";
@@ -88,6 +95,10 @@ public:
     Language language = Language::EN;
     // The number display; full digits without settings.
     const PlayerSettings* settings = nullptr;
+    // The player's access choices; none: colour alone.
+    const AccessChoices* access = nullptr;
+    // The carbon stage's word (also in the readout).
+    static std::string_view stageWord(int64_t carbon, Language language);
 
     // Scene values.
     std::array<engine::SceneObject*, 3> carbonBars{};
@@ -113,6 +124,7 @@ protected:
 
 private:
     void carbonBarInit();
+    void showStateWords();
     static void setLineFill(engine::SceneObject* bar, float rate);
     engine::Image* barImage(int stage) const;
     void refreshReadout();

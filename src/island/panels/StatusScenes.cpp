@@ -30,6 +30,15 @@ constexpr float STOCK_HEIGHT = 42.0f;
 constexpr float CARBON_FILL_WIDTH = 258.0f;
 constexpr float STOCK_ROW_WIDTH = 156.0f;
 
+// A light word with a dark shadow: it reads on every fill colour and on the dark trough.
+void shadowedWord(ObjectBuilder& word, float size) {
+    word.add<engine::Text>("", size, TEXT_DARK, engine::TextAlign::MiddleRight);
+    word.child(std::string(StatusBarController::STATE_WORD_FACE_NAME), [&](ObjectBuilder& face) {
+        face.at(-1, 1).with<UiRect>(UiRect::stretch());
+        face.add<engine::Text>("", size, TEXT_LIGHT, engine::TextAlign::MiddleRight);
+    });
+}
+
 void rateBar(ObjectBuilder& bar, const engine::SpritePtr& icon, const engine::SpritePtr& line,
              const engine::SpritePtr& back) {
     bar.child("Icon", [&](ObjectBuilder& o) {
@@ -40,6 +49,11 @@ void rateBar(ObjectBuilder& bar, const engine::SpritePtr& icon, const engine::Sp
     });
     bar.child(std::string(StatusBarController::LINE_NAME), [&](ObjectBuilder& o) {
         o.at(34, 0).with<UiRect>(leftMiddle(118, 10)).with<engine::Image>(line);
+    });
+    // The share in words, shown in the colour-blind-safe look.
+    bar.child(std::string(StatusBarController::STATE_WORD_NAME), [&](ObjectBuilder& o) {
+        o.inactive().at(30, 0).with<UiRect>(leftMiddle(122, 26));
+        shadowedWord(o, 14.0f);
     });
 }
 
@@ -64,6 +78,10 @@ void buildStatusBars(ObjectBuilder& canvas, const PanelArt& art) {
                         if (i != 0) bar.inactive();
                     });
                 }
+            });
+            carbon.child(std::string(StatusBarController::STATE_WORD_NAME), [&](ObjectBuilder& o) {
+                o.inactive().at(56, 0).with<UiRect>(leftMiddle(CARBON_FILL_WIDTH - 4, 30));
+                shadowedWord(o, 15.0f);
             });
             carbon.child("StateIcon", [&](ObjectBuilder& o) {
                 o.at(0, 0).with<UiRect>(leftMiddle(42, 42)).with<engine::Image>(art.carbonIcons[0]);

@@ -13,12 +13,19 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "panels/AccessPage.h"
+#include "panels/KeysPage.h"
 #include "panels/SettingsPage.h"
 #include "panels/TextFit.h"
 
 void SystemMenuController::showMenu(bool shown) {
     if (ingameMenu) ingameMenu->setActive(shown);
     if (settingsPage && !shown) settingsPage->setActive(false);
+    if (!shown) {
+        for (engine::SceneObject* page : {keysPage, accessPage}) {
+            if (page) page->setActive(false);
+        }
+    }
     if (ScreenMask) ScreenMask->setActive(shown);
     if (TitleImage) TitleImage->setActive(shown);
 }
@@ -151,9 +158,76 @@ void SystemMenuController::showNotice(const std::string& notice, engine::Colour 
                          SaveText->setActive(false);
                          return engine::RoutineStep::Finish;
                      }
-                     setNoticeAlpha(colour, static_cast<float>(1.0 - elapsed / fadeSeconds));
+                     const bool cut = access != nullptr && access->reducedMotion;
+                     setNoticeAlpha(colour, cut ? 1.0f : static_cast<float>(1.0 - elapsed / fadeSeconds));
                      return engine::RoutineStep::Continue;
                  });
+}
+
+bool SystemMenuController::subPageShown() const {
+    return (keysPage && keysPage->activeSelf()) || (accessPage && accessPage->activeSelf());
+}
+
+bool SystemMenuController::isShown() const {
+    return (ingameMenu && ingameMenu->activeSelf()) || (settingsPage && settingsPage->activeSelf()) ||
+           subPageShown();
+}
+
+bool SystemMenuController::closeTopmost() {
+    if (subPageShown()) {
+        // The page's own close tells subPageClosed.
+        for (engine::SceneObject* page : {keysPage, accessPage}) {
+            if (page == nullptr || !page->activeSelf()) continue;
+            if (auto* keys = page->getComponent<KeysPage>()) {
+                keys->close();
+            } else if (auto* access = page->getComponent<AccessPage>()) {
+                access->close();
+            } else {
+                page->setActive(false);
+                subPageClosed();
+            }
+        }
+        return true;
+    }
+    if (settingsPage && settingsPage->activeSelf()) {
+        if (AudioReturnBtn) {
+            AudioReturnBtn->click();
+        } else {
+            settingsPage->setActive(false);
+        }
+        return true;
+    }
+    if (ingameMenu && ingameMenu->activeSelf()) {
+        showMenu(false);
+        return true;
+    }
+    return false;
+}
+
+void SystemMenuController::openSubPage(engine::SceneObject& page, bool fromSettings) {
+    subPageFromSettings = fromSettings;
+    if (ingameMenu) ingameMenu->setActive(false);
+    if (TitleImage) TitleImage->setActive(false);
+    if (ScreenMask) ScreenMask->setActive(true);
+    if (auto* keys = page.getComponent<KeysPage>()) {
+        keys->open();
+    } else if (auto* access = page.getComponent<AccessPage>()) {
+        access->open();
+    } else {
+        page.setActive(true);
+    }
+}
+
+void SystemMenuController::subPageClosed() {
+    if (subPageFromSettings && settingsPage) {
+        if (auto* page = settingsPage->getComponent<SettingsPage>()) {
+            page->open();
+        } else {
+            settingsPage->setActive(true);
+        }
+        return;
+    }
+    showMenu(false);
 }
 
 void SystemMenuController::OnPause() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panels/AccessChoices.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,6 +55,19 @@ public:
     // The exit button's failure notice, for a save on closing the window that failed.
     void printExitSaveFailed();
 
+    // The menu with its mask and title, as the pause button opens it.
+    void openMenu() { showMenu(true); }
+    // Whether the menu, its settings page or a page opened from there is shown.
+    bool isShown() const;
+    // Escape: closes the topmost of a page opened from the settings page (back to it), the settings
+    // page (back to the menu) and the menu; false when none was open.
+    bool closeTopmost();
+    // Opens the keys or the access page: in the settings page's place (it comes back when the page
+    // closes), or over the game with the menu's mask.
+    void openSubPage(engine::SceneObject& page, bool fromSettings);
+    // Told by such a page when it closes.
+    void subPageClosed();
+
     void OnPause();
     void OnResume();
     void OnExit();
@@ -73,6 +88,11 @@ public:
     engine::SceneObject* TitleImage = nullptr;
     // The settings page that SettingBtn opens in place of the menu; AudioReturnBtn is on it.
     engine::SceneObject* settingsPage = nullptr;
+    // The keys page and the access page, shown in the settings page's place.
+    engine::SceneObject* keysPage = nullptr;
+    engine::SceneObject* accessPage = nullptr;
+    // The player's access choices (reduced motion: no fade of the save notice); none: fades.
+    const AccessChoices* access = nullptr;
 
 protected:
     void onFirstFrame() override;
@@ -95,6 +115,9 @@ private:
     bool noticeColourKnown = false;
     // Game time of an exit press whose save failed.
     std::optional<double> failedExitAt;
+    // The page shown in the settings page's place came from it.
+    bool subPageFromSettings = false;
+    bool subPageShown() const;
 };
 
 // A button that quits the application when clicked.

@@ -38,7 +38,8 @@ void fitPlateToText(engine::UiRect& plate, engine::Text& text, const engine::Fon
         rect->setInsets(paddingX, paddingY, paddingX, paddingY);
 }
 
-void shrinkToFit(engine::Text& text, const engine::Font& font, float fontSize, float minFontSize) {
+void shrinkToFit(engine::Text& text, const engine::Font& font, float fontSize, float minFontSize,
+                 float sideMargin) {
     const auto* rect = text.sceneObject().getComponent<engine::UiRect>();
     if (rect == nullptr || text.text().empty()) {
         text.setFontSize(fontSize);
@@ -52,7 +53,7 @@ void shrinkToFit(engine::Text& text, const engine::Font& font, float fontSize, f
         const auto measure = [&font, pixelSize](std::string_view piece) {
             return font.measure(pixelSize, piece);
         };
-        const int width = static_cast<int>(room.x * OVERSAMPLE);
+        const int width = static_cast<int>((room.x - 2 * sideMargin) * OVERSAMPLE);
         const auto lines = engine::text::breakLines(text.text(), text.wraps() ? width : 0, measure);
         bool fits = true;
         for (const engine::text::LineSpan& line : lines) {
@@ -75,9 +76,9 @@ void FittedText::set(std::string value) {
     shrinkToFit(*text_, authoredSize_);
 }
 
-void shrinkToFit(engine::Text& text, float fontSize, float minFontSize) {
+void shrinkToFit(engine::Text& text, float fontSize, float minFontSize, float sideMargin) {
     const engine::Font* font = text.font() ? text.font().get() : text.resources().defaultFont().get();
-    if (font != nullptr) shrinkToFit(text, *font, fontSize, minFontSize);
+    if (font != nullptr) shrinkToFit(text, *font, fontSize, minFontSize, sideMargin);
 }
 
 }  // namespace panels

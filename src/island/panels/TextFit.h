@@ -18,10 +18,12 @@ void fitPlateToText(engine::UiRect& plate, engine::Text& text, const engine::Fon
                     float paddingX, float paddingY);
 
 // A text that keeps to its own rectangle: from `fontSize` down (to `minFontSize` at the least) until
-// it fits, wrapped to the rectangle's width when it wraps, on one line when it does not.
-void shrinkToFit(engine::Text& text, const engine::Font& font, float fontSize, float minFontSize = 9.0f);
+// it fits, wrapped to the rectangle's width when it wraps, on one line when it does not. `sideMargin`
+// keeps that much of the width free on each side.
+void shrinkToFit(engine::Text& text, const engine::Font& font, float fontSize, float minFontSize = 9.0f,
+                 float sideMargin = 0.0f);
 // The same with the text's own font or the default one of its resources; nothing without either.
-void shrinkToFit(engine::Text& text, float fontSize, float minFontSize = 9.0f);
+void shrinkToFit(engine::Text& text, float fontSize, float minFontSize = 9.0f, float sideMargin = 0.0f);
 
 // A text written through this keeps to its rectangle: at the font size it was authored with, or smaller
 // for a long one.

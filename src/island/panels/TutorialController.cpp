@@ -38,6 +38,25 @@ void TutorialController::onFirstFrame() {
             PageChangeTo(QUICK_PAGES[k]);
         });
     }
+    if (keysBtn == nullptr) {
+        if (engine::SceneObject* found = sceneObject().find(KEYS_BUTTON_PATH))
+            keysBtn = found->getComponent<engine::Button>();
+    }
+    if (keysBtn != nullptr) {
+        keysBtn->sceneObject().setActive(static_cast<bool>(openKeys));
+        keysBtn->onClick().addListener([this] {
+            CloseBoard();
+            if (openKeys) openKeys();
+        });
+    }
+}
+
+void TutorialController::toggle() {
+    if (boardOpened) {
+        CloseBoard();
+    } else {
+        OpenBoard();
+    }
 }
 
 void TutorialController::play(int effect) const {
@@ -127,7 +146,8 @@ void TutorialController::onFrame(double /*deltaSeconds*/) {
     // Only a press timed while the board was open ends in a click.
     if (in.wasMouseButtonReleased(engine::MouseButton::Left) && mouseDown) {
         mouseDown = false;
-        if (time().time() - mouseDownTime < mouseClickTime) {
+        // A drag over the board turns no page either.
+        if (time().time() - mouseDownTime < mouseClickTime && in.pressMayClick()) {
             const engine::Vec2 pointer = in.pointerPosition();
             if (!rangeBoard->requireComponent<engine::UiRect>().containsScreenPoint(pointer)) {
                 CloseBoard();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
         "RangeBoard/QuickButtons/Quick0", "RangeBoard/QuickButtons/Quick1", "RangeBoard/QuickButtons/Quick2",
         "RangeBoard/QuickButtons/Quick3"};
     static constexpr std::string_view PAGE_PRINTER_PATH = "RangeBoard/QuickButtons/PagePrinter";
+    // Closes the tutorial and opens the keys page (when the scene gives one).
+    static constexpr std::string_view KEYS_BUTTON_PATH = "RangeBoard/QuickButtons/KeysButton";
     // The page each quick button leads to.
     static constexpr std::array<int, 4> QUICK_PAGES = {0, 2, 3, 4};
     static constexpr int PAGE_TURN_EFFECT = 2;
@@ -40,6 +43,12 @@ public:
     }
 
     Map::IEffectPlayer* effectPlayer = nullptr;
+    // The keys page, opened by the keys button; empty: the button is hidden.
+    std::function<void()> openKeys;
+
+    bool isOpen() const { return boardOpened; }
+    // The tutorial key and Escape: open it, or close it.
+    void toggle();
 
     // Scene values.
     // Loaded when shown: the board's image holds the one page shown, and lets go of it on closing.
@@ -52,6 +61,7 @@ public:
     std::array<engine::Button*, 4> quickBtn{};
     engine::SceneObject* btnParent = nullptr;
     engine::Text* pagePrinter = nullptr;
+    engine::Button* keysBtn = nullptr;
 
     float mouseClickTime = 0.2f;
     // The normal and the enlarged scale of a quick button.

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "DemoGameCore/PanelTour.h"
@@ -77,7 +79,7 @@ std::string describe(const engine::ScreenRect& r) {
 }
 
 class PanelLayout : public PanelTour,
-                    public ::testing::WithParamInterface<std::tuple<Language, NumberNotation>> {
+                    public ::testing::WithParamInterface<std::tuple<Language, NumberNotation, int>> {
 protected:
     void SetUp() override {
         PanelTour::SetUp();
@@ -213,11 +215,12 @@ protected:
             check(app->scene().rootObject(i), stop, faults);
         for (const std::string& fault : faults) ADD_FAILURE() << fault;
         if (shots || !faults.empty()) {
-            const auto [lang, numbers] = GetParam();
-            const fs::path file = fs::path(VERDALO_TEST_OUTPUT_DIR) / "layout" /
-                                  (std::string(lang == Language::EN ? "en" : "cn") + "-" +
-                                   (numbers == NumberNotation::SHORT ? "short" : "full")) /
-                                  (stop + ".png");
+            const auto [lang, numbers, textSize] = GetParam();
+            const fs::path file =
+                fs::path(VERDALO_TEST_OUTPUT_DIR) / "layout" /
+                (std::string(lang == Language::EN ? "en" : "cn") + "-" +
+                 (numbers == NumberNotation::SHORT ? "short" : "full") + "-" + std::to_string(textSize)) /
+                (stop + ".png");
             fs::create_directories(file.parent_path());
             app->captureFrame().savePng(file);
         }
@@ -232,18 +235,30 @@ protected:
 };
 
 TEST_P(PanelLayout, EveryTextAndControlStaysOnItsPanel) {
-    const auto [lang, numbers] = GetParam();
+    const auto [lang, numbers, textSize] = GetParam();
+    textSizePercent = textSize;
     startIn(lang, numbers);
     tour([this](const std::string& stop) { look(stop); });
     EXPECT_GT(stops, 60) << "the tour stopped short";
 }
 
+std::string layoutName(const ::testing::TestParamInfo<std::tuple<Language, NumberNotation, int>>& info) {
+    const int textSize = std::get<2>(info.param);
+    return std::string(std::get<0>(info.param) == Language::EN ? "EN" : "CN") +
+           (std::get<1>(info.param) == NumberNotation::SHORT ? "Short" : "Full") +
+           (textSize == 100 ? std::string() : "Text" + std::to_string(textSize));
+}
+
 INSTANTIATE_TEST_SUITE_P(LanguagesAndNumbers, PanelLayout,
                          ::testing::Combine(::testing::Values(Language::EN, Language::CN),
-                                            ::testing::Values(NumberNotation::FULL, NumberNotation::SHORT)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param) == Language::EN ? "EN" : "CN") +
-                                    (std::get<1>(info.param) == NumberNotation::SHORT ? "Short" : "Full");
-                         });
+                                            ::testing::Values(NumberNotation::FULL, NumberNotation::SHORT),
+                                            ::testing::Values(100)),
+                         layoutName);
+// The larger text sizes with the longer numbers.
+INSTANTIATE_TEST_SUITE_P(TextSizes, PanelLayout,
+                         ::testing::Combine(::testing::Values(Language::EN, Language::CN),
+                                            ::testing::Values(NumberNotation::FULL),
+                                            ::testing::Values(125, 150)),
+                         layoutName);
 
 }  // namespace

@@ -59,7 +59,8 @@ void PanelTour::startIn(Language chosen, NumberNotation chosenNotation) {
         << "{\"gameplaySave\": null, \"systemSettingSaveData\": {\"language\": " << static_cast<int>(language)
         << "}}";
     std::ofstream(saveFolder() / "settings.json")
-        << "{\"numberNotation\": \"" << (notation == NumberNotation::SHORT ? "short" : "full") << "\"}";
+        << "{\"numberNotation\": \"" << (notation == NumberNotation::SHORT ? "short" : "full")
+        << "\", \"textSize\": " << textSizePercent << "}";
     start();
 }
 

@@ -22,6 +22,8 @@ public:
 
     Language language = Language::EN;
     NumberNotation notation = NumberNotation::FULL;
+    // The player's text size (settings.json), set before startIn.
+    int textSizePercent = 100;
 
 private:
     void menuStops(const Look& look);

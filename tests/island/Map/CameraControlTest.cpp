@@ -228,15 +228,15 @@ TEST_F(CameraControl, PressOverAUiElementStartsNoDrag) {
     step();
 }
 
-TEST_F(CameraControl, WheelZoomsByThirtyTimesTheAxisWithinTwoAndTen) {
+TEST_F(CameraControl, WheelGoesFromFullyOutToFullyInInEightNotchesWithinTwoAndTen) {
     startMap(STAGE_1);
     struct Case {
         float notches;
         float size;
     };
-    // One notch is 0.1 on the axis: 3 units of size.
-    const Case cases[] = {{-1.0f, 8.0f}, {-1.0f, 10.0f}, {-5.0f, 10.0f}, {1.0f, 7.0f},
-                          {2.0f, 2.0f},  {1.0f, 2.0f},   {-0.5f, 3.5f}};
+    // One notch is 0.1 on the axis: 1 unit of size.
+    const Case cases[] = {{-1.0f, 6.0f}, {-4.0f, 10.0f}, {-5.0f, 10.0f}, {1.0f, 9.0f},
+                          {7.0f, 2.0f},  {1.0f, 2.0f},   {-0.5f, 2.5f}};
     for (const Case& c : cases) {
         inject().wheel(c.notches);
         step();
@@ -244,6 +244,64 @@ TEST_F(CameraControl, WheelZoomsByThirtyTimesTheAxisWithinTwoAndTen) {
         step();
         EXPECT_FLOAT_EQ(camera->orthographicSize(), c.size) << "no wheel, no change";
     }
+    camera->setOrthographicSize(10.0f);
+    int notches = 0;
+    while (camera->orthographicSize() > 2.0f && notches < 20) {
+        inject().wheel(1.0f);
+        step();
+        ++notches;
+    }
+    EXPECT_EQ(notches, 8);
+}
+
+TEST_F(CameraControl, WheelZoomKeepsThePointUnderThePointerInPlace) {
+    startMap(STAGE_1, bigBoard);
+    const Vec2 pointer{800.0f, 200.0f};
+    inject().pointerMove(pointer);
+    step();
+    const Vec2 before = camera->screenToWorld(pointer);
+    for (float notches : {2.0f, 1.0f, -1.0f}) {
+        inject().wheel(notches);
+        step();
+        const Vec2 after = camera->screenToWorld(pointer);
+        EXPECT_NEAR(after.x, before.x, 1e-3f) << notches;
+        EXPECT_NEAR(after.y, before.y, 1e-3f) << notches;
+    }
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 3.0f);
+    EXPECT_GT(lookedAt().x, 0.0f) << "zooming in toward the right pulled the look point right";
+}
+
+TEST_F(CameraControl, ZoomKeysAndResetGoBackToTheStartZoom) {
+    startMap(STAGE_1);
+    const float start = camera->orthographicSize();
+    const Vec2 look = lookedAt();
+    cameraController->zoomStep(true);
+    cameraController->zoomStep(true);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), start - 2.0f);
+    EXPECT_NEAR(lookedAt().x, look.x, 1e-4f) << "the keys zoom toward the middle";
+    cameraController->zoomStep(false);
+    cameraController->resetZoom();
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), start);
+    inject().wheel(-3.0f);
+    step();
+    cameraController->resetZoom();
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), start);
+}
+
+TEST_F(CameraControl, AShortPressLeavesTheCameraAloneUntilItBecomesADrag) {
+    startMap(STAGE_1, bigBoard);
+    const Vec2 start{512.0f, 384.0f};
+    inject().mouseDown(start);
+    step();
+    inject().pointerMove(start + Vec2{6.0f, 0.0f});
+    steps(3);
+    EXPECT_EQ(lookedAt(), (Vec2{0.0f, 0.0f})) << "a click in the making moves nothing";
+    inject().pointerMove(start + Vec2{50.0f, 0.0f});
+    steps(3);
+    // Past the threshold the whole way from the press counts: 50 px at size 5.
+    EXPECT_NEAR(lookedAt().x, -0.5f, 1e-4f);
+    inject().mouseUp(start + Vec2{50.0f, 0.0f});
+    step();
 }
 
 TEST_F(CameraControl, GlideEndsExactlyOnTheCellAndIgnoresTheBounds) {
@@ -285,14 +343,20 @@ TEST_F(PhoneCameraControl, PinchZoomsByTheChangeOfFingerDistance) {
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 5.0f) << "the first pinch step only records";
     EXPECT_FALSE(cameraController->fingerLeave);
 
-    inject().fingerMove(2, {650.0f, 384.0f});  // 50 pixels wider: 50 x 30 x 0.001 smaller
+    inject().fingerMove(2, {650.0f, 384.0f});  // 50 pixels wider: 50 x 10 x 0.001 smaller
     step();
-    EXPECT_NEAR(camera->orthographicSize(), 3.5f, 1e-4f);
+    EXPECT_NEAR(camera->orthographicSize(), 4.5f, 1e-4f);
     step();
-    EXPECT_NEAR(camera->orthographicSize(), 3.5f, 1e-4f) << "fingers at rest";
+    EXPECT_NEAR(camera->orthographicSize(), 4.5f, 1e-4f) << "fingers at rest";
     inject().fingerMove(2, {1000.0f, 384.0f});
     step();
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 2.0f);
+    inject().fingerMove(2, {401.0f, 384.0f});
+    step();
+    EXPECT_NEAR(camera->orthographicSize(), 7.99f, 1e-3f);
+    inject().fingerMove(2, {1000.0f, 384.0f});
+    step();
+    camera->setOrthographicSize(9.5f);
     inject().fingerMove(2, {401.0f, 384.0f});
     step();
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 10.0f);
@@ -304,11 +368,41 @@ TEST_F(PhoneCameraControl, PinchZoomsByTheChangeOfFingerDistance) {
     step();
 }
 
-TEST_F(PhoneCameraControl, WheelDoesNotZoomOnAPhone) {
-    startMap(STAGE_1);
+// A desktop touch screen and a phone's browser pinch as a phone does; the wheel works everywhere.
+TEST_F(CameraControl, PinchZoomsTowardTheFingersAndItsFingersNeverDrag) {
+    startMap(STAGE_1, bigBoard);
     inject().wheel(1.0f);
     step();
-    EXPECT_FLOAT_EQ(camera->orthographicSize(), 5.0f);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 4.0f);
+    camera->setOrthographicSize(5.0f);
+
+    const Vec2 a{300.0f, 300.0f};
+    const Vec2 b{500.0f, 300.0f};
+    const Vec2 midpoint = (a + b) * 0.5f;
+    const Vec2 under = camera->screenToWorld(midpoint);
+    inject().fingerDown(1, a);
+    step();
+    inject().fingerDown(2, b);
+    step();
+    // Both fingers spread by 100 px around the same midpoint; the first one also drives the pointer.
+    for (int i = 1; i <= 5; ++i) {
+        const float d = 10.0f * static_cast<float>(i);
+        inject().fingerMove(1, a - Vec2{d, 0.0f});
+        inject().fingerMove(2, b + Vec2{d, 0.0f});
+        step();
+    }
+    step(engine::clock::FIXED_STEP_SECONDS);
+    EXPECT_NEAR(camera->orthographicSize(), 4.0f, 1e-3f);
+    const Vec2 now = camera->screenToWorld(midpoint);
+    EXPECT_NEAR(now.x, under.x, 1e-3f) << "the zoom keeps the midpoint's world point";
+    EXPECT_NEAR(now.y, under.y, 1e-3f);
+    inject().fingerUp(2, b + Vec2{50.0f, 0.0f});
+    step();
+    inject().fingerMove(1, a - Vec2{90.0f, 0.0f});
+    steps(2);
+    EXPECT_NEAR(camera->screenToWorld(midpoint).x, under.x, 1e-3f) << "the pinch's finger never drags";
+    inject().fingerUp(1, a - Vec2{90.0f, 0.0f});
+    step();
 }
 
 }  // namespace

@@ -100,6 +100,45 @@ TEST_F(MapInput, NothingHappensThroughAUiElement) {
     EXPECT_EQ(cameraPosition(), (engine::Vec3{0.0f, 0.0f, -10.0f}));
 }
 
+// A player who drags 20 to 100 px within a fraction of a second means to move the board.
+TEST_F(MapInput, ADragThatStartsOnACellOpensNoBoardAndAClickWithASlipDoes) {
+    startMap(STAGE_1);
+    const Map::Cell& cell = *map->cellAt(GridPosition(4, 1));
+    const struct {
+        engine::Vec2 moved;
+        bool opens;
+    } cases[] = {{{5, 0}, true}, {{20, 0}, false}, {{0, -60}, false}, {{100, 20}, false}};
+    for (const auto& c : cases) {
+        board.calls.clear();
+        // Each drag moved the board: the cell is found where it now is.
+        const engine::Vec2 start = screenPointOf(cell);
+        inject().mouseDown(start);
+        step();
+        inject().pointerMove(start + c.moved * 0.5f);
+        step();
+        inject().pointerMove(start + c.moved);
+        step();
+        inject().mouseUp(start + c.moved);
+        step();
+        EXPECT_EQ(boardCallsNamed("CallBoard").size(), c.opens ? 1u : 0u) << c.moved.x << ", " << c.moved.y;
+        step(0.5);  // no double click with the next press
+    }
+}
+
+TEST_F(MapInput, ControlAndADoubleClickResetTheZoomInsteadOfGliding) {
+    startMap(STAGE_1);
+    const engine::Vec2 point = screenPointOf(*map->cellAt(GridPosition(4, 1)));
+    camera->setOrthographicSize(3.0f);
+    inject().keyDown(engine::Key::LeftControl);
+    click(point);
+    step(0.1);
+    click(point);
+    inject().keyUp(engine::Key::LeftControl);
+    step();
+    EXPECT_FALSE(cameraController->onAdsorb);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 5.0f);
+}
+
 TEST_F(MapInput, DoubleClickOnACellGlidesTheCameraThereAndBlocksKeysUntilArrival) {
     startMap(STAGE_1);
     const Map::Cell& target = *map->cellAt(GridPosition(4, 1));

@@ -64,7 +64,9 @@ TEST_F(SettingsFileTest, EverySettingRoundTripsBesideTheSaveWithoutTouchingIt) {
 // The island's own choice lives in the same file, beside the framework's settings.
 TEST_F(SettingsFileTest, TheQuestTextsChoiceRoundTripsAndAWrongValueIsDamage) {
     EXPECT_FALSE(file.read().island.originalQuestTexts);
-    file.setIsland(IslandSettings{true});
+    IslandSettings original;
+    original.originalQuestTexts = true;
+    file.setIsland(original);
     ASSERT_TRUE(file.write(everythingChanged()));
     EXPECT_NE(readBytes(path).find("\"questTexts\": \"original\""), std::string::npos) << readBytes(path);
     SettingsFile again{frontend, folder.string()};
@@ -84,6 +86,61 @@ TEST_F(SettingsFileTest, TheQuestTextsChoiceRoundTripsAndAWrongValueIsDamage) {
     EXPECT_EQ(SettingsFile::toJsonText(PlayerSettings{}).find("\"questTexts\": \"gameLanguage\"") !=
                   std::string::npos,
               true);
+}
+
+TEST_F(SettingsFileTest, TheKeyTableAndTheAccessSettingsRoundTrip) {
+    IslandSettings island;
+    island.keys = {{"quests", "J"}, {"save", "F6"}, {"zoomIn", "Keypad +"}};
+    island.textSizePercent = 150;
+    island.colourBlindSafe = true;
+    island.reducedMotion = true;
+    file.setIsland(island);
+    ASSERT_TRUE(file.write(everythingChanged()));
+    const std::string text = readBytes(path);
+    EXPECT_NE(text.find(R"("textSize": 150)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("save": "F6")"), std::string::npos) << text;
+
+    SettingsFile again{frontend, folder.string()};
+    const SettingsFile::ReadResult read = again.read();
+    EXPECT_FALSE(read.damaged);
+    EXPECT_EQ(read.island, island);
+    EXPECT_FLOAT_EQ(read.island.textScale(), 1.5f);
+    EXPECT_EQ(read.settings, everythingChanged());
+    // The framework's settings written again keep the island's.
+    ASSERT_TRUE(again.write(PlayerSettings{}));
+    SettingsFile third(frontend, folder.string());
+    EXPECT_EQ(third.read().island, island);
+
+    const IslandSettings defaults;
+    EXPECT_EQ(defaults.textSizePercent, 100);
+    EXPECT_FALSE(defaults.colourBlindSafe || defaults.reducedMotion);
+    EXPECT_TRUE(defaults.keys.empty());
+}
+
+TEST_F(SettingsFileTest, AWrongKeyTableOrTextSizeIsDamageAndTheRestStays) {
+    struct Damage {
+        const char* bytes;
+        std::size_t keysKept;
+        int textSize;
+    };
+    const Damage cases[] = {
+        {R"({"textSize": 110, "keys": {"save": "F6"}})", 1, 100},
+        {R"({"textSize": "big", "reducedMotion": true})", 0, 100},
+        {R"({"keys": ["F6"], "textSize": 125})", 0, 125},
+        {R"({"keys": {"save": 6, "quests": "J", "tutorial": ""}, "textSize": 150})", 1, 150},
+        {R"({"colourBlindSafe": "yes", "textSize": 125})", 0, 125},
+    };
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        fs::remove(kept);
+        writeBytes(path, c.bytes);
+        const SettingsFile::ReadResult read = file.read();
+        EXPECT_TRUE(read.damaged);
+        EXPECT_EQ(read.island.keys.size(), c.keysKept);
+        EXPECT_EQ(read.island.textSizePercent, c.textSize);
+        EXPECT_FALSE(read.island.colourBlindSafe);
+        EXPECT_EQ(readBytes(kept), c.bytes);
+    }
 }
 
 TEST_F(SettingsFileTest, MembersOfOtherVersionsAreWrittenBackAndMissingOnesAreDefaults) {

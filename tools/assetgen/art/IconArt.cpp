@@ -378,16 +378,21 @@ void glyph(Canvas& c, Box b, Glyph g, Color ink) {
             c.fill(d.capsule(25, 40, 33, 40, 1.6f), ink);
             break;
         case Glyph::HOME: {
-            // A house with an arrow going in through an opening in its wall.
+            // A house with a door and a chimney: nothing in it points anywhere, unlike the exit.
             const Shape outside =
-                d.polygon({{38, 9}, {61, 31}, {56, 31}, {56, 55}, {20, 55}, {20, 31}, {15, 31}}, 1.5f);
-            const Shape inside = d.polygon({{38, 16.5f}, {51, 29}, {51, 50}, {25, 50}, {25, 29}});
-            const Shape arrow = shape::unite(d.capsule(4, 40, 41, 40, w * 0.8f),
-                                             d.stroke({{33, 32.5f}, {41, 40}, {33, 47.5f}}, w * 0.8f));
-            c.fill(shape::subtract(shape::subtract(outside, inside), shape::offset(arrow, d.l(3))), ink);
-            c.fill(arrow, ink);
+                d.polygon({{32, 8}, {57, 31}, {51, 31}, {51, 55}, {13, 55}, {13, 31}, {7, 31}}, 1.5f);
+            const Shape inside = d.polygon({{32, 15.5f}, {46, 29}, {46, 50}, {18, 50}, {18, 29}});
+            c.fill(shape::subtract(outside, inside), ink);
+            c.fill(d.rect(27, 36, 37, 52, 1.5f), ink);
+            c.fill(d.rect(41, 12, 47, 24, 1), ink);
             break;
         }
+        case Glyph::POWER:
+            // The power sign: a ring open at the top and a bar through the opening.
+            c.fill(shape::subtract(d.ring(32, 35, 17, w * 0.5f), d.polygon({{32, 34}, {18, 8}, {46, 8}})),
+                   ink);
+            c.fill(d.capsule(32, 10, 32, 32, w * 0.9f), ink);
+            break;
     }
 }
 
@@ -398,16 +403,20 @@ Canvas picture(int size, void (*draw)(Canvas&, Box)) {
 }
 
 Canvas roundButton(int size, Glyph g) {
+    return roundButton(size, g, pal::PAPER, pal::PAPER_DARK, pal::TEXT_DARK);
+}
+
+Canvas roundButton(int size, Glyph g, Color face, Color faceBottom, Color ink) {
     Canvas c(size, size);
     const Design d({0, 0, static_cast<float>(size)});
     c.fill(d.circle(32, 35, 28), pal::SHADOW.withAlpha(0.4f), d.l(3));
     const Shape lip = d.circle(32, 33.5f, 27);
     c.fill(lip, shade(pal::WOOD_FRAME, -0.1f));
-    const Shape face = d.circle(32, 31, 27);
-    c.fillOutlined(face, d.vertical(4, pal::PAPER, 58, pal::PAPER_DARK), rimOf(pal::WOOD_FRAME), d.rim(2.5f));
+    const Shape round = d.circle(32, 31, 27);
+    c.fillOutlined(round, d.vertical(4, face, 58, faceBottom), rimOf(pal::WOOD_FRAME), d.rim(2.5f));
     c.fill(d.ring(32, 31, 23.5f, 0.8f), pal::WOOD_FRAME.withAlpha(0.35f));
-    sheen(c, face, d.l(3), 0.45f);
-    glyph(c, {d.l(14), d.l(13), d.l(36)}, g, pal::TEXT_DARK);
+    sheen(c, round, d.l(3), 0.45f);
+    glyph(c, {d.l(14), d.l(13), d.l(36)}, g, ink);
     return c;
 }
 

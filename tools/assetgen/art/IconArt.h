@@ -50,8 +50,10 @@ enum class Glyph {
     CLEAN,
     TEAM,
     QUEST,
-    // Back to the main menu: an arrow going into a house.
-    HOME
+    // Back to the main menu: a house.
+    HOME,
+    // Save and exit: the power sign.
+    POWER
 };
 void glyph(Canvas& c, Box b, Glyph g, Color ink);
 
@@ -59,5 +61,7 @@ void glyph(Canvas& c, Box b, Glyph g, Color ink);
 Canvas picture(int size, void (*draw)(Canvas&, Box));
 // A round cream button with a glyph.
 Canvas roundButton(int size, Glyph g);
+// The same on a face shaded from `face` at the top to `faceBottom`, with the glyph in ink.
+Canvas roundButton(int size, Glyph g, Color face, Color faceBottom, Color ink);
 
 }  // namespace assetgen::icons

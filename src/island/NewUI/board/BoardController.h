@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "gamelib/context/Language.h"
 #include "gamelib/portable/NumberNotation.h"
+#include "panels/AccessChoices.h"
 
 class BaseConstruction;
 class BoardManager;
@@ -40,11 +41,14 @@ struct BoardParent {
     std::function<std::unique_ptr<ForecastService>()> makeForecastService;
     // The game's logic clock: frames run so far.
     std::function<int64_t()> logicClock;
+    // The player's access choices; the default look without them.
+    const AccessChoices* access = nullptr;
 
     IdleGameplayContext* context() const;
     // The run's language; Chinese until one is fixed, as the island's texts fall back to it.
     Language language() const;
     NumberNotation notation() const;
+    bool colourBlindSafe() const { return access != nullptr && access->colourBlindSafe; }
 };
 
 // One construction board: shows its model's numbers and offers the actions of its kind. The
@@ -74,6 +78,7 @@ public:
     void showPlanAhead();
 
     const std::shared_ptr<BaseConstruction>& currentModel() const { return model; }
+    const BulkToggle& bulk() const { return bulkToggle; }
 
     engine::Text* title = nullptr;
 

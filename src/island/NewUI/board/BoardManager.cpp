@@ -57,6 +57,8 @@ void BoardManager::onCreated() {
     controller(verginController, VERGIN_BOARD);
     controller(lakeController, LAKE_BOARD);
     controller(desertController, DESERT_BOARD);
+    textSize.find(sceneObject());
+    placeForecastSections();
 }
 
 NewUI::BoardController* BoardManager::controllerOf(int boardId) const {
@@ -103,6 +105,22 @@ void BoardManager::CallBoard(const std::shared_ptr<BaseConstruction>& constructi
 
 void BoardManager::onFrame(double) {
     forecast.runSlice();
+    // After the boards wrote their texts in this frame's steps.
+    textSize.refit();
+}
+
+void BoardManager::setForecastLift(float units) {
+    forecastLift_ = units;
+    placeForecastSections();
+}
+
+void BoardManager::placeForecastSections() {
+    for (engine::SceneObject* board : cellDetailBoards) {
+        engine::SceneObject* section = board != nullptr ? board->find(NewUI::ForecastSection::NAME) : nullptr;
+        if (section == nullptr) continue;
+        const engine::Vec3 at = section->localPosition();
+        section->setLocalPosition({at.x, forecastLift_, at.z});
+    }
 }
 
 void BoardManager::CloseBoard() {

@@ -11,12 +11,17 @@
 #include "Map/MapInterfaces.h"
 #include "NewUI/board/BoardController.h"
 #include "NewUI/board/BoardForecast.h"
+#include "NewUI/board/BoardKeys.h"
+#include "NewUI/board/BoardTextSize.h"
 #include "NewUI/board/BulkToggle.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "gamelib/resource/ResourcePack.h"
 
 class BaseConstruction;
+namespace engine {
+class Button;
+}  // namespace engine
 
 namespace NewUI {
 class DesertController;
@@ -78,6 +83,9 @@ public:
                 return playScreen.logicFrameHelper ? playScreen.logicFrameHelper->clockCount() : 0;
             };
         }
+        if constexpr (requires { playScreen.game->accessChoices(); }) {
+            link.access = &playScreen.game->accessChoices();
+        }
         if constexpr (requires { playScreen.game->makeForecastService(); }) {
             link.makeForecastService = [&playScreen] { return playScreen.game->makeForecastService(); };
         }
@@ -115,6 +123,18 @@ public:
     NewUI::BoardForecast forecast;
     NewUI::BulkChoice bulkChoice = NewUI::BulkChoice::ONE;
 
+    // The open board's button that `key` presses, or nullptr where it has none.
+    engine::Button* buttonOfKey(NewUI::BoardKey key) const;
+    // Presses it as a click would; false when there is none, or it is hidden or grey.
+    bool pressKey(NewUI::BoardKey key);
+    // The player's text size on the boards (1 as built).
+    void setTextScale(float scale) { textSize.setScale(scale); }
+    float textScale() const { return textSize.scale(); }
+    // Lifts every board's forecast section this far above the board's bottom (0 to rest on it), so
+    // that a larger quest panel below leaves it whole.
+    void setForecastLift(float units);
+    float forecastLift() const { return forecastLift_; }
+
 protected:
     void onCreated() override;
     // Where there are no threads, the forecasts run here, a slice per display frame.
@@ -127,4 +147,8 @@ private:
     void startForceBoardUpdate(const std::shared_ptr<BaseConstruction>& construction);
     // One smoothing step of a board towards a target; true once it has arrived (before moving).
     bool glideStep(engine::SceneObject& board, engine::Vec3 target, double stepSeconds);
+
+    NewUI::BoardTextSize textSize;
+    float forecastLift_ = 0.0f;
+    void placeForecastSections();
 };

@@ -55,7 +55,7 @@ void setPercentCaption(engine::Text* text, std::string_view caption, int32_t per
 }
 
 void markAffordable(engine::Text* text, const StorageManager* storage,
-                    const std::optional<ResourcePack>& price, std::size_t index) {
+                    const std::optional<ResourcePack>& price, std::size_t index, bool markShort) {
     if (text == nullptr) return;
     bool affordable = true;
     if (storage != nullptr && price && price->modifiedValues && index < price->modifiedValues->size()) {
@@ -64,6 +64,7 @@ void markAffordable(engine::Text* text, const StorageManager* storage,
     }
     const engine::Colour wanted = affordable ? COST_COLOUR : SHORT_COLOUR;
     if (text->colour() != wanted) text->setColour(wanted);
+    setShown(text->sceneObject().find(SHORT_MARK_NAME), markShort && !affordable);
 }
 
 void setShown(engine::SceneObject* object, bool shown) {

@@ -47,9 +47,12 @@ void setRate(engine::Text* text, const std::vector<int64_t>& amounts, std::size_
              int32_t seconds, Language language, NumberNotation notation);
 // "Efficiency 35%" in a caption, written again only when the share moved (`shown` keeps it).
 void setPercentCaption(engine::Text* text, std::string_view caption, int32_t percent, int32_t& shown);
-// Draws entry `index` of a price red when the storage cannot pay it, else in the cost colour.
+// Draws entry `index` of a price red when the storage cannot pay it, else in the cost colour; with
+// `markShort` (the colour-blind-safe look) a price it cannot pay also shows its SHORT_MARK_NAME child.
 void markAffordable(engine::Text* text, const StorageManager* storage,
-                    const std::optional<ResourcePack>& price, std::size_t index);
+                    const std::optional<ResourcePack>& price, std::size_t index, bool markShort = false);
+// The "!" beside an amount, under the amount's text.
+inline constexpr std::string_view SHORT_MARK_NAME = "shortMark";
 void setShown(engine::SceneObject* object, bool shown);
 void setShown(engine::Button* button, bool shown);
 void enableButton(engine::Button* button, bool enabled);

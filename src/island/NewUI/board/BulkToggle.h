@@ -34,6 +34,10 @@ public:
     void attach(const std::function<void(BulkChoice)>& choose);
     // The labels in the language, the chosen button drawn as it is and the others faded.
     void show(BulkChoice chosen, Language language);
+    // The button of a choice; nullptr without the toggle.
+    engine::Button* button(BulkChoice choice) const {
+        return root != nullptr ? buttons[static_cast<std::size_t>(choice)] : nullptr;
+    }
 
 private:
     engine::SceneObject* root = nullptr;

@@ -88,7 +88,17 @@ void amount(ObjectBuilder& board, const std::string& iconName, const std::string
         image(board, iconName, cx - 40.0f, cy, {30, 30}, icon);
     }
     // From just right of the icon to the column's right end, inside the frame's paper.
-    text(board, textName, cx + 27.0f, cy, {90, 30}, AMOUNT_FONT_SIZE, colour, TextAlign::MiddleLeft, "0");
+    board.child(textName, [&](ObjectBuilder& t) {
+        t.at(cx + 27.0f, -cy)
+            .with<UiRect>(placed({90, 30}))
+            .with<engine::Text>("0", AMOUNT_FONT_SIZE, colour, TextAlign::MiddleLeft);
+        // Left of the icon: a price the player cannot pay, told by more than its colour.
+        t.child(std::string(SHORT_MARK_NAME))
+            .inactive()
+            .at(-88.0f, 0.0f)
+            .with<UiRect>(UiRect::centred({14, 30}))
+            .with<engine::Text>("!", AMOUNT_FONT_SIZE, SHORT_COLOUR);
+    });
 }
 
 void button(ObjectBuilder& board, const std::string& name, float cx, float cy, Vec2 size,

@@ -131,9 +131,9 @@ void FactoryController::showPrice(engine::Button* button, const ConstructionActi
     if (bulk.targetIds.empty()) {
         const auto cost = BoardManager::buildOnePack(pack);
         setAmount(moneyCost, cost, 0, notation);
-        markAffordable(moneyCost, storage, pack, 0);
+        markAffordable(moneyCost, storage, pack, 0, parent.colourBlindSafe());
         setAmount(woodCost, cost, 1, notation);
-        markAffordable(woodCost, storage, pack, 1);
+        markAffordable(woodCost, storage, pack, 1, parent.colourBlindSafe());
         if (label) setLabel(button, *label);
         return;
     }

@@ -139,7 +139,9 @@ void IdleFieldController::showPrice(std::size_t index, engine::Button* button,
         if (amounts[i] == nullptr) continue;
         setAmount(amounts[i], shown, i, notation);
         // A bulk takes only what the store covers.
-        if (prototype) markAffordable(amounts[i], bulk.targetIds.empty() ? storage : nullptr, pack, i);
+        if (prototype)
+            markAffordable(amounts[i], bulk.targetIds.empty() ? storage : nullptr, pack, i,
+                           parent.colourBlindSafe());
     }
     setLabel(button, bulk.targetIds.empty()
                          ? buildLabel

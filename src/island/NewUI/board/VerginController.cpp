@@ -65,7 +65,7 @@ void VerginController::BoardUpdate() {
         // A bulk takes only what the store covers.
         markAffordable(cleanCost,
                        bulk.targetIds.empty() ? model->gameplayContext->storageManager.get() : nullptr,
-                       existence->destoryCostPack, 0);
+                       existence->destoryCostPack, 0, parent.colourBlindSafe());
     }
     const DescriptionPackage* description = model->descriptionPackage.get();
     if (description != nullptr) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DemoGameCore/ui/offline/CatchUpBoard.h"
+#include "DemoGameCore/ui/scene/KeysPageScene.h"
 #include "DemoGameCore/ui/scene/SettingsPageScene.h"
 #include "DemoGameCore/ui/scene/UiKit.h"
 #include "DemoGameCore/ui/screen/DemoMenuScreen.h"
@@ -141,6 +142,8 @@ void buildMenuScene(engine::SceneBuilder& s, DemoIdleGameContainer& container) {
                 board.inactive().with<engine::UiRect>(engine::UiRect::stretch());
                 uikit::mask(board, "mask", r);
                 buildSettingsPage(board, r, DemoMenuScreen::SETTINGS_PAGE);
+                buildKeysPage(board, r, DemoMenuScreen::KEYS_PAGE);
+                buildAccessPage(board, r, DemoMenuScreen::ACCESS_PAGE);
             });
             CatchUpBoard::build(popups, r);
             buildMessageBoard(popups, DemoMenuScreen::SAVE_NOTICE_BOARD, {{DemoMenuScreen::BOARD_OK, 0.0f}},

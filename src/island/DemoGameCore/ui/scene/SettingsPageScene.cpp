@@ -18,8 +18,8 @@ const float PAPER_TOP = SETTINGS_PAGE_HEIGHT / 2 - PAPER.top;
 const float PAPER_BOTTOM = -SETTINGS_PAGE_HEIGHT / 2 + PAPER.bottom;
 
 constexpr float TITLE_HEIGHT = 36.0f;
-constexpr float ROW_STEP = 38.0f;
-constexpr float ROW_HEIGHT = 36.0f;
+constexpr float ROW_STEP = 35.0f;
+constexpr float ROW_HEIGHT = 33.0f;
 constexpr float BUTTON_WIDTH = 128.0f;
 constexpr float BUTTON_GAP = 6.0f;
 constexpr float BUTTON_FONT = 17.0f;
@@ -42,15 +42,28 @@ std::string leaf(std::string_view path) {
 }
 
 void row(engine::ObjectBuilder& page, std::size_t index,
-         const std::function<void(engine::ObjectBuilder&)>& control) {
+         const std::function<void(engine::ObjectBuilder&)>& control, std::string_view name = {}) {
     const float y = ROW_TOP - ROW_HEIGHT / 2 - ROW_STEP * static_cast<float>(index);
-    page.child(std::string(SettingsPage::ROWS[index]), [&](engine::ObjectBuilder& r) {
+    page.child(std::string(name.empty() ? SettingsPage::ROWS[index] : name), [&](engine::ObjectBuilder& r) {
         uikit::place(r, centred(ROW_WIDTH, ROW_HEIGHT, (PAPER_LEFT + PAPER_RIGHT) / 2, y));
         uikit::text(r, std::string(SettingsPage::ROW_LABEL),
                     centred(LABEL_WIDTH, ROW_HEIGHT, -ROW_WIDTH / 2 + LABEL_WIDTH / 2, 0), 20,
                     assets::TEXT_DARK_COLOR, engine::TextAlign::MiddleLeft);
         control(r);
     });
+}
+
+// The keys page and the access page, below the other rows.
+void moreRow(engine::ObjectBuilder& page, const engine::SpritePtr& button) {
+    row(
+        page, SettingsPage::ROWS.size(),
+        [&](engine::ObjectBuilder& o) {
+            uikit::button(o, leaf(SettingsPage::KEYS_BUTTON),
+                          centred(BUTTON_WIDTH, ROW_HEIGHT, LEFT_BUTTON_X, 0), button, BUTTON_FONT, false);
+            uikit::button(o, leaf(SettingsPage::ACCESS_BUTTON),
+                          centred(BUTTON_WIDTH, ROW_HEIGHT, RIGHT_BUTTON_X, 0), button, BUTTON_FONT, false);
+        },
+        SettingsPage::MORE_ROW);
 }
 
 }  // namespace
@@ -86,6 +99,7 @@ void buildSettingsPage(engine::ObjectBuilder& parent, engine::Resources& r, cons
         row(page, 6, [&](engine::ObjectBuilder& o) { toggle(o, SettingsPage::FULLSCREEN_BUTTON); });
         row(page, 7, [&](engine::ObjectBuilder& o) { toggle(o, SettingsPage::OFFLINE_BUTTON); });
         row(page, 8, [&](engine::ObjectBuilder& o) { pair(o, SettingsPage::QUEST_TEXT_BUTTONS); });
+        moreRow(page, button);
         // The bottom line: the return button on the left, the language hint beside it.
         const float bottomY = PAPER_BOTTOM + BOTTOM_HEIGHT / 2;
         const float hintWidth = ROW_WIDTH - BACK_WIDTH - 10.0f;

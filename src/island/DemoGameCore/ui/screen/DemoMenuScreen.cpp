@@ -7,6 +7,7 @@
 #include "DemoGameCore/ui/screen/DemoPlayScreen.h"
 #include "DemoGameCore/ui/sub/StageSelectMaskBoardVM.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -14,6 +15,8 @@
 #include "enginecore/BackgroundVM.h"
 #include "gamelib/portable/CollectionFeatureExtension.h"
 #include "gamelib/portable/PortableFeatures.h"
+#include "panels/AccessPage.h"
+#include "panels/KeysPage.h"
 #include "panels/SettingsPage.h"
 #include "panels/SettingsTexts.h"
 #include "panels/TextFit.h"
@@ -203,6 +206,7 @@ void DemoMenuScreen::continueGame() {
 }
 
 void DemoMenuScreen::gameObjectDraw(float) {
+    if (input().wasKeyPressed(engine::Key::Escape)) escapePressed();
     if (!catchUp) return;
     const bool done = catchUp->runFor(CATCH_UP_SLICE);
     catchUpBoard->setProgress(catchUp->run().fraction());
@@ -281,7 +285,10 @@ void DemoMenuScreen::wireSettings() {
     link.chooseLanguage = [this](Language chosen) { chooseLanguage(chosen); };
     link.originalQuestTexts = [this] { return game->originalQuestTexts(); };
     link.chooseQuestTexts = [this](bool original) { game->setOriginalQuestTexts(original); };
+    link.openKeys = [&board] { board.require(KEYS_PAGE).requireComponent<KeysPage>().open(); };
+    link.openAccess = [&board] { board.require(ACCESS_PAGE).requireComponent<AccessPage>().open(); };
     page.postTemplateInitialization(std::move(link));
+    wireKeysAndAccess(language);
     page.sceneObject()
         .require(SettingsPage::RETURN_BUTTON)
         .requireComponent<engine::Button>()
@@ -298,6 +305,40 @@ void DemoMenuScreen::wireSettings() {
     }
 }
 
+void DemoMenuScreen::wireKeysAndAccess(Language language) {
+    engine::SceneObject& board = popupRoot->require(SETTINGS_BOARD);
+    auto backToSettings = [&board] { board.require(SETTINGS_PAGE).requireComponent<SettingsPage>().open(); };
+    KeysPage::Link keys;
+    keys.language = language;
+    keys.keys = [this]() -> const engine::KeyMap& { return game->keys(); };
+    keys.rebind = [this](std::string_view action, engine::Key key) { return game->rebindKey(action, key); };
+    keys.resetKeys = [this] { game->resetKeys(); };
+    keys.closed = backToSettings;
+    board.require(KEYS_PAGE).requireComponent<KeysPage>().postTemplateInitialization(std::move(keys));
+    AccessPage::Link access;
+    access.language = language;
+    access.choices = [this] { return game->accessChoices(); };
+    access.choose = [this](const AccessChoices& chosen) { game->setAccessChoices(chosen); };
+    access.closed = backToSettings;
+    board.require(ACCESS_PAGE).requireComponent<AccessPage>().postTemplateInitialization(std::move(access));
+}
+
+void DemoMenuScreen::escapePressed() {
+    engine::SceneObject& settings = popupRoot->require(SETTINGS_BOARD);
+    if (settings.activeSelf()) {
+        // The keys page closes itself on Escape (or stops waiting for a key).
+        if (settings.require(KEYS_PAGE).activeSelf()) return;
+        auto& access = settings.require(ACCESS_PAGE).requireComponent<AccessPage>();
+        if (access.isOpen()) {
+            access.close();
+            return;
+        }
+        hideSettings();
+        return;
+    }
+    if (popupRoot->require(STAGE_BOARD).activeSelf()) hideStageSelectBoard();
+}
+
 void DemoMenuScreen::showSettings() {
     engine::SceneObject& board = popupRoot->require(SETTINGS_BOARD);
     board.setActive(true);
@@ -307,5 +348,7 @@ void DemoMenuScreen::showSettings() {
 void DemoMenuScreen::hideSettings() {
     engine::SceneObject& board = popupRoot->require(SETTINGS_BOARD);
     board.require(SETTINGS_PAGE).requireComponent<SettingsPage>().close();
+    board.require(KEYS_PAGE).setActive(false);
+    board.require(ACCESS_PAGE).setActive(false);
     board.setActive(false);
 }

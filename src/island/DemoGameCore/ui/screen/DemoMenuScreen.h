@@ -46,6 +46,9 @@ public:
     static inline const char* SETTINGS_BUTTON = "settingsBtn";
     static inline const char* SETTINGS_BOARD = "settingsBoard";
     static inline const char* SETTINGS_PAGE = "SettingsPage";
+    // Shown in the settings page's place, on the same board.
+    static inline const char* KEYS_PAGE = "KeysPage";
+    static inline const char* ACCESS_PAGE = "AccessPage";
     static inline const char* SETTINGS_NOTICE = "settingsNotice";
     // Popups of their own beside the stage board: what start-up found in the save, and the
     // question before a new game replaces a saved one.
@@ -94,6 +97,9 @@ protected:
 
 private:
     void showMenuButtons(bool shown);
+    void wireKeysAndAccess(Language language);
+    // Escape closes the topmost board or page.
+    void escapePressed();
     void chooseLanguage(Language chosen);
     void markLanguage(Language selected);
     void showLanguageChoice();
