@@ -152,6 +152,11 @@ assets() {
         mv "$STAGED/game/$folder" "$LATE/game/$folder"
     done
     quantise "$STAGED" "$LATE" "$ICONS"
+    # The page's link packs the staged folder: a stamp of its content (rewritten only when that
+    # changes) makes the page link again when a picture changes, and only then.
+    local sum
+    sum=$(cd "$STAGED" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum | sha256sum)
+    [ "$(cat "$STAGED.stamp" 2>/dev/null)" = "$sum" ] || echo "$sum" >"$STAGED.stamp"
 }
 
 # Fewer colours, the same pixels' places: --skip-if-larger and the quality floor keep the original

@@ -2,9 +2,9 @@
 # wraps the game. The libraries come from a prefix of static WebAssembly builds.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
-# Optimised for size: the code is most of what the page downloads before the menu.
-add_compile_options(-Os)
-add_link_options(-Os)
+# Optimised for size, across files: the code is most of what the page downloads before the menu.
+add_compile_options(-Oz -flto)
+add_link_options(-Oz -flto)
 
 set(VERDALO_WEB_ASSETS "" CACHE PATH "Assets folder of a native build (the generator is a build-time tool)")
 set(VERDALO_WEB_DIR "${CMAKE_CURRENT_LIST_DIR}")
@@ -34,4 +34,8 @@ function(verdalo_web_page target)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
         "${VERDALO_WEB_DIR}/shell.html" "${VERDALO_WEB_DIR}/pre.js" "${VERDALO_WEB_DIR}/sdl2-js-deps.json"
         "${VERDALO_WEB_DIR}/asyncify-remove.json")
+    # scripts/web.sh stamps the assets' content beside them.
+    if(EXISTS "${VERDALO_WEB_ASSETS}.stamp")
+        set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${VERDALO_WEB_ASSETS}.stamp")
+    endif()
 endfunction()
