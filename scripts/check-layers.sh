@@ -24,6 +24,9 @@ if not rows:
 
 # What an include's first folder, or a target's name, stands for.
 def include_name(path):
+    # The framework's headers under their namespaced names are the framework's.
+    if path.startswith("verdalo/"):
+        path = path[len("verdalo/"):]
     if path.startswith("DemoGameCore/logic/"):
         return "DemoGameCore/logic"
     first = path.split("/")[0]
@@ -35,6 +38,7 @@ TARGETS = [
     (r"island_map", "Map"), (r"island_newui_\w+", "NewUI"), (r"island_panels", "panels"),
     (r"island_adapters", "adapters"), (r"island_offline", "offline"), (r"apps_sim", "sim"),
     (r"apps_frameworkdemo", "frameworkdemo"), (r"apps_beegarden", "beegarden"), (r"engine", "engine"),
+    (r"lemonade-stand[-\w]*", "lemonade"), (r"headless_\w+", "support"),
     (r"asset_catalog|game_assets|assetgen_lib", "assetgen"), (r"SDL2\w*::\S+|PkgConfig::SDL2_GFX", "SDL"),
 ]
 known = {name for name, _ in rows.values()} | {"assetgen", "SDL"}
@@ -44,7 +48,7 @@ def row_of(rel):
     return best
 
 faults = []
-for top in ("src", "tests/apps/beegarden"):
+for top in ("src", "tests/apps/beegarden", "tests/apps/lemonade"):
     for dirpath, _, files in os.walk(os.path.join(root, top)):
         for f in sorted(files):
             path = os.path.join(dirpath, f)
@@ -74,8 +78,9 @@ for top in ("src", "tests/apps/beegarden"):
                 if name in known and name not in allowed:
                     faults.append(f"{rel}:{n}: includes {name} ({line.strip()}), not in its row")
 
-# The bee garden loads none of the island's generated files either: its pictures and font are its own.
-for top in ("src/apps/beegarden", "tests/apps/beegarden"):
+# The bee garden and the lemonade stand load none of the island's generated files either: their pictures
+# and font are their own.
+for top in ("src/apps/beegarden", "tests/apps/beegarden", "src/apps/lemonade", "tests/apps/lemonade"):
     for dirpath, _, files in os.walk(os.path.join(root, top)):
         for f in files:
             path = os.path.join(dirpath, f)

@@ -4,9 +4,12 @@
 # Continue, then the system menu's exit button; a second window on the same save (it must say so and
 # quit with 6), the first closed by its window's close button before any autosave (it must save first),
 # and SIGTERM (the same). Leaves screenshots. Then the same for the framework
-# demo beside it (New Game, its autosave, its save-and-exit button), and the bee garden (New Game, a
-# purchase, save and exit); "game-only" stops after the game (an installed package holds no demos).
+# demo beside it (New Game, its autosave, its save-and-exit button), the bee garden (New Game, a
+# purchase, save and exit) and the lemonade stand (New Game, a stand bought on the nearest free cell,
+# save and exit, Continue, SIGTERM saves); "game-only" stops after the game (an installed package holds
+# no demos), "lemonade-only" plays only the lemonade stand, BIN being its program (built anywhere).
 #   window-check.sh <verdalo binary> <output folder> [game-only]
+#   window-check.sh <lemonade-stand binary> <output folder> lemonade-only
 # Every step waits for what it needs (a window, a log line, a file, the screen to settle after a
 # click) with a time limit.
 set -euo pipefail
@@ -59,6 +62,53 @@ expect_quit() {
     wait "$GAME"
     GAME=""
 }
+
+# The lemonade stand, a game of the framework's kit: its menu, New Game, a stand bought on the nearest
+# free cell, save and exit; again with Continue, and SIGTERM must save.
+play_lemonade() {
+    local bin=$1 save="$DATA/LemonadeWorks/LemonadeStand/save.json" saves
+    "$bin" >"$OUT/lemonade-stand.log" 2>&1 &
+    GAME=$!
+    WINDOW="$(timeout 20 xdotool search --sync --onlyvisible --name 'Lemonade Stand' | head -1)" ||
+        fail "no window \"Lemonade Stand\"" "$OUT/lemonade-stand.log"
+    xdotool windowmove "$WINDOW" 0 0
+    wait_for "the first frame of the lemonade stand" 10 screen_drawn || fail "the lemonade stand drew nothing" "$OUT/lemonade-stand.log"
+    wait_settled ""
+    import -window root "$OUT/lemonade-menu.png"
+    click 512 444   # New Game
+    wait_for "the lemonade stand's play scene" 10 logged lemonade-stand 'StandardPlayScreen\] show done' ||
+        fail "the lemonade stand's New Game did not start" "$OUT/lemonade-stand.log"
+    click 932 225   # build a stand
+    before="$(screen_hash)"
+    xdotool mousemove --window "$WINDOW" 100 196   # the guide info of the stand
+    wait_settled "$before"
+    import -window root "$OUT/lemonade-play.png"
+    click 922 734   # save and exit
+    expect_quit "the lemonade stand's exit button"
+    grep -q '"prototypeId": "LEMONADE_STAND"' "$save" 2>/dev/null ||
+        fail "the lemonade stand's save in $save holds no bought stand" "$OUT/lemonade-stand.log"
+    grep -q '"bestTill": ' "$save" || fail "the lemonade stand's save holds no best till" "$OUT/lemonade-stand.log"
+    "$bin" >"$OUT/lemonade-stand.log" 2>&1 &
+    GAME=$!
+    WINDOW="$(timeout 20 xdotool search --sync --onlyvisible --name 'Lemonade Stand' | head -1)" ||
+        fail "no second window \"Lemonade Stand\"" "$OUT/lemonade-stand.log"
+    xdotool windowmove "$WINDOW" 0 0
+    wait_for "the lemonade stand's menu" 10 screen_drawn || fail "the lemonade stand drew nothing" "$OUT/lemonade-stand.log"
+    wait_settled ""
+    click 512 354   # Continue
+    wait_for "the lemonade stand's Continue" 10 logged lemonade-stand 'StandardPlayScreen\] show done' ||
+        fail "the lemonade stand's Continue did not play" "$OUT/lemonade-stand.log"
+    saves=$(grep -c 'StandardSaveHandler\] saveCurrent called' "$OUT/lemonade-stand.log" || true)
+    kill -TERM "$GAME"
+    expect_quit "SIGTERM on the lemonade stand"
+    [ "$(grep -c 'StandardSaveHandler\] saveCurrent called' "$OUT/lemonade-stand.log")" -gt "$saves" ] ||
+        fail "SIGTERM on the lemonade stand saved nothing" "$OUT/lemonade-stand.log"
+    echo "window-check: lemonade stand played (screenshots $OUT/lemonade-menu.png, $OUT/lemonade-play.png)"
+}
+if [ "$ONLY" = lemonade-only ]; then
+    play_lemonade "$BIN"
+    exit 0
+fi
 
 launch "$(basename "$BIN")" 'Verdalo Island'
 click 512 474   # New Game
@@ -159,4 +209,5 @@ if [ "$(grep -c '"prototypeId": "ENUM_CSTR@FLOWER_BED"' "$SAVE" 2>/dev/null)" !=
     fail "the bee garden's save in $SAVE holds no bought flower bed" "$OUT/bee-garden.log"
 fi
 echo "window-check: bee garden played (screenshots $OUT/bee-garden-menu.png, $OUT/bee-garden-play.png)"
+play_lemonade "$(dirname "$BIN")/lemonade-stand"
 echo "window-check: passed (screenshots $OUT/play-scene.png, $OUT/statistics-board.png, $OUT/save-in-use.png, $OUT/framework-demo.png)"

@@ -104,4 +104,63 @@ TEST_F(UiImages, TintAndGroupsMultiplyAlpha) {
     EXPECT_NEAR(pixel(425).r, 128, 2);
 }
 
+// A 12 x 12 frame: a red rim 3 pixels wide (a blue corner pixel at the bottom left) around green.
+class SlicedImages : public UiImages {
+protected:
+    void SetUp() override {
+        UiImages::SetUp();
+        PixelImage frame(12, 12, Rgba8{255, 0, 0, 255});
+        frame.fill({3, 3, 6, 6}, Rgba8{0, 255, 0, 255});
+        frame.set(0, 0, Rgba8{0, 0, 255, 255});
+        writeImage("ui/frame", frame);
+    }
+    // Red pixels along a row or a column of the frame.
+    int redAlong(const PixelImage& picture, PixelRect line) {
+        return countPixels(picture, line, [](Rgba8 p) { return p.r > 200 && p.g < 60 && p.b < 60; });
+    }
+};
+
+TEST_F(SlicedImages, BordersKeepTheirSizeWhileTheMiddleStretches) {
+    buildUi([&](ObjectBuilder& canvas) {
+        canvas.child("plain")
+            .at(100, 100)
+            .with<UiRect>(cornerRect(240, 120))
+            .add<Image>(app().resources().sprite("ui/frame"));
+        canvas.child("sliced")
+            .at(100, 400)
+            .with<UiRect>(cornerRect(240, 120))
+            .add<Image>(engine::Sprite::sliced(*app().resources().sprite("ui/frame"), {3, 3, 3, 3}));
+    });
+    const PixelImage frame = app().captureFrame();
+    // Stretched whole, the rim grows with the picture: 20 pixels a side across 240.
+    EXPECT_EQ(redAlong(frame, PixelRect{90, 160, 260, 1}), 120);
+    // Sliced, it stays 3 pixels on each side, across and up.
+    EXPECT_EQ(redAlong(frame, PixelRect{90, 460, 260, 1}), 6);
+    EXPECT_EQ(redAlong(frame, PixelRect{220, 390, 1, 140}), 6);
+    // The corner's own pixel is drawn once, at the bottom-left corner of the rectangle.
+    EXPECT_EQ(frame.at(100, 400), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(countPixels(frame, PixelRect{90, 390, 260, 140}, [](Rgba8 p) { return p.b > 200; }), 1);
+}
+
+TEST_F(SlicedImages, ARectangleSmallerThanItsBordersShrinksThemTogether) {
+    buildUi([&](ObjectBuilder& canvas) {
+        canvas.child("small")
+            .at(100, 100)
+            .with<UiRect>(cornerRect(4, 40))
+            .add<Image>(engine::Sprite::sliced(*app().resources().sprite("ui/frame"), {3, 3, 3, 3}));
+    });
+    const PixelImage frame = app().captureFrame();
+    // Two borders of 3 in 4 pixels: 2 each, nothing of the middle across.
+    EXPECT_EQ(redAlong(frame, PixelRect{90, 120, 30, 1}), 4);
+}
+
+TEST_F(SlicedImages, BordersThatLeaveNoMiddleAreRefused) {
+    buildUi([](ObjectBuilder&) {});
+    const auto frame = app().resources().sprite("ui/frame");
+    EXPECT_THROW(engine::Sprite::sliced(*frame, {6, 0, 6, 0}), std::invalid_argument);
+    EXPECT_THROW(engine::Sprite::sliced(*frame, {0, -1, 0, 0}), std::invalid_argument);
+    EXPECT_FALSE(frame->borders().any());
+    EXPECT_EQ(engine::Sprite::sliced(*frame, {1, 2, 3, 4})->borders(), (engine::SliceBorders{1, 2, 3, 4}));
+}
+
 }  // namespace

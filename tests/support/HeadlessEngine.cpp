@@ -1,17 +1,34 @@
 #include "support/HeadlessEngine.h"
 
 #include <cstdlib>
+#include <stdexcept>
+#include <string_view>
 
 #include "engine/resource/Resources.h"
 
 namespace headless {
+
+// A build of the whole project names its assets and output folders; an installed framework has neither.
+#ifndef VERDALO_GENERATED_ASSETS_DIR
+#define VERDALO_GENERATED_ASSETS_DIR ""
+#endif
+#ifndef VERDALO_OUTPUT_DIR
+#define VERDALO_OUTPUT_DIR ""
+#endif
 
 std::filesystem::path generatedAssetsFolder() {
     return VERDALO_GENERATED_ASSETS_DIR;
 }
 
 std::filesystem::path freshOutputFolder(const std::filesystem::path& relative) {
-    const std::filesystem::path folder = std::filesystem::path(VERDALO_OUTPUT_DIR) / relative;
+    if (std::string_view(VERDALO_OUTPUT_DIR).empty()) {
+        throw std::logic_error("headless::freshOutputFolder: this build has no test output folder; give one");
+    }
+    return freshOutputFolder(VERDALO_OUTPUT_DIR, relative);
+}
+
+std::filesystem::path freshOutputFolder(const std::filesystem::path& root, const std::filesystem::path& relative) {
+    const std::filesystem::path folder = root / relative;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -27,6 +44,9 @@ App makeApp(Options options) {
     engine::ApplicationConfig config;
     config.windowTitle = options.windowTitle;
     config.assetsRoot = options.assetsRoot.empty() ? generatedAssetsFolder() : options.assetsRoot;
+    if (config.assetsRoot.empty()) {
+        throw std::logic_error("headless::makeApp: no assets folder; give Options::assetsRoot (the game's)");
+    }
     config.writableFolder = options.writableFolder;
     config.softwareRenderer = !options.realWindow;
     config.organisation = options.organisation;

@@ -16,11 +16,12 @@ namespace headless {
 
 struct Options {
     std::string windowTitle = "headless";
-    // Empty: the build's generated assets folder.
+    // Empty: the build's generated assets folder (a build of the whole project; an installed framework
+    // has none and needs the game's).
     std::filesystem::path assetsRoot;
-    // Empty: the platform's own folder (not wanted in tests).
+    // Empty: the platform's own folder for the two names below (not wanted in tests).
     std::filesystem::path writableFolder;
-    std::string organisation = "Verdalo";
+    std::string organisation;
     std::string applicationName = "Headless";
     // The generated assets' font as the default font (the assets root must hold it).
     bool generatedFont = true;
@@ -33,10 +34,12 @@ struct Options {
     std::function<void(engine::ApplicationConfig&)> configure;
 };
 
-// The build's assets folder, as the asset generator writes it.
+// The build's assets folder, as the asset generator writes it; empty in an installed framework.
 std::filesystem::path generatedAssetsFolder();
-// An emptied folder under the build's test output folder.
+// An emptied folder under the build's test output folder (an installed framework has none: give one).
 std::filesystem::path freshOutputFolder(const std::filesystem::path& relative);
+// An emptied folder `relative` under `root`.
+std::filesystem::path freshOutputFolder(const std::filesystem::path& root, const std::filesystem::path& relative);
 
 struct App {
     std::unique_ptr<engine::Application> app;

@@ -1,43 +1,30 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
+#include "enginecore/kit/StandardGame.h"
+#include "gamelib/kit/GoalTable.h"
+#include "gamelib/kit/KindTable.h"
+#include "gamelib/kit/TextTable.h"
 
-#include "gamelib/achievement/IBuiltinAchievementsLoader.h"
-#include "gamelib/construction/IBuiltinConstructionsLoader.h"
-#include "gamelib/context/ChildGameConfig.h"
-#include "gamelib/context/IGameDictionary.h"
+// The bee garden as the kit's spec: flower beds make honey, hives make honey and wax, candle workshops
+// turn wax into much honey; four achievements; English and Chinese. Every kind starts at level 1 and
+// works at its level; removing one gives its building cost back.
+const StandardGameSpec& beeGardenSpec();
 
-// The bee garden's content, free of any display: flower beds make honey, hives make honey and wax,
-// candle workshops turn wax into much honey. Every kind starts at level 1 with full proficiency
-// (nothing here grows by itself), works at its level and can be removed for its building cost back.
+// The garden's texts in both languages (BeeGardenTexts.cpp).
+TextTable beeGardenTexts();
 
-class BeeGardenConstructionsLoader : public IBuiltinConstructionsLoader {
+// The garden's tables on their own, as the game reads them.
+class BeeGardenDictionary : public TableDictionary {
 public:
-    ConstructionPrototypeMap getProviderMap(Language language) override;
+    BeeGardenDictionary();
 };
 
-class BeeGardenAchievementsLoader : public IBuiltinAchievementsLoader {
+class BeeGardenAchievementsLoader : public GoalTableLoader {
 public:
-    AchievementMap getProviderMap(Language language) override;
+    BeeGardenAchievementsLoader();
 };
 
-class BeeGardenDictionary : public IGameDictionary {
+class BeeGardenConstructionsLoader : public KindTableLoader {
 public:
-    std::string constructionPrototypeIdToShowName(Language language, const std::string& prototypeId) override;
-    std::string constructionPrototypeIdToDetailDescroptionConstPart(Language language,
-                                                                    const std::string& prototypeId) override;
-    std::vector<std::string> getMemuScreenTexts(Language language) override;
-    std::vector<std::string> getPlayScreenTexts(Language language) override;
-    std::vector<std::string> getAchievementTexts(Language language) override;
-    OrderedMap<Language, std::string> getLanguageShowNameMap() override;
-    // The garden has one stage and no stage board; the menu's new game starts it.
-    std::vector<std::string> getStageSelectMaskBoardTexts(Language language) override;
-};
-
-// One meadow listing all three kinds, both for control and for building; the four achievements in order.
-class BeeGardenConfig : public ChildGameConfig {
-public:
-    BeeGardenConfig();
+    BeeGardenConstructionsLoader();
 };

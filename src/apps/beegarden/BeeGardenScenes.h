@@ -3,6 +3,6 @@
 #include "beegarden/BeeGardenGame.h"
 #include "engine/scene/SceneBuilder.h"
 
-// The garden's two scenes, authored in code as a scene editor would lay them out.
+// The garden's two scenes: the kit's, laid out by the garden's spec.
 void buildBeeGardenMenuScene(engine::SceneBuilder& scene, BeeGardenContainer& container);
 void buildBeeGardenPlayScene(engine::SceneBuilder& scene, BeeGardenContainer& container);

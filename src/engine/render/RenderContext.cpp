@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/SoftwareSpriteCache.h"
 #include "engine/render/Sprite.h"
@@ -121,6 +122,46 @@ void RenderContext::drawSpriteRegion(const Sprite& sprite, float from, float to,
     }
     drawPixels(sprite, pixels.x + left, sprite.topRowFromImageTop(), right - left, pixels.height, rect,
                colour, false, false);
+}
+
+void RenderContext::drawSpriteSliced(const Sprite& sprite, const ScreenRect& rect, Vec2 unit,
+                                     Colour colour) const {
+    const PixelRect pixels = sprite.rect();
+    const SliceBorders borders = sprite.borders();
+    // Screen sizes of the borders along one axis, shrunk together to fit `length`.
+    const auto fitted = [](float low, float high, float length) {
+        const float sum = low + high;
+        const float share = sum > length && sum > 0.0f ? length / sum : 1.0f;
+        return std::pair<float, float>{low * share, high * share};
+    };
+    const auto [left, right] = fitted(static_cast<float>(borders.left) * unit.x,
+                                      static_cast<float>(borders.right) * unit.x, rect.width);
+    const auto [bottom, top] = fitted(static_cast<float>(borders.bottom) * unit.y,
+                                      static_cast<float>(borders.top) * unit.y, rect.height);
+    const auto whole = [](float v) { return static_cast<float>(std::lround(v)); };
+    const float xs[4] = {whole(rect.x), whole(rect.x + left), whole(rect.x + rect.width - right),
+                         whole(rect.x + rect.width)};
+    const float ys[4] = {whole(rect.y), whole(rect.y + bottom), whole(rect.y + rect.height - top),
+                         whole(rect.y + rect.height)};
+    // Source columns left to right, rows top to bottom (the image's own order).
+    const int sourceX[4] = {pixels.x, pixels.x + borders.left, pixels.x + pixels.width - borders.right,
+                            pixels.x + pixels.width};
+    const int topRow = sprite.topRowFromImageTop();
+    const int sourceY[4] = {topRow, topRow + borders.top, topRow + pixels.height - borders.bottom,
+                            topRow + pixels.height};
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) {
+            const int sourceWidth = sourceX[column + 1] - sourceX[column];
+            const int sourceHeight = sourceY[row + 1] - sourceY[row];
+            // Screen rows go up: the image's top row is drawn at the top of rect.
+            const ScreenRect piece{xs[column], ys[2 - row], xs[column + 1] - xs[column],
+                                   ys[3 - row] - ys[2 - row]};
+            if (sourceWidth <= 0 || sourceHeight <= 0 || piece.width <= 0.0f || piece.height <= 0.0f)
+                continue;
+            drawPixels(sprite, sourceX[column], sourceY[row], sourceWidth, sourceHeight, piece, colour, false,
+                       false);
+        }
+    }
 }
 
 void RenderContext::drawPixels(const Sprite& sprite, int sourceX, int sourceY, int sourceWidth,

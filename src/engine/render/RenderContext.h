@@ -72,6 +72,10 @@ public:
     // Draws the horizontal share [from, to] (0..1) of the sprite's pixels stretched over rect.
     void drawSpriteRegion(const Sprite& sprite, float from, float to, const ScreenRect& rect,
                           Colour colour) const;
+    // Draws a sliced sprite (Sprite::sliced) over rect in nine pieces: its borders keep `unit` screen
+    // pixels per image pixel, shrunk together where rect is too small for them; the edges and the middle
+    // stretch. Pieces meet on whole pixels, so no seam shows.
+    void drawSpriteSliced(const Sprite& sprite, const ScreenRect& rect, Vec2 unit, Colour colour) const;
     void fillRect(const ScreenRect& rect, Colour colour) const;
     // An anti-aliased one-pixel line between two points of the logical screen.
     void drawLine(Vec2 from, Vec2 to, Colour colour) const;

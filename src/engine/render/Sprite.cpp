@@ -29,6 +29,21 @@ std::shared_ptr<const Sprite> Sprite::whole(std::shared_ptr<const Texture> textu
     return std::make_shared<const Sprite>(std::move(texture), rect);
 }
 
+std::shared_ptr<const Sprite> Sprite::sliced(const Sprite& sprite, SliceBorders borders) {
+    const PixelRect rect = sprite.rect();
+    if (borders.left < 0 || borders.bottom < 0 || borders.right < 0 || borders.top < 0 ||
+        borders.left + borders.right >= rect.width || borders.bottom + borders.top >= rect.height) {
+        throw std::invalid_argument("Slice borders " + std::to_string(borders.left) + ", " +
+                                    std::to_string(borders.bottom) + ", " + std::to_string(borders.right) +
+                                    ", " + std::to_string(borders.top) + " do not fit a " +
+                                    std::to_string(rect.width) + " x " + std::to_string(rect.height) +
+                                    " picture of image \"" + sprite.texture().name() + "\"");
+    }
+    auto copy = std::make_shared<Sprite>(sprite);
+    copy->borders_ = borders;
+    return copy;
+}
+
 Vec2 Sprite::worldSize() const {
     return {static_cast<float>(rect_.width) / pixelsPerUnit_,
             static_cast<float>(rect_.height) / pixelsPerUnit_};

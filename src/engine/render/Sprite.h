@@ -16,6 +16,18 @@ struct PixelRect {
     constexpr bool operator==(const PixelRect&) const = default;
 };
 
+// How many pixels at each edge of a picture stay unstretched when it is drawn larger (nine-slice): the
+// corners keep their size, the edges stretch along themselves and the middle both ways. All zero: the
+// picture stretches whole.
+struct SliceBorders {
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+    constexpr bool operator==(const SliceBorders&) const = default;
+    constexpr bool any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+};
+
 // A picture cut from an image: a pixel rectangle and a pivot (0..1 within the rectangle, (0, 0) its
 // bottom-left corner), the point that sits on the object's position. pixelsPerUnit sets its world size.
 class Sprite {
@@ -27,6 +39,9 @@ public:
            float pixelsPerUnit = DEFAULT_PIXELS_PER_UNIT);
     // The whole image, pivot in the centre.
     static std::shared_ptr<const Sprite> whole(std::shared_ptr<const Texture> texture);
+    // The same picture drawn in nine slices. The borders must be 0 or more and leave at least one pixel
+    // between them on each axis; otherwise an error names the image.
+    static std::shared_ptr<const Sprite> sliced(const Sprite& sprite, SliceBorders borders);
 
     const Texture& texture() const { return *texture_; }
     const std::shared_ptr<const Texture>& texturePointer() const { return texture_; }
@@ -37,12 +52,15 @@ public:
     Vec2 worldSize() const;
     // Row of the rectangle's top edge counted from the image's top (the image files' own order).
     int topRowFromImageTop() const { return texture_->height() - rect_.y - rect_.height; }
+    // None unless made by sliced().
+    SliceBorders borders() const { return borders_; }
 
 private:
     std::shared_ptr<const Texture> texture_;
     PixelRect rect_;
     Vec2 pivot_;
     float pixelsPerUnit_;
+    SliceBorders borders_;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -26,6 +26,11 @@ void Image::drawUi(RenderContext& context, const UiFrame& frame) const {
         context.fillRect(rect, colour);
         return;
     }
+    // A sliced picture fills its rectangle in nine pieces; a bar's share is for whole pictures.
+    if (picture->borders().any() && fillAmount_ >= 1.0f) {
+        context.drawSpriteSliced(*picture, rect, frame.unit, colour);
+        return;
+    }
     const float from = fillOrigin_ == FillOrigin::Left ? 0.0f : 1.0f - fillAmount_;
     context.drawSpriteRegion(*picture, from, from + fillAmount_, rect, colour);
 }

@@ -7,8 +7,9 @@ namespace engine {
 
 enum class FillOrigin : std::uint8_t { Left, Right };
 
-// A sprite stretched over its object's rectangle, tinted by its colour (alpha included); without a
-// sprite, a plain rectangle of the colour. The fill amount draws only that share (0 to 1) of the picture
+// A sprite stretched over its object's rectangle, tinted by its colour (alpha included); a sliced sprite
+// (Sprite::sliced) keeps its corners and stretches its edges and middle; without a sprite, a plain
+// rectangle of the colour. The fill amount draws only that share (0 to 1) of the picture
 // and of the rectangle, from the fill origin: a bar that fills up.
 class Image : public Clonable<Image, UiGraphic> {
 public:

@@ -15,10 +15,12 @@
 template <class T_GAME, class T_SAVE>
 class AudioPlayManager {
 public:
-    AudioPlayManager(IFrontend& frontend, engine::Resources& resources)
-        : frontend(&frontend), resources(&resources) {}
+    // The music paths are taken under `folder` of the assets folder (the island's: "game/"; none: the
+    // paths are the assets folder's own).
+    AudioPlayManager(IFrontend& frontend, engine::Resources& resources, std::string folder = "")
+        : frontend(&frontend), resources(&resources), folder(std::move(folder)) {}
 
-    // Loads "game/" + each path without any ".mp3" and ".wav". A missing clip stays empty under
+    // Loads folder + each path without any ".mp3" and ".wav". A missing clip stays empty under
     // its screen id: entering that screen then stops the music and plays nothing.
     void lazyInitOnGameCreate(const OrderedMap<std::string, std::string>* screenIdToFilePathMap) {
         if (screenIdToFilePathMap == nullptr) return;
@@ -26,7 +28,7 @@ public:
             std::string path = removeAll(removeAll(filePath, ".mp3"), ".wav");
             std::shared_ptr<engine::AudioClip> clip;
             try {
-                clip = resources->audioClip("game/" + path);
+                clip = resources->audioClip(folder + path);
             } catch (const engine::ResourceError& e) {
                 frontend->log("AudioPlayManager", std::string("warning: ") + e.what());
             }
@@ -65,6 +67,7 @@ private:
 
     IFrontend* frontend;
     engine::Resources* resources;
+    std::string folder;
     engine::AudioSource* music = nullptr;
     std::shared_ptr<engine::AudioClip> currentBgmSound;
     OrderedMap<std::string, std::shared_ptr<engine::AudioClip>> screenIdToSoundMap;

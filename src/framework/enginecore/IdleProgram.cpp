@@ -38,6 +38,8 @@ engine::ApplicationConfig configOf(const IdleProgram& program, int argc, const c
                                    const std::filesystem::path& saveFolder) {
     engine::ApplicationConfig config;
     config.windowTitle = program.windowTitle;
+    config.logicalWidth = program.windowWidth;
+    config.logicalHeight = program.windowHeight;
     config.assetsRoot = engine::Platform::assetsFolder(engine::Platform::executableFolder(), program.package);
     config.organisation = program.organisation;
     config.applicationName = program.applicationName;

@@ -20,6 +20,9 @@ class SceneBuilder;
 struct IdleProgram {
     std::string programName;
     std::string windowTitle;
+    // The logical screen the game is laid out for; the window is scaled and letterboxed to it.
+    int windowWidth = 1024;
+    int windowHeight = 768;
     std::string organisation;
     std::string applicationName;
     // The name an installed program's assets folder goes by (<prefix>/share/<package>/assets); none

@@ -32,7 +32,8 @@ DemoIdleGame::DemoIdleGame(engine::Platform& platform, engine::Resources& resour
         [] { return engine::Platform::documentsFolder(); });
     saveTimeFile = std::make_unique<SaveTimeFile>(frontend(), saveFolder.string());
     textureManager_ = std::make_unique<DemoTextureManager>(resources);
-    audioPlayManager_ = std::make_unique<AudioPlayManager<DemoIdleGame, RootSaveData>>(frontend(), resources);
+    audioPlayManager_ =
+        std::make_unique<AudioPlayManager<DemoIdleGame, RootSaveData>>(frontend(), resources, "game/");
     childGameConfig_ = config ? std::move(config) : std::make_unique<DemoChildGameConfig>();
     settingsFile = std::make_unique<SettingsFile>(frontend(), saveFolder.string());
     settingsStore = std::make_unique<PlayerSettingsStore>(PlayerSettings{}, nullptr);

@@ -116,8 +116,15 @@ TEST_F(FrameworkDemo, ThePlayScreenLaysOutEveryBoardOverTheIslandGame) {
         stock.push_back(node->getResourceType());
     EXPECT_EQ(stock, ResourceType::VALUES_FOR_SHOW_ORDER);
 
-    // The island has far more dirt than ten nodes; nothing beyond the board's nodes is shown.
-    EXPECT_EQ(shownConstructionNodes().size(), 10u);
+    // The island has far more dirt than the ten nodes the board shows at once: each has a node, and the
+    // list scrolls.
+    EXPECT_EQ(shownConstructionNodes().size(),
+              game()
+                  .idleGameplayExport()
+                  .gameplayContext->constructionManager
+                  ->getAreaControlableConstructionsOrEmpty(GameArea::AREA_SINGLE)
+                  .size());
+    EXPECT_GT(shownConstructionNodes().size(), 10u);
     const auto& offered =
         component<FixedConstructionPrototypeControlBoardVM>(PLAY_UI + "ConstructionPrototypeControlBoardVM")
             .nodes();
@@ -203,13 +210,14 @@ TEST_F(FrameworkDemo, TenNodesFitTheBoardAndNoLabelWrapsOrLeavesItsNode) {
     logicFrames(2);
     const engine::ScreenRect board =
         object(PLAY_UI + "ConstructionControlBoardVM").requireComponent<engine::UiRect>().screenRect();
+    // The first ten fill the board; the others wait below it, to be scrolled to.
     std::vector<engine::SceneObject*> nodes;
-    for (ConstructionControlNodeVM* node : shownConstructionNodes()) nodes.push_back(&node->sceneObject());
+    ASSERT_GE(shownConstructionNodes().size(), 10u);
+    for (std::size_t i = 0; i < 10; ++i) nodes.push_back(&shownConstructionNodes()[i]->sceneObject());
     for (ConstructionPrototypeControlNodeVM* node :
          component<FixedConstructionPrototypeControlBoardVM>(PLAY_UI + "ConstructionPrototypeControlBoardVM")
              .nodes())
         if (node->sceneObject().activeSelf()) nodes.push_back(&node->sceneObject());
-    ASSERT_EQ(shownConstructionNodes().size(), 10u);
     const auto inside = [](const engine::ScreenRect& inner, const engine::ScreenRect& outer) {
         return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
                inner.x + inner.width <= outer.x + outer.width + 0.5f &&

@@ -122,6 +122,27 @@ TEST_F(ConstructionManagerTest, TwoNeighboursReplacedInOneFrameSeeEachOtherNew) 
     }
 }
 
+// Buying without choosing a cell: the nearest one that holds nothing and waits for nothing.
+TEST_F(ConstructionManagerTest, TheNearestFreeCellSkipsStandingAndQueuedConstructions) {
+    EXPECT_EQ(manager().nearestFreeCell(), GridPosition(0, 0));
+    game.load(MILL, {0, 0});
+    // The first neighbour of row 0 (even) in the order of the six directions: left up.
+    EXPECT_EQ(manager().nearestFreeCell(), GridPosition(0, 1));
+    game.give(COIN, 200);
+    manager().buyInstanceOfPrototype(MILL, {0, 1});
+    // Still queued, the cell is not free; the next neighbour is.
+    EXPECT_EQ(manager().nearestFreeCell(), GridPosition(-1, 0));
+    EXPECT_EQ(manager().nearestFreeCell({5, 5}), GridPosition(5, 5));
+    // Around a closed ring the search goes on to the next ring.
+    for (const GridPosition cell : {GridPosition(-1, 0), GridPosition(0, -1), GridPosition(1, 1),
+                                    GridPosition(1, 0), GridPosition(1, -1)})
+        game.load(MILL, cell);
+    game.frames(1);
+    const GridPosition next = manager().nearestFreeCell();
+    EXPECT_EQ(game.at(next), nullptr);
+    EXPECT_EQ(std::max(std::abs(next.x), std::abs(next.y)), 2) << next.toShowText();
+}
+
 TEST_F(ConstructionManagerTest, ASecondPurchaseOnACellWaitingForItsFirstIsRefused) {
     game.give(COIN, 1000);
     manager().buyInstanceOfPrototype(MILL, {1, 1});

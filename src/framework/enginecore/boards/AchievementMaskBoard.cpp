@@ -33,13 +33,17 @@ void AchievementMaskBoard::postTemplateInitialization(const BoardContext& boardC
     engine::SceneObject& buttonObject = backTextButton->sceneObject();
     buttonObject.require(TextButton::LABEL_CHILD)
         .requireComponent<engine::Text>()
-        .setText(context().gameDictionary().getAchievementTexts(context().language).at(BACK_TEXT_INDEX));
+        .setText(backText(context().gameDictionary().getAchievementTexts(context().language)));
     engine::Button& backButton = buttonObject.requireComponent<engine::Button>();
     if (clickAction) {
         backButton.onClick().removeListener(*clickAction);
     }
     clickAction =
         backButton.onClick().addListener([this] { context().services().hideAchievementMaskBoard(); });
+}
+
+std::string AchievementMaskBoard::backText(const std::vector<std::string>& texts) {
+    return static_cast<std::size_t>(BACK_TEXT_INDEX) < texts.size() ? texts[BACK_TEXT_INDEX] : "OK";
 }
 
 void AchievementMaskBoard::setAchievementPrototype(const AbstractAchievement& prototype) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/UiEvent.h"
@@ -22,6 +24,8 @@ public:
     static inline const char* BUTTON_CHILD = "button";
     static inline const char* BACKGROUND_CHILD = "background";
     static constexpr int BACK_TEXT_INDEX = 2;
+    // Achievement text BACK_TEXT_INDEX, or "OK" for a list too short to have one.
+    static std::string backText(const std::vector<std::string>& texts);
 
     // The back text in the context's language; the back button asks the context's screen to hide it.
     void postTemplateInitialization(const BoardContext& context);

@@ -2,7 +2,9 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "enginecore/AbstractTextureManager.h"
 #include "enginecore/boards/ResourceAmountPairNode.h"
 #include "enginecore/boards/UiTableFeatureExtension.h"
@@ -60,6 +62,27 @@ void PopupInfoBoardVM::rebuildCells(const BaseConstruction& model) {
         buildOnePack(model.existenceComponent->destoryCostPack);
         buildOnePack(model.existenceComponent->destoryGainPack);
     }
+    fitRows();
+}
+
+// The board grows or shrinks to its rows, its top edge staying where it was authored.
+void PopupInfoBoardVM::fitRows() {
+    auto* rect = sceneObject().getComponent<engine::UiRect>();
+    if (rect == nullptr) return;
+    if (!authoredTop)
+        authoredTop = rect->anchoredPosition().y + rect->sizeDelta().y * (1.0f - rect->pivot().y);
+    const auto* group = childrenRoot->getComponent<engine::LayoutGroup>();
+    float height = group != nullptr ? 2.0f * group->padding() : 0.0f;
+    int rows = 0;
+    childrenRoot->forEachChild([&](engine::SceneObject& row) {
+        if (!row.activeSelf() || row.isDestroyPending()) return;
+        const auto* rowRect = row.getComponent<engine::UiRect>();
+        height += (rows > 0 && group != nullptr ? group->spacing() : 0.0f) +
+                  (rowRect != nullptr ? rowRect->size().y * row.localScale().y : 0.0f);
+        ++rows;
+    });
+    rect->setSizeDelta({rect->sizeDelta().x, height});
+    rect->setAnchoredPosition({rect->anchoredPosition().x, *authoredTop - height * (1.0f - rect->pivot().y)});
 }
 
 void PopupInfoBoardVM::buildOnePack(const std::optional<ResourcePack>& pack) {

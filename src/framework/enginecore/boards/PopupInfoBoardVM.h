@@ -16,7 +16,8 @@ class ResourceAmountPairNode;
 struct ResourcePack;
 
 // The guide-info popup: a construction's description and each of its resource packs as a caption
-// with a row of icon-and-amount nodes. Every update rebuilds all rows.
+// with a row of icon-and-amount nodes. Every update rebuilds all rows, and the board takes the height
+// of its rows (its layout group's padding and spacing included) below its authored top edge.
 class PopupInfoBoardVM : public engine::Component, public BoardSetUp {
 public:
     static inline const char* BACKGROUND_CHILD = "background";
@@ -43,6 +44,7 @@ private:
     bool childrenFound = false;
     void rebuildCells(const BaseConstruction& model);
     void buildOnePack(const std::optional<ResourcePack>& pack);
+    void fitRows();
 
     engine::Image* background = nullptr;
     engine::SceneObject* childrenRoot = nullptr;
@@ -50,4 +52,6 @@ private:
     engine::SceneObject* onePackTemplate = nullptr;
     ResourceAmountPairNode* resourceAmountPairNodeTemplate = nullptr;
     engine::SceneObject* maxLevelGroupTemplate = nullptr;
+    // Where the board's top edge was authored, in its parent's canvas units; read at the first fit.
+    std::optional<float> authoredTop;
 };

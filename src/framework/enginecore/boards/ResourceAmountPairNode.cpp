@@ -46,3 +46,8 @@ void ResourceAmountPairNode::update(int64_t amout) {
     lookUpChildren();
     label->setText(std::to_string(amout));
 }
+
+void ResourceAmountPairNode::update(int64_t amout, const std::string& shownName) {
+    lookUpChildren();
+    label->setText(std::to_string(amout) + " " + shownName);
+}

@@ -21,6 +21,8 @@ public:
     void postTemplateInitialization(const AbstractTextureManager& textureManager,
                                     const std::string& resourceType);
     void update(int64_t amout);
+    // The amount and the resource's shown name: "10 Honey".
+    void update(int64_t amout, const std::string& shownName);
 
     engine::Image& imageView();
     engine::Text& labelView();

@@ -38,6 +38,11 @@ public:
         return AsTableAdd<T>(parent, templateComponent.sceneObject());
     }
 
+    // A table that is a scroll view's content (the view on its parent) is made as tall as its rows, with
+    // its layout group's spacing and padding, and hangs from the view's top; a scrolled table stays
+    // scrolled, within its new height. Any other table is left as it is.
+    static void FitScrollContent(engine::SceneObject& table);
+
     // Objects meant to travel from one screen to the next; nothing reads them yet.
     static void SetScreenChangePushParams(std::vector<std::any> pushParams);
     static const std::vector<std::any>& GetScreenChangePushParams();

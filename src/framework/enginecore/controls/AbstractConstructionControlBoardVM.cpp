@@ -47,6 +47,7 @@ void AbstractConstructionControlBoardVM::onConstructionCollectionChange() {
     for (int index = shownSize; index < count; ++index) {
         constructionControlNodes[static_cast<size_t>(index)]->setModel(nullptr);
     }
+    onNodesFilled();
     std::string names;
     for (size_t index = 0; index < constructions.size(); ++index) {
         names += (index == 0 ? "" : ",") + constructions[index]->name;

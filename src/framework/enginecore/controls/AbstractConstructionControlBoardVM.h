@@ -36,6 +36,8 @@ protected:
     virtual ConstructionList filterConstructions(ConstructionList constructions);
     // Makes the nodes anew and returns how many there are.
     virtual int initChild(int areaShownConstructionsSize) = 0;
+    // After a rebuild, each node with its model (or hidden).
+    virtual void onNodesFilled() {}
 
     std::vector<ConstructionControlNodeVM*> constructionControlNodes;
 };

@@ -40,6 +40,7 @@ void AbstractConstructionPrototypeControlBoardVM::onGameAreaChange(const std::op
     for (int index = shownSize; index < count; ++index) {
         constructionControlNodes[static_cast<size_t>(index)]->setModel(nullptr);
     }
+    onNodesFilled();
     std::string ids;
     for (size_t index = 0; index < prototypes.size(); ++index) {
         ids += (index == 0 ? "" : ",") + prototypes[index]->prototypeId;

@@ -29,6 +29,8 @@ protected:
     void onFirstFrame() override;
     // Makes the nodes anew and returns how many there are.
     virtual int initChild(int areaShownConstructionsSize) = 0;
+    // After a rebuild, each node with its model (or hidden).
+    virtual void onNodesFilled() {}
     virtual std::string logTag() const { return LOG_TAG; }
 
     std::vector<ConstructionPrototypeControlNodeVM*> constructionControlNodes;

@@ -168,6 +168,8 @@ void ConstructionControlNodeVM::update() {
                                        : FrameworkTexts::transformButton(context().language));
     clickEffectButton.button->setInteractable(model->outputComponent->canOutput());
     destoryButton.button->setInteractable(model->existenceComponent->canDestory());
+    // Only a kind that transforms at its top level shows the button at all.
+    transformButton.button->sceneObject().setActive(model->upgradeComponent->transformCostPack.has_value());
     transformButton.button->setInteractable(model->upgradeComponent->canTransfer());
     upgradeButton.button->setInteractable(model->upgradeComponent->canUpgrade());
     upWorkingLevelButton.button->setInteractable(model->levelComponent->canChangeWorkingLevel(1));

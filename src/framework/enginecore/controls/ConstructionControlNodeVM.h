@@ -13,7 +13,8 @@ class Text;
 class BaseConstruction;
 
 // One controllable construction: its name, working level, proficiency and position, with buttons to
-// run its output, change its working level, upgrade, transform and destroy it. Without a model it is
+// run its output, change its working level, upgrade, transform (shown only for a kind that
+// transforms) and destroy it. Without a model it is
 // hidden. The node catches the pointer over its rectangle (its buttons still take their own presses),
 // so the play screen shows the construction's details while the pointer is anywhere on the node, its
 // buttons included.

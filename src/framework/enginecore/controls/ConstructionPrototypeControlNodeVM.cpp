@@ -16,6 +16,8 @@
 #include "enginecore/AbstractTextureManager.h"
 #include "enginecore/BoardContext.h"
 #include "enginecore/TextButton.h"
+#include "enginecore/boards/ResourceAmountPairNode.h"
+#include "enginecore/boards/UiTableFeatureExtension.h"
 #include "gamelib/construction/AbstractConstructionPrototype.h"
 #include "gamelib/construction/ConstructionManager.h"
 #include "gamelib/context/IGameDictionary.h"
@@ -64,8 +66,19 @@ void ConstructionPrototypeControlNodeVM::lookUpChildren() {
     engine::SceneObject& buyObject = sceneObject().require(CLICK_EFFECT_BUTTON_CHILD);
     buyObject.requireComponent<TextButton>();
     clickEffectButton = &buyObject.requireComponent<engine::Button>();
-    xInputField = &sceneObject().require(X_INPUT_FIELD_CHILD).requireComponent<engine::InputField>();
-    yInputField = &sceneObject().require(Y_INPUT_FIELD_CHILD).requireComponent<engine::InputField>();
+    // Both fields or neither: a node without them buys on the nearest free cell.
+    engine::SceneObject* x = sceneObject().find(X_INPUT_FIELD_CHILD);
+    engine::SceneObject* y = sceneObject().find(Y_INPUT_FIELD_CHILD);
+    if ((x == nullptr) != (y == nullptr)) {
+        throw std::logic_error(std::string("ConstructionPrototypeControlNodeVM: a node needs both \"") +
+                               X_INPUT_FIELD_CHILD + "\" and \"" + Y_INPUT_FIELD_CHILD + "\" or neither");
+    }
+    if (x != nullptr) {
+        xInputField = &x->requireComponent<engine::InputField>();
+        yInputField = &y->requireComponent<engine::InputField>();
+    }
+    costNodes = sceneObject().find(COST_NODES_CHILD);
+    costNodeTemplate = costNodes != nullptr ? &sceneObject().require(COST_NODE_TEMPLATE_PATH) : nullptr;
 }
 
 void ConstructionPrototypeControlNodeVM::onCloned(const engine::CloneMap& map) {
@@ -75,6 +88,9 @@ void ConstructionPrototypeControlNodeVM::onCloned(const engine::CloneMap& map) {
     clickEffectButton = map.remap(clickEffectButton);
     xInputField = map.remap(xInputField);
     yInputField = map.remap(yInputField);
+    costNodes = map.remap(costNodes);
+    costNodeTemplate = map.remap(costNodeTemplate);
+    shownCost.reset();
 }
 
 void ConstructionPrototypeControlNodeVM::postTemplateInitialization(const BoardContext& host) {
@@ -87,6 +103,13 @@ void ConstructionPrototypeControlNodeVM::postTemplateInitialization(const BoardC
     if (!texts.empty()) clickEffectButton->setLabel(texts.front());
 }
 
+GridPosition ConstructionPrototypeControlNodeVM::targetCell() const {
+    if (typesItsCell()) {
+        return GridPosition(parseCoordinate(xInputField->text()), parseCoordinate(yInputField->text()));
+    }
+    return context().core().constructionManager->nearestFreeCell();
+}
+
 void ConstructionPrototypeControlNodeVM::buy() {
     context().log(PROTOTYPE_NODE_TAG, "clicked");
     if (model == nullptr) {
@@ -94,8 +117,7 @@ void ConstructionPrototypeControlNodeVM::buy() {
     }
     // The fields may have changed since the last refresh; a text that no longer parses buys nothing.
     try {
-        const GridPosition position(parseCoordinate(xInputField->text()),
-                                    parseCoordinate(yInputField->text()));
+        const GridPosition position = targetCell();
         auto& manager = *context().core().constructionManager;
         // The button's state is a frame old: a purchase no longer allowed (resources spent, cell taken) is
         // skipped.
@@ -125,18 +147,41 @@ void ConstructionPrototypeControlNodeVM::update() {
     constructionNameLabel->setText(
         gameplayExport.gameplayContext->gameDictionary->constructionPrototypeIdToShowName(
             language, model->prototypeId));
-    const auto& cost = model->buyInstanceCostPack;
-    costLabel->setText(cost && cost->modifiedValuesDescription ? *cost->modifiedValuesDescription : "");
+    showCost();
     updateCanCreateInstance();
+}
+
+void ConstructionPrototypeControlNodeVM::showCost() {
+    const auto& cost = model->buyInstanceCostPack;
+    const ResourcePairs pairs = cost && cost->modifiedValues ? *cost->modifiedValues : ResourcePairs();
+    if (shownCost == pairs) return;
+    shownCost = pairs;
+    IGameDictionary& dictionary = context().gameDictionary();
+    const Language language = context().language;
+    if (costNodes != nullptr) {
+        costLabel->setText(cost ? cost->descriptionStart.value_or("") : "");
+        UiTableFeatureExtension::AsTableClear(*costNodes);
+        for (const ResourcePair& pair : pairs) {
+            auto& node =
+                UiTableFeatureExtension::AsTableAdd<ResourceAmountPairNode>(*costNodes, *costNodeTemplate);
+            node.postTemplateInitialization(context().textures(), pair.type);
+            node.update(pair.amount, dictionary.resourceIdToShowName(language, pair.type));
+        }
+        return;
+    }
+    std::string text;
+    for (const ResourcePair& pair : pairs) {
+        text += (text.empty() ? "" : ", ") + std::to_string(pair.amount) + " " +
+                dictionary.resourceIdToShowName(language, pair.type);
+    }
+    costLabel->setText(text);
 }
 
 void ConstructionPrototypeControlNodeVM::updateCanCreateInstance() {
     bool canBuy = false;
     try {
-        const GridPosition position(parseCoordinate(xInputField->text()),
-                                    parseCoordinate(yInputField->text()));
         canBuy =
-            context().core().constructionManager->canBuyInstanceOfPrototype(model->prototypeId, position);
+            context().core().constructionManager->canBuyInstanceOfPrototype(model->prototypeId, targetCell());
     } catch (const std::invalid_argument&) {
         canBuy = false;
     }

@@ -9,9 +9,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "enginecore/TextButton.h"
+#include "enginecore/boards/ResourceAmountPairNode.h"
 #include "enginecore/controls/ConstructionControlNodeVM.h"
 #include "enginecore/controls/ConstructionPrototypeControlNodeVM.h"
 #include "enginecore/controls/FixedConstructionControlBoardVM.h"
@@ -74,6 +76,10 @@ void nodeBoard(ObjectBuilder& board, const BoardArt& art, engine::Vec2 size, flo
     board.child("_nodesRoot")
         .with<UiRect>(UiRect::stretch())
         .with<engine::LayoutGroup>(engine::LayoutGroup::Direction::Vertical, NODE_GAP, BOARD_PADDING);
+    auto& scroll = board.add<engine::ScrollView>();
+    scroll.setHorizontal(false);
+    scroll.setVertical(true);
+    scroll.setContent(&board.object().require("_nodesRoot").requireComponent<UiRect>());
     board.child("_templates", [&](ObjectBuilder& templates) {
         templates.inactive().with<UiRect>(UiRect::stretch());
         templates.child("nodePrefab", [&](ObjectBuilder& node) {
@@ -124,22 +130,59 @@ void buildConstructionControlBoardChildren(ObjectBuilder& board, const BoardArt&
     });
 }
 
-void buildConstructionPrototypeControlBoard(ObjectBuilder& board, const BoardArt& art) {
+namespace {
+
+// The cost's heading on the left of its row of icons, each with its amount and name.
+void costRow(ObjectBuilder& node, float y) {
+    node.child(ConstructionPrototypeControlNodeVM::COST_LABEL_CHILD)
+        .at(-98, y)
+        .with<UiRect>(UiRect::centred({96, 18}))
+        .with<Text>("", 11, Colour::black(), engine::TextAlign::MiddleLeft);
+    node.child(ConstructionPrototypeControlNodeVM::COST_NODES_CHILD)
+        .at(48, y)
+        .with<UiRect>(UiRect::centred({196, 20}))
+        .with<engine::LayoutGroup>(engine::LayoutGroup::Direction::Horizontal, 4.0f, 0.0f);
+    node.child("_templates", [](ObjectBuilder& templates) {
+        templates.inactive().with<UiRect>(UiRect::stretch());
+        templates.child("costNode", [](ObjectBuilder& costNode) {
+            costNode.with<UiRect>(UiRect::centred({94, 20})).with<ResourceAmountPairNode>();
+            costNode.child(ResourceAmountPairNode::IMAGE_CHILD)
+                .at(-38, 0)
+                .with<UiRect>(UiRect::centred({18, 18}))
+                .with<Image>();
+            costNode.child(ResourceAmountPairNode::LABEL_CHILD)
+                .at(10, 0)
+                .with<UiRect>(UiRect::centred({74, 18}))
+                .with<Text>("", 11, Colour::black(), engine::TextAlign::MiddleLeft);
+        });
+    });
+}
+
+void prototypeBoard(ObjectBuilder& board, const BoardArt& art, bool typedCells) {
     // The cost has a row of its own across the node: a kind's cost lists every resource it takes.
-    nodeBoard(board, art, constructionPrototypeControlBoardSize(), PROTOTYPE_NODE_HEIGHT,
-              [&](ObjectBuilder& node) {
-                  label(node, ConstructionPrototypeControlNodeVM::NAME_LABEL_CHILD, -70, 19, 150);
-                  node.child(ConstructionPrototypeControlNodeVM::COST_LABEL_CHILD)
-                      .at(0, 2)
-                      .with<UiRect>(UiRect::centred({PROTOTYPE_NODE_WIDTH - 8, 16}))
-                      .with<Text>("", 11, Colour::black());
-                  numberField(node, ConstructionPrototypeControlNodeVM::X_INPUT_FIELD_CHILD, -112, -17, art);
-                  numberField(node, ConstructionPrototypeControlNodeVM::Y_INPUT_FIELD_CHILD, -58, -17, art);
-                  textButton(node, ConstructionPrototypeControlNodeVM::CLICK_EFFECT_BUTTON_CHILD, 70, -17,
-                             100, "buy", art);
-                  node.with<ConstructionPrototypeControlNodeVM>();
-              });
+    nodeBoard(
+        board, art, constructionPrototypeControlBoardSize(), PROTOTYPE_NODE_HEIGHT, [&](ObjectBuilder& node) {
+            label(node, ConstructionPrototypeControlNodeVM::NAME_LABEL_CHILD, -70, 19, 150);
+            costRow(node, 2);
+            if (typedCells) {
+                numberField(node, ConstructionPrototypeControlNodeVM::X_INPUT_FIELD_CHILD, -112, -17, art);
+                numberField(node, ConstructionPrototypeControlNodeVM::Y_INPUT_FIELD_CHILD, -58, -17, art);
+            }
+            textButton(node, ConstructionPrototypeControlNodeVM::CLICK_EFFECT_BUTTON_CHILD, 70, -17, 100,
+                       "buy", art);
+            node.with<ConstructionPrototypeControlNodeVM>();
+        });
     board.with<FixedConstructionPrototypeControlBoardVM>();
+}
+
+}  // namespace
+
+void buildConstructionPrototypeControlBoard(ObjectBuilder& board, const BoardArt& art) {
+    prototypeBoard(board, art, true);
+}
+
+void buildFreeCellPrototypeControlBoard(ObjectBuilder& board, const BoardArt& art) {
+    prototypeBoard(board, art, false);
 }
 
 void buildGameAreaControlBoard(ObjectBuilder& board, const BoardArt& art) {

@@ -1,5 +1,7 @@
 #include "enginecore/controls/FixedConstructionControlBoardVM.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "enginecore/AbstractTextureManager.h"
@@ -27,15 +29,20 @@ void FixedConstructionControlBoardVM::postTemplateInitialization(const BoardCont
 }
 
 int FixedConstructionControlBoardVM::initChild(int areaShownConstructionsSize) {
-    (void)areaShownConstructionsSize;
     lookUpChildren();
+    // Never fewer nodes than the board was laid out for; as many as there are to show.
+    const int count = std::max(FIXED_NODE_NUM, areaShownConstructionsSize);
     constructionControlNodes.clear();
     UiTableFeatureExtension::AsTableClear(*nodesRoot);
-    for (int index = 0; index < FIXED_NODE_NUM; ++index) {
+    for (int index = 0; index < count; ++index) {
         auto& node =
             UiTableFeatureExtension::AsTableAdd<ConstructionControlNodeVM>(*nodesRoot, *nodeTemplate);
         node.postTemplateInitialization(context());
         constructionControlNodes.push_back(&node);
     }
-    return FIXED_NODE_NUM;
+    return count;
+}
+
+void FixedConstructionControlBoardVM::onNodesFilled() {
+    UiTableFeatureExtension::FitScrollContent(*nodesRoot);
 }

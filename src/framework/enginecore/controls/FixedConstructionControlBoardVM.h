@@ -7,8 +7,9 @@ class Image;
 class SceneObject;
 }  // namespace engine
 
-// A construction control board with a fixed number of nodes copied from its template; nodes
-// without a construction stay hidden, constructions beyond the last node are not shown.
+// A construction control board with nodes copied from its template: FIXED_NODE_NUM at least (those
+// without a construction stay hidden) and one for every construction beyond them. When the board is
+// a scroll view over its nodes (as authored by buildConstructionControlBoard) the list scrolls.
 class FixedConstructionControlBoardVM
     : public engine::Clonable<FixedConstructionControlBoardVM, AbstractConstructionControlBoardVM> {
 public:
@@ -22,6 +23,7 @@ public:
 protected:
     void onCreated() override;
     int initChild(int areaShownConstructionsSize) override;
+    void onNodesFilled() override;
 
 private:
     void lookUpChildren();

@@ -1,5 +1,7 @@
 #include "enginecore/controls/FixedConstructionPrototypeControlBoardVM.h"
 
+#include <algorithm>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "enginecore/AbstractTextureManager.h"
@@ -28,15 +30,20 @@ void FixedConstructionPrototypeControlBoardVM::postTemplateInitialization(const 
 }
 
 int FixedConstructionPrototypeControlBoardVM::initChild(int areaShownConstructionsSize) {
-    (void)areaShownConstructionsSize;
     lookUpChildren();
+    // Never fewer nodes than the board was laid out for; as many as there are to show.
+    const int count = std::max(FIXED_NODE_NUM, areaShownConstructionsSize);
     constructionControlNodes.clear();
     UiTableFeatureExtension::AsTableClear(*nodesRoot);
-    for (int index = 0; index < FIXED_NODE_NUM; ++index) {
+    for (int index = 0; index < count; ++index) {
         auto& node = UiTableFeatureExtension::AsTableAdd<ConstructionPrototypeControlNodeVM>(*nodesRoot,
                                                                                              *nodeTemplate);
         node.postTemplateInitialization(context());
         constructionControlNodes.push_back(&node);
     }
-    return FIXED_NODE_NUM;
+    return count;
+}
+
+void FixedConstructionPrototypeControlBoardVM::onNodesFilled() {
+    UiTableFeatureExtension::FitScrollContent(*nodesRoot);
 }

@@ -7,7 +7,9 @@ class Image;
 class SceneObject;
 }  // namespace engine
 
-// A prototype control board with a fixed number of nodes copied from its template.
+// A prototype control board with nodes copied from its template: FIXED_NODE_NUM at least (those
+// without a kind stay hidden) and one for every kind beyond them; as a scroll view over its nodes, the
+// list scrolls.
 class FixedConstructionPrototypeControlBoardVM
     : public engine::Clonable<FixedConstructionPrototypeControlBoardVM,
                               AbstractConstructionPrototypeControlBoardVM> {
@@ -23,6 +25,7 @@ public:
 protected:
     void onCreated() override;
     int initChild(int areaShownConstructionsSize) override;
+    void onNodesFilled() override;
     std::string logTag() const override { return LOG_TAG; }
 
 private:

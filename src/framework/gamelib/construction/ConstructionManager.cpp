@@ -1,7 +1,9 @@
 #include "gamelib/construction/ConstructionManager.h"
 
 #include <algorithm>
+#include <deque>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "gamelib/construction/AbstractConstructionPrototype.h"
 #include "gamelib/construction/BaseConstructionFactory.h"
@@ -218,6 +220,29 @@ void ConstructionManager::loadInstance(const ConstructionSaveData& saveData) {
     construction->updateModifiedValues();
     addRunning(construction);
     TileNodeUtils::updateNeighborsAllStep(*construction, *this);
+}
+
+GridPosition ConstructionManager::nearestFreeCell(const GridPosition& from) const {
+    const auto taken = [this](const GridPosition& cell) {
+        if (runningAt.contains(cell)) return true;
+        for (const auto& queued : createQueue) {
+            if (queued->saveData.position == cell) return true;
+        }
+        return false;
+    };
+    // Breadth first over the hex grid: a free cell turns up within the taken ones' border.
+    std::deque<GridPosition> waiting{from};
+    std::unordered_set<GridPosition> seen{from};
+    while (!waiting.empty()) {
+        const GridPosition cell = waiting.front();
+        waiting.pop_front();
+        if (!taken(cell)) return cell;
+        for (TileNeighborDirection direction : TileNodeUtils::values) {
+            const GridPosition next = TileNodeUtils::neighborOf(cell, direction);
+            if (seen.insert(next).second) waiting.push_back(next);
+        }
+    }
+    return from;
 }
 
 bool ConstructionManager::cellTakesAPurchase(const GridPosition& position) const {

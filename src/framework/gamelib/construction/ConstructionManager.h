@@ -72,6 +72,9 @@ public:
     // queues, for comparing two games.
     void describeState(std::vector<std::string>& lines) const;
 
+    // The free cell nearest to `from` (the cell itself first, then ring by ring in neighbour order): no
+    // construction stands there or waits to be built there. For buying without choosing a cell.
+    GridPosition nearestFreeCell(const GridPosition& from = GridPosition(0, 0)) const;
     bool canBuyInstanceOfPrototype(const std::string& prototypeId, const GridPosition& position);
     // The checks of canBuyInstanceOfPrototype but the store's: whether the price alone stands in the
     // way of the purchase.

@@ -211,9 +211,25 @@ private:
             return {};
         }
     }
+    // A sub handler may write members of the game's own (GameFields.h): those stand where the applied
+    // record had them, or after the applied ones when new.
     template <class Record>
     static void setUnknown(Record& record, const UnknownMembers& members) {
-        if constexpr (requires { record.unknownMembers; }) record.unknownMembers = members;
+        if constexpr (requires { record.unknownMembers; }) {
+            UnknownMembers merged = members;
+            for (const auto& [name, value] : record.unknownMembers) {
+                bool replaced = false;
+                for (auto& [key, kept] : merged) {
+                    if (key == name) {
+                        kept = value;
+                        replaced = true;
+                        break;
+                    }
+                }
+                if (!replaced) merged.emplace_back(name, value);
+            }
+            record.unknownMembers = std::move(merged);
+        }
     }
 
     UnknownMembers appliedGameplayUnknown;

@@ -1,6 +1,7 @@
 #include "DemoGameCore/logic/DemoGameDictionary.h"
 
 #include "DemoGameCore/logic/Identifiers.h"
+#include "gamelib/context/GameLanguages.h"
 
 namespace {
 const char* const LOST = "[dic lost]";
@@ -87,9 +88,17 @@ std::vector<std::string> DemoGameDictionary::getAchievementTexts(Language langua
 }
 
 OrderedMap<Language, std::string> DemoGameDictionary::getLanguageShowNameMap() {
-    return OrderedMap<Language, std::string>{{Language::CN, "中文"}, {Language::EN, "English"}};
+    return GameLanguages::chineseAndEnglish().showNames();
 }
 
 std::vector<std::string> DemoGameDictionary::getStageSelectMaskBoardTexts(Language language) {
     return pick(language, {"Back", "Stage1", "Stage2", "Stage3"}, {"返回", "关卡1", "关卡2", "关卡3"});
+}
+
+std::string DemoGameDictionary::resourceIdToShowName(Language language, const std::string& resourceId) {
+    const bool english = language == Language::EN;
+    if (resourceId == ResourceType::COIN) return english ? "Coins" : "金币";
+    if (resourceId == ResourceType::WOOD) return english ? "Wood" : "木材";
+    if (resourceId == ResourceType::CARBON) return english ? "Carbon" : "碳";
+    return resourceId;
 }

@@ -22,4 +22,6 @@ public:
     OrderedMap<Language, std::string> getLanguageShowNameMap() override;
     // Back, stage 1, stage 2, stage 3.
     std::vector<std::string> getStageSelectMaskBoardTexts(Language language) override;
+    // Coins, wood and carbon, as the framework's boards show them.
+    std::string resourceIdToShowName(Language language, const std::string& resourceId) override;
 };

@@ -84,6 +84,13 @@ TEST_P(MaskBoardTest, AchievementBoardShowsItsTextsAndItsBackButtonResumesTheClo
     EXPECT_EQ(screen.notificationHides, 0);
 }
 
+// A game whose achievement texts stop short of a back text gets "OK" rather than a failed set-up.
+TEST_P(MaskBoardTest, AShortListOfAchievementTextsGivesTheBackButtonOk) {
+    EXPECT_EQ(AchievementMaskBoard::backText({}), "OK");
+    EXPECT_EQ(AchievementMaskBoard::backText({"Goal", "Done"}), "OK");
+    EXPECT_EQ(AchievementMaskBoard::backText({"Goal", "Done", "Back"}), "Back");
+}
+
 TEST_P(MaskBoardTest, NotificationBoardReadsOkInEveryLanguageAndItsButtonResumesTheClock) {
     object("NotificationMaskBoard").setActive(true);
     notificationBoard->setData("The government pays you 100 coins.");

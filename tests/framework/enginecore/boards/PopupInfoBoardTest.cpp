@@ -7,6 +7,7 @@
 #include "DemoGameCore/logic/Identifiers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "enginecore/boards/PopupInfoBoardVM.h"
 #include "enginecore/boards/ResourceAmountPairNode.h"
 #include "gamelib/construction/BaseConstruction.h"
@@ -135,6 +136,32 @@ TEST_F(PopupBoardTest, EveryUpdateReplacesTheRowsAndMissingPacksAddNone) {
     EXPECT_TRUE(rows[2].nodes.empty());
     step();
     EXPECT_EQ(board->rowsRoot().childCount(), 4u);
+}
+
+// The board takes its rows' height below its authored top, so the last row ("Refund" of a factory) lies
+// on it, whether there are five rows or three.
+TEST_F(PopupBoardTest, TheBoardFitsItsRowsBelowItsTopEdge) {
+    const engine::ScreenRect authored = component<engine::UiRect>("popup").screenRect();
+    for (const int packs : {5, 3}) {
+        SCOPED_TRACE(packs);
+        auto tree = make(ConstructionPrototypeId::SMALL_TREE, 43 + packs);
+        if (packs == 3) {
+            tree->outputComponent->outputCostPack->setModifiedValues(std::nullopt);
+            tree->existenceComponent->destoryCostPack->setModifiedValues(std::nullopt);
+        }
+        board->update(*tree);
+        step();
+        const engine::ScreenRect fitted = component<engine::UiRect>("popup").screenRect();
+        EXPECT_FLOAT_EQ(fitted.y + fitted.height, authored.y + authored.height);
+        const auto rows = liveChildren(board->rowsRoot());
+        ASSERT_EQ(rows.size(), static_cast<size_t>(packs));
+        const engine::ScreenRect last = rows.back()->requireComponent<engine::UiRect>().screenRect();
+        // The layout group's padding of 12 below the last row.
+        EXPECT_NEAR(last.y, fitted.y + 12.0f, 0.5f);
+        EXPECT_GE(rows.front()->requireComponent<engine::UiRect>().screenRect().y +
+                      rows.front()->requireComponent<engine::UiRect>().screenRect().height,
+                  fitted.y + fitted.height - 12.5f);
+    }
 }
 
 }  // namespace

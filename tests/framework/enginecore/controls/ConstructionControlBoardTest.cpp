@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "enginecore/controls/ConstructionControlNodeVM.h"
@@ -96,18 +98,19 @@ TEST_F(ConstructionControlBoardTest, AnAreaWithoutConstructionsShowsTenHiddenNod
     EXPECT_TRUE(contains(takeLines(sink), "[ConstructionInfoBorad] Constructions change to: "));
 }
 
-TEST_F(ConstructionControlBoardTest, ShowsTheFirstTenConstructionsInManagerOrderAndLogsThemAll) {
+TEST_F(ConstructionControlBoardTest, ShowsEveryConstructionInManagerOrderAndLogsThemAll) {
     const ConstructionList constructions = controllable();
+    // More than the ten nodes the board is laid out for: one node each, the list scrolls.
     ASSERT_GE(constructions.size(), 12u);
     board->onConstructionCollectionChange();
 
-    ASSERT_EQ(board->nodes().size(), 10u);
+    ASSERT_EQ(board->nodes().size(), constructions.size());
     std::string names;
     for (size_t index = 0; index < constructions.size(); ++index) {
         names += (index == 0 ? "" : ",") + constructions[index]->name;
     }
     EXPECT_TRUE(contains(takeLines(sink), "[ConstructionInfoBorad] Constructions change to: " + names));
-    for (size_t index = 0; index < 10; ++index) {
+    for (size_t index = 0; index < constructions.size(); ++index) {
         const auto& model = constructions[index];
         EXPECT_EQ(node(index).getModel(), model);
         EXPECT_TRUE(node(index).sceneObject().activeSelf());
@@ -119,8 +122,10 @@ TEST_F(ConstructionControlBoardTest, ShowsTheFirstTenConstructionsInManagerOrder
                   model->descriptionPackage->buttonDescroption.value_or(""));
         EXPECT_EQ(text(index, "destoryButton/label"),
                   model->descriptionPackage->destroyButtonDescroption.value_or(""));
-        // The kind's transform text where it has one, else the framework's own; the upgrade button's
-        // is the framework's.
+        // Only kinds that transform show the button: with the kind's text where it has one, else the
+        // framework's own; the upgrade button's is the framework's.
+        EXPECT_EQ(child(index, "transformButton").activeSelf(),
+                  model->upgradeComponent->transformCostPack.has_value());
         EXPECT_EQ(text(index, "transformButton/label"),
                   model->descriptionPackage->transformButtonDescroption.value_or("Transform"));
         EXPECT_EQ(text(index, "upgradeButton/label"), "Level +1");
@@ -131,6 +136,42 @@ TEST_F(ConstructionControlBoardTest, ShowsTheFirstTenConstructionsInManagerOrder
     }
 }
 
+// Ten nodes fill the board; the wheel over it brings the next ones up, and a rebuild keeps the place.
+TEST_F(ConstructionControlBoardTest, ALongerListScrollsWithinItsBoard) {
+    board->onConstructionCollectionChange();
+    step();
+    const engine::ScreenRect view = component<engine::UiRect>("constructions").screenRect();
+    const auto top = [&](size_t index) {
+        const engine::ScreenRect r = node(index).requireComponent<engine::UiRect>().screenRect();
+        return r.y + r.height;
+    };
+    const auto inside = [&](size_t index) {
+        const engine::ScreenRect r = node(index).requireComponent<engine::UiRect>().screenRect();
+        return r.y >= view.y - 0.5f && r.y + r.height <= view.y + view.height + 0.5f;
+    };
+    ASSERT_GT(board->nodes().size(), 11u);
+    EXPECT_TRUE(inside(0));
+    EXPECT_TRUE(inside(9));
+    EXPECT_FALSE(inside(10));
+    const float firstTop = top(0);
+
+    inject().pointerMove({view.x + view.width / 2, view.y + view.height / 2});
+    inject().wheel(-3.0f);
+    step();
+    EXPECT_FLOAT_EQ(top(0), firstTop + 3 * engine::ScrollView::SCROLL_PIXELS_PER_NOTCH);
+    EXPECT_TRUE(inside(10));
+    board->onConstructionCollectionChange();
+    step();
+    EXPECT_FLOAT_EQ(top(0), firstTop + 3 * engine::ScrollView::SCROLL_PIXELS_PER_NOTCH);
+
+    // Scrolled past the end, the list stops with its last node at the bottom.
+    inject().wheel(-1000.0f);
+    step();
+    const engine::ScreenRect last =
+        node(board->nodes().size() - 1).requireComponent<engine::UiRect>().screenRect();
+    EXPECT_NEAR(last.y, view.y + 4.0f, 0.5f);
+}
+
 TEST_F(ConstructionControlBoardTest, EveryRebuildReplacesTheNodesWholesale) {
     board->onConstructionCollectionChange();
     const auto first = board->nodes();
@@ -138,7 +179,7 @@ TEST_F(ConstructionControlBoardTest, EveryRebuildReplacesTheNodesWholesale) {
     step();
 
     const auto rows = liveChildren(object("constructions/_nodesRoot"));
-    ASSERT_EQ(rows.size(), 10u);
+    ASSERT_EQ(rows.size(), std::max<size_t>(10u, controllable().size()));
     for (size_t index = 0; index < rows.size(); ++index) {
         EXPECT_EQ(rows[index]->getComponent<ConstructionControlNodeVM>(), board->nodes()[index]);
         EXPECT_NE(board->nodes()[index], first[index]);
@@ -209,12 +250,16 @@ class NodeButtonLogs : public ConstructionControlBoardTest,
 // A press that arrives after the action stopped being allowed (the button's state is a frame old)
 // logs and changes nothing.
 TEST_P(NodeButtonLogs, APressOnAStaleButtonLogsAndLeavesTheConstructionAlone) {
+    // A kind that transforms (only those show the button), below its top level.
+    controllable().front()->upgradeComponent->transformCostPack = ResourcePack({{ResourceType::COIN, 1}});
     board->onConstructionCollectionChange();
-    const auto model = node(0).getModel();
+    const size_t index = 0;
+    ASSERT_TRUE(child(index, GetParam().path).activeSelf());
+    const auto model = node(index).getModel();
     const ConstructionSaveData before = model->saveData;
     takeLines(sink);
-    engine::Button& pressed = button(0, GetParam().path);
-    ASSERT_FALSE(pressed.interactable()) << "the first construction allows this action at the start";
+    engine::Button& pressed = button(index, GetParam().path);
+    ASSERT_FALSE(pressed.interactable()) << "the construction allows this action at the start";
     pressed.setInteractable(true);
 
     EXPECT_NO_THROW(pressed.click());

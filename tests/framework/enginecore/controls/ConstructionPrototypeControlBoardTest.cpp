@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "enginecore/boards/ResourceAmountPairNode.h"
 #include "enginecore/controls/ConstructionPrototypeControlNodeVM.h"
 #include "enginecore/controls/FixedConstructionPrototypeControlBoardVM.h"
 #include "gamelib/construction/AbstractConstructionPrototype.h"
@@ -85,8 +86,20 @@ TEST_F(PrototypeControlBoardTest, ShowsTheAreaPrototypesInFiveNodesWithNamesAndC
         EXPECT_EQ(
             child(index, "constructionNameLabel").requireComponent<engine::Text>().text(),
             game->dictionary.constructionPrototypeIdToShowName(Language::EN, prototypes[index]->prototypeId));
+        // The cost's heading, then each resource as its icon, amount and shown name.
         EXPECT_EQ(child(index, "costLabel").requireComponent<engine::Text>().text(),
-                  prototypes[index]->buyInstanceCostPack->modifiedValuesDescription.value());
+                  prototypes[index]->buyInstanceCostPack->descriptionStart.value());
+        const auto costs = boardstest::liveChildren(child(index, "costNodes"));
+        const ResourcePairs& pairs = prototypes[index]->buyInstanceCostPack->modifiedValues.value();
+        ASSERT_EQ(costs.size(), pairs.size());
+        for (size_t pair = 0; pair < pairs.size(); ++pair) {
+            auto& costNode = costs[pair]->requireComponent<ResourceAmountPairNode>();
+            EXPECT_EQ(costNode.getResourceType(), pairs[pair].type);
+            EXPECT_EQ(costNode.imageView().sprite(), textures->getResourceIcon(pairs[pair].type));
+            EXPECT_EQ(costNode.labelView().text(),
+                      std::to_string(pairs[pair].amount) + " " +
+                          game->dictionary.resourceIdToShowName(Language::EN, pairs[pair].type));
+        }
     }
     EXPECT_TRUE(
         contains(takeLines(sink),
@@ -207,5 +220,53 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"2147483648", false, 0}, ParseCase{"", false, 0}, ParseCase{"  ", false, 0},
                       ParseCase{"+", false, 0}, ParseCase{"+-1", false, 0}, ParseCase{"1 2", false, 0},
                       ParseCase{"0x10", false, 0}, ParseCase{"1.5", false, 0}));
+
+// Without fields a node buys on the nearest free cell, each press on the next one.
+class FreeCellBoardTest : public controlstest::ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        buildUi([this](engine::ObjectBuilder& canvas) {
+            canvas.child("prototypes", [this](engine::ObjectBuilder& b) {
+                b.inactive();
+                buildFreeCellPrototypeControlBoard(b, art());
+            });
+        });
+        board = &component<FixedConstructionPrototypeControlBoardVM>("prototypes");
+        board->postTemplateInitialization(host);
+        object("prototypes").setActive(true);
+        board->onGameAreaChange(std::nullopt, area);
+    }
+    ConstructionManager& manager() { return *game->context().constructionManager; }
+    ConstructionPrototypeControlNodeVM& node() const { return *board->nodes().at(0); }
+    engine::Button& buyButton() const {
+        return node().sceneObject().require("clickEffectButton").requireComponent<engine::Button>();
+    }
+
+    FixedConstructionPrototypeControlBoardVM* board = nullptr;
+};
+
+TEST_F(FreeCellBoardTest, APressBuysOnTheNearestFreeCellAndTheNextPressOnTheNextOne) {
+    EXPECT_FALSE(node().sceneObject().find("xInputField"));
+    EXPECT_FALSE(node().typesItsCell());
+    const std::string kind = node().getModel()->prototypeId;
+    const auto& cost = node().getModel()->buyInstanceCostPack->modifiedValues.value();
+    game->context().storageManager->modifyAllResourceNum(cost, true);
+    game->context().storageManager->modifyAllResourceNum(cost, true);
+    board->onLogicFrame();
+    ASSERT_TRUE(buyButton().interactable());
+
+    const GridPosition first = manager().nearestFreeCell();
+    EXPECT_EQ(node().targetCell(), first);
+    buyButton().click();
+    const GridPosition second = manager().nearestFreeCell();
+    EXPECT_NE(second, first);
+    buyButton().click();
+    game->gameplay->onLogicFrame();
+    ASSERT_NE(manager().getConstructionAt(first), nullptr);
+    EXPECT_EQ(manager().getConstructionAt(first)->prototypeId(), kind);
+    ASSERT_NE(manager().getConstructionAt(second), nullptr);
+    EXPECT_EQ(manager().getConstructionAt(second)->prototypeId(), kind);
+}
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "gamelib/construction/BaseConstruction.h"
 #include "gamelib/save/FakeGame.h"
+#include "gamelib/save/GameFields.h"
 #include "gamelib/save/file/FileSaveTool.h"
 #include "gamelib/save/file/SaveRecordJson.h"
 
@@ -242,6 +243,41 @@ TEST_F(HandlerTest, SubHandlersAreCalledInRegistrationOrderAndOthersIgnored) {
                                                  "first apply FAKE_STAGE_B", "second apply FAKE_STAGE_B",
                                                  "first fill", "second fill", "system fill"}));
     EXPECT_EQ(tool.stored->gameplay->unlockedAchievementIds, (OrderedSet<std::string>{"first", "second"}));
+}
+
+// A game's own fields, through a sub handler of its own beside the export.
+struct FieldsHandler : ISubGameplaySaveHandler<GameplaySaveData> {
+    void applyGameplaySaveData(const GameplaySaveData& save) override {
+        fields.readFrom(save.unknownMembers);
+    }
+    void currentSituationToGameplaySaveData(GameplaySaveData& save) override {
+        fields.writeInto(save.unknownMembers);
+    }
+    GameFields fields;
+};
+
+TEST_F(HandlerTest, TheGamesOwnFieldsAreSavedBesideAnotherVersionsMembersAndANewGameDropsThem) {
+    GameplaySaveData saved = FakeSaveHandler::stageA();
+    saved.unknownMembers = {{"weather", "[1]"}, {"best", "3"}};
+    tool.stored = FakeRoot{saved, SystemSettingSaveData(Language::EN)};
+    FieldsHandler fields;
+    handler.lazyInitOnGameCreate();
+    handler.registerSubHandler(game.gameplay());
+    handler.registerSubHandler(fields);
+    handler.systemSettingLoadOrStarter();
+
+    handler.gameplayLoadOrStarter(-1);
+    EXPECT_EQ(fields.fields.integer("best"), 3);
+    fields.fields.setInteger("best", 9);
+    fields.fields.setText("name", "Ana");
+    ASSERT_TRUE(handler.gameSaveCurrent());
+    EXPECT_EQ(tool.stored->gameplay->unknownMembers,
+              (UnknownMembers{{"weather", "[1]"}, {"best", "9"}, {"name", "\"Ana\""}}));
+
+    handler.gameplayLoadOrStarter(0);
+    EXPECT_FALSE(fields.fields.integer("best"));
+    ASSERT_TRUE(handler.gameSaveCurrent());
+    EXPECT_TRUE(tool.stored->gameplay->unknownMembers.empty());
 }
 
 // The handler over the real file tool: what a damaged save means for the menu.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gamelib/context/IFrontend.h"
 #include "gamelib/portable/CollectionFeatureExtension.h"
@@ -64,6 +65,9 @@ public:
     // The file itself, for the files kept beside it.
     SaveFile& saveFile() { return file; }
     const SaveFile& saveFile() const { return file; }
+    // The languages a save read here may hold: the game's (GameLanguages::languages()); Chinese and
+    // English unless set. Set before the save is read.
+    void setLanguages(std::vector<Language> spoken) { file.setLanguages(std::move(spoken)); }
 
 private:
     const Extension* extension;

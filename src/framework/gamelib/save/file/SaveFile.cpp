@@ -106,7 +106,8 @@ SaveFile::ReadOpener SaveFile::systemOpener() {
 }
 
 std::string SaveFile::GetFilePath(const std::string& name) const {
-    return folder + "/" + name;
+    // A folder given with its separator (the platform's folders come so) takes no second one.
+    return !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
 void SaveFile::log(const std::string& message) const {
@@ -272,7 +273,7 @@ std::optional<PairRootSaveParts> SaveFile::readCleanly(const std::string& name, 
         return std::nullopt;
     }
     try {
-        return SaveRecordJson::fromJsonText(text);
+        return SaveRecordJson::fromJsonText(text, SaveRecordJson::MAX_CONSTRUCTIONS, languages);
     } catch (const std::exception& e) {
         reason = e.what();
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gamelib/context/IFrontend.h"
 #include "gamelib/save/SaveReadReport.h"
@@ -66,6 +67,8 @@ public:
     // The bytes of a file beside the save, or nothing when it is absent or unreadable.
     std::optional<std::string> readSideFile(const std::string& name) const;
     void logError(const std::string& message) const { log("error: " + message); }
+    // The languages a save read here may hold (the game's); Chinese and English unless set.
+    void setLanguages(std::vector<Language> spoken) { languages = std::move(spoken); }
 
     // Side files that must tell a missing file from an unreadable one (the player's settings): the
     // file's bytes, or nothing when there is no such file; std::runtime_error when it cannot be read.
@@ -122,4 +125,5 @@ private:
     bool backupProtected = false;
     // Temporary files of killed writers are cleared before the first write of a run.
     bool abandonedRemoved = false;
+    std::vector<Language> languages = SaveRecordJson::CHINESE_AND_ENGLISH;
 };

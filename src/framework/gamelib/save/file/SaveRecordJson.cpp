@@ -1,5 +1,7 @@
 #include "gamelib/save/file/SaveRecordJson.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -465,13 +467,14 @@ GameplaySaveData gameplayFromJson(const Json& json, const std::string& path,
     return save;
 }
 
-SystemSettingSaveData systemFromJson(const Json& json, const std::string& path) {
+SystemSettingSaveData systemFromJson(const Json& json, const std::string& path,
+                                     const std::vector<Language>& languages) {
     requireObject(json, path);
     SystemSettingSaveData save;
     if (const Json* v = member(json, "language")) {
         const int32_t language = readInt32(*v, path + ".language");
-        if (language != static_cast<int32_t>(Language::CN) &&
-            language != static_cast<int32_t>(Language::EN)) {
+        if (std::find(languages.begin(), languages.end(), static_cast<Language>(language)) ==
+            languages.end()) {
             refuse(path + ".language", "unknown language " + std::to_string(language));
         }
         save.language = static_cast<Language>(language);
@@ -492,7 +495,8 @@ std::string SaveRecordJson::toJsonText(const PairRootSaveParts& parts) {
     return root.dump(2, ' ', false, Json::error_handler_t::strict);
 }
 
-PairRootSaveParts SaveRecordJson::fromJsonText(std::string_view text, std::size_t maxConstructions) {
+PairRootSaveParts SaveRecordJson::fromJsonText(std::string_view text, std::size_t maxConstructions,
+                                               const std::vector<Language>& languages) {
     SaveDocumentBuilder document(maxConstructions);
     try {
         if (!Json::sax_parse(text.begin(), text.end(), &document)) {
@@ -519,7 +523,7 @@ PairRootSaveParts SaveRecordJson::fromJsonText(std::string_view text, std::size_
     }
     if (const Json* v = member(root, SYSTEM_SETTING_SAVE_DATA)) {
         try {
-            parts.systemSettingSaveData = systemFromJson(*v, SYSTEM_SETTING_SAVE_DATA);
+            parts.systemSettingSaveData = systemFromJson(*v, SYSTEM_SETTING_SAVE_DATA, languages);
         } catch (const std::exception& e) {
             parts.repairs.push_back(std::string(e.what()) + "; the starter settings are used");
         }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gamelib/context/Language.h"
 #include "gamelib/save/GameplaySaveData.h"
 #include "gamelib/save/SystemSettingSaveData.h"
 #include "gamelib/save/UnknownMembers.h"
@@ -45,8 +46,13 @@ struct SaveRecordJson {
     // Refuses (SaveFormatError, never another exception) anything that is not a root record:
     // text that is not JSON, a wrong type, a fraction or a number beyond its field's range, more than
     // MAX_CONSTRUCTIONS constructions. A
-    // system part that cannot be used is dropped with a repair line instead, so that the game
-    // falls back to its starter settings without losing the gameplay part.
+    // system part that cannot be used (its language among them) is dropped with a repair line instead, so
+    // that the game falls back to its starter settings without losing the gameplay part. The system part's
+    // language must be one of `languages` (the game's, in any order).
     static PairRootSaveParts fromJsonText(std::string_view text,
-                                          std::size_t maxConstructions = MAX_CONSTRUCTIONS);
+                                          std::size_t maxConstructions = MAX_CONSTRUCTIONS,
+                                          const std::vector<Language>& languages = CHINESE_AND_ENGLISH);
+
+    // The languages a save may hold unless its game declares others.
+    static inline const std::vector<Language> CHINESE_AND_ENGLISH = {Language::CN, Language::EN};
 };

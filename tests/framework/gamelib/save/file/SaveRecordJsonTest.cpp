@@ -307,6 +307,23 @@ TEST(SaveRecordJson, UnusableSystemPartIsDroppedWithARepairAndTheGameKept) {
     }
 }
 
+// A game that speaks other languages declares them: only those are read.
+TEST(SaveRecordJson, TheLanguageMustBeOneTheGameSpeaks) {
+    const std::string text = R"({"gameplaySave": null, "systemSettingSaveData": {"language": 2}})";
+    EXPECT_FALSE(SaveRecordJson::fromJsonText(text).systemSettingSaveData);
+    const std::vector<Language> spoken = {Language::EN, Language{2}};
+    const PairRootSaveParts parts =
+        SaveRecordJson::fromJsonText(text, SaveRecordJson::MAX_CONSTRUCTIONS, spoken);
+    ASSERT_TRUE(parts.systemSettingSaveData);
+    EXPECT_EQ(parts.systemSettingSaveData->language, Language{2});
+    EXPECT_TRUE(parts.repairs.empty());
+    EXPECT_EQ(parts.systemSettingSaveData->ToString(), "SystemSettingSaveData(language=2)");
+    // Chinese is the island's, not this game's.
+    EXPECT_FALSE(SaveRecordJson::fromJsonText(R"({"systemSettingSaveData": {"language": 0}})",
+                                              SaveRecordJson::MAX_CONSTRUCTIONS, spoken)
+                     .systemSettingSaveData);
+}
+
 TEST(SaveRecordJson, RefusesWhatIsNotARootRecord) {
     struct Case {
         const char* what;
