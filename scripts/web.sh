@@ -20,9 +20,9 @@ CACHE="${VERDALO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/verdalo-web}"
 OUT="$ROOT/build/web"
 PORT="${VERDALO_WEB_PORT:-8080}"
 PUPPETEER_VERSION=25.16.0
-# Asset folders the menu does not need (web/pre.js loads them after it shows; a look-up waits):
-# the tutorial, the island pictures, and the play scene's music and sound effects.
-LATE_FOLDERS=(Tutorial Island audio/music audio/sfx)
+# Asset folders and files the menu does not need (web/pre.js loads them after it shows; a look-up
+# waits): the tutorial, the island pictures, and the play scene's music and sound effects.
+LATE_FOLDERS=(Tutorial Island audio/music audio/sfx audio/relax.ogg)
 # Colour quantisation of the pictures (pngquant): a picture that cannot keep this quality stays as
 # it is; no picture is scaled, so each stays as sharp as drawn.
 PNG_QUALITY=85-100

@@ -10,8 +10,9 @@
 #include "gamelib/portable/Extensions.h"
 #include "gamelib/portable/OrderedMap.h"
 
-// One looping background-music clip per screen, loaded while the game is created and started
-// when a screen enters.
+// One looping background-music clip per screen, loaded when its screen first enters (the browser
+// fetches the play screen's music after the menu shows, so nothing may wait for it before), and
+// started whenever a screen enters.
 template <class T_GAME, class T_SAVE>
 class AudioPlayManager {
 public:
@@ -20,30 +21,33 @@ public:
     AudioPlayManager(IFrontend& frontend, engine::Resources& resources, std::string folder = "")
         : frontend(&frontend), resources(&resources), folder(std::move(folder)) {}
 
-    // Loads folder + each path without any ".mp3" and ".wav". A missing clip stays empty under
-    // its screen id: entering that screen then stops the music and plays nothing.
+    // Takes each screen's path, without any ".mp3" and ".wav", to load at that screen's first entry.
     void lazyInitOnGameCreate(const OrderedMap<std::string, std::string>* screenIdToFilePathMap) {
         if (screenIdToFilePathMap == nullptr) return;
-        for (const auto& [screenId, filePath] : *screenIdToFilePathMap) {
-            std::string path = removeAll(removeAll(filePath, ".mp3"), ".wav");
-            std::shared_ptr<engine::AudioClip> clip;
-            try {
-                clip = resources->audioClip(folder + path);
-            } catch (const engine::ResourceError& e) {
-                frontend->log("AudioPlayManager", std::string("warning: ") + e.what());
-            }
-            screenIdToSoundMap.insertOrAssign(screenId, std::move(clip));
-        }
+        for (const auto& [screenId, filePath] : *screenIdToFilePathMap)
+            screenIdToPathMap.insertOrAssign(screenId,
+                                             folder + removeAll(removeAll(filePath, ".mp3"), ".wav"));
     }
 
+    // A missing clip is logged once and stays empty under its screen id: entering that screen then
+    // stops the music and plays nothing.
     void intoScreen(engine::AudioSource& musicSource, const std::string& screenId) {
         music = &musicSource;
-        if (const auto* clip = screenIdToSoundMap.findValue(screenId)) setScreenBgm(*clip);
+        if (screenIdToPathMap.findValue(screenId) != nullptr) setScreenBgm(clipOf(screenId));
     }
 
-    std::shared_ptr<engine::AudioClip> clipOf(const std::string& screenId) const {
-        const auto* clip = screenIdToSoundMap.findValue(screenId);
-        return clip ? *clip : nullptr;
+    std::shared_ptr<engine::AudioClip> clipOf(const std::string& screenId) {
+        if (const auto* clip = screenIdToSoundMap.findValue(screenId)) return *clip;
+        const auto* path = screenIdToPathMap.findValue(screenId);
+        if (path == nullptr) return nullptr;
+        std::shared_ptr<engine::AudioClip> clip;
+        try {
+            clip = resources->audioClip(*path);
+        } catch (const engine::ResourceError& e) {
+            frontend->log("AudioPlayManager", std::string("warning: ") + e.what());
+        }
+        screenIdToSoundMap.insertOrAssign(screenId, clip);
+        return clip;
     }
 
 private:
@@ -70,5 +74,6 @@ private:
     std::string folder;
     engine::AudioSource* music = nullptr;
     std::shared_ptr<engine::AudioClip> currentBgmSound;
+    OrderedMap<std::string, std::string> screenIdToPathMap;
     OrderedMap<std::string, std::shared_ptr<engine::AudioClip>> screenIdToSoundMap;
 };
