@@ -21,8 +21,9 @@ OUT="$ROOT/build/web"
 PORT="${VERDALO_WEB_PORT:-8080}"
 PUPPETEER_VERSION=25.16.0
 # Asset folders and files the menu does not need (web/pre.js loads them after it shows; a look-up
-# waits): the tutorial, the island pictures, and the play scene's music and sound effects.
-LATE_FOLDERS=(Tutorial Island audio/music audio/sfx audio/relax.ogg)
+# waits): the tutorial, the island and the map's cell, factory and tree pictures, and the play
+# scene's music and sound effects.
+LATE_FOLDERS=(Tutorial Island CellIcons Factory ForestGrow audio/music audio/sfx audio/relax.ogg)
 # Colour quantisation of the pictures (pngquant): a picture that cannot keep this quality stays as
 # it is; no picture is scaled, so each stays as sharp as drawn.
 PNG_QUALITY=85-100
@@ -135,8 +136,12 @@ assets() {
     STAGED="$ROOT/build/web-assets"
     rm -rf "$STAGED"
     cp -r "$native/assets" "$STAGED"
-    # Only the island's: the bee garden's pictures and font are not the browser game's.
-    rm -rf "$STAGED/beegarden"
+    # Only the island's: the other games' pictures and fonts (the bee garden's, the lemonade
+    # stand's) are not the browser game's.
+    local entry
+    for entry in "$STAGED"/*/; do
+        case "$(basename "$entry")" in game | fonts | icons) ;; *) rm -rf "$entry" ;; esac
+    done
     # The font cut down to the game's characters instead of the whole CJK font.
     rm "$STAGED/fonts/wqy-microhei.ttc"
     cp "$native/browser-font/wqy-microhei-subset.ttf" "$STAGED/fonts/"
