@@ -8,8 +8,8 @@
 #include "gamelib/forecast/Forecast.h"
 #include "gamelib/forecast/GameplaySnapshot.h"
 #include "sim/SimChart.h"
-#include "sim/SimChartModule.h"
 #include "sim/SimGame.h"
+#include "sim/SimOutputFiles.h"
 #include "sim/SimReport.h"
 #include "sim/SimulatorRun.h"
 
@@ -45,24 +45,9 @@ int runForecast(const SimOptions& options, SimGame& game, std::ostream& out, std
     const int64_t totalFrames = seconds * LOGIC_FRAME_PER_SECOND;
     const int64_t reportFrames = options.reportEverySeconds.value_or(0) * LOGIC_FRAME_PER_SECOND;
 
-    std::ofstream csv;
-    if (options.csvFile) {
-        csv.open(*options.csvFile, std::ios::binary | std::ios::trunc);
-        if (!csv) {
-            err << "verdalo-sim: cannot write " << *options.csvFile << "\n";
-            return SIM_EXIT_OUTPUT_NOT_WRITTEN;
-        }
-        SimReport::csvHeader(csv);
-    }
-    SimChartWrite drawChart = nullptr;
-    if (options.chartFile) {
-        const SimChartModule module = loadSimChartModule();
-        if (module.write == nullptr) {
-            err << "verdalo-sim: chart not written: " << module.error << "\n";
-            return SIM_EXIT_OUTPUT_NOT_WRITTEN;
-        }
-        drawChart = module.write;
-    }
+    SimOutputFiles files;
+    if (const int opened = files.open(options, err); opened != SIM_EXIT_DONE) return opened;
+    std::ofstream& csv = files.csv;
 
     const VerdaloForecastNotices notices;
     ForecastPlan plan;
@@ -71,7 +56,7 @@ int runForecast(const SimOptions& options, SimGame& game, std::ostream& out, std
     Forecast forecast(std::make_unique<GameplaySnapshot>(game.context(), 0), plan, &notices);
     const IdleGameplayContext& future = forecast.context();
     std::optional<SimChart> chart;
-    if (drawChart != nullptr) chart.emplace(future, totalFrames);
+    if (files.drawChart != nullptr) chart.emplace(future, totalFrames);
     SimReport report;
     if (options.reportEverySeconds) {
         report.row(out, SimRow::of(0, future));
@@ -90,21 +75,8 @@ int runForecast(const SimOptions& options, SimGame& game, std::ostream& out, std
         report.row(out, SimRow::of(seconds, future));
         if (csv.is_open()) SimReport::csvRow(csv, seconds, future);
     }
-    if (csv.is_open()) {
-        csv.close();
-        if (!csv) {
-            err << "verdalo-sim: cannot write " << *options.csvFile << "\n";
-            return SIM_EXIT_OUTPUT_NOT_WRITTEN;
-        }
-    }
-    if (chart) {
-        try {
-            chart->write(*options.chartFile, seconds, drawChart);
-        } catch (const std::exception& e) {
-            err << "verdalo-sim: chart not written: " << e.what() << "\n";
-            return SIM_EXIT_OUTPUT_NOT_WRITTEN;
-        }
-    }
+    if (const int finished = files.finish(options, chart, seconds, err); finished != SIM_EXIT_DONE)
+        return finished;
     printEvents(out, forecast.result().events, LOGIC_FRAME_PER_SECOND);
     SimReport::unlockedList(out, future);
     return SIM_EXIT_DONE;

@@ -10,9 +10,9 @@
 #include "gamelib/save/file/SaveFolderLock.h"
 #include "sim/GreedyPolicy.h"
 #include "sim/SimChart.h"
-#include "sim/SimChartModule.h"
 #include "sim/SimForecast.h"
 #include "sim/SimGame.h"
+#include "sim/SimOutputFiles.h"
 #include "sim/SimReport.h"
 #include "sim/SimSaveTransfer.h"
 
@@ -85,27 +85,11 @@ int play(const SimOptions& options, SimGame& game, std::ostream& out, std::ostre
     int64_t failedSaves = 0;
     SimReport report;
 
-    std::ofstream csv;
-    if (options.csvFile) {
-        csv.open(*options.csvFile, std::ios::binary | std::ios::trunc);
-        if (!csv) {
-            err << "verdalo-sim: cannot write " << *options.csvFile << "\n";
-            return SIM_EXIT_OUTPUT_NOT_WRITTEN;
-        }
-        SimReport::csvHeader(csv);
-    }
+    SimOutputFiles files;
+    if (const int opened = files.open(options, err); opened != SIM_EXIT_DONE) return opened;
+    std::ofstream& csv = files.csv;
     std::optional<SimChart> chart;
-    SimChartWrite drawChart = nullptr;
-    if (options.chartFile) {
-        // Loaded before the run, so that a missing module costs no run.
-        const SimChartModule module = loadSimChartModule();
-        if (module.write == nullptr) {
-            err << "verdalo-sim: chart not written: " << module.error << "\n";
-            return SIM_EXIT_OUTPUT_NOT_WRITTEN;
-        }
-        drawChart = module.write;
-        chart.emplace(context, totalFrames);
-    }
+    if (files.drawChart != nullptr) chart.emplace(context, totalFrames);
 
     if (options.reportEverySeconds) {
         report.row(out, SimRow::of(0, context));
@@ -131,21 +115,8 @@ int play(const SimOptions& options, SimGame& game, std::ostream& out, std::ostre
         report.row(out, SimRow::of(options.seconds, context));
         if (csv.is_open()) SimReport::csvRow(csv, options.seconds, context);
     }
-    if (csv.is_open()) {
-        csv.close();
-        if (!csv) {
-            err << "verdalo-sim: cannot write " << *options.csvFile << "\n";
-            return SIM_EXIT_OUTPUT_NOT_WRITTEN;
-        }
-    }
-    if (chart) {
-        try {
-            chart->write(*options.chartFile, options.seconds, drawChart);
-        } catch (const std::exception& e) {
-            err << "verdalo-sim: chart not written: " << e.what() << "\n";
-            return SIM_EXIT_OUTPUT_NOT_WRITTEN;
-        }
-    }
+    if (const int finished = files.finish(options, chart, options.seconds, err); finished != SIM_EXIT_DONE)
+        return finished;
     SimReport::unlockedList(out, context);
     if (failedSaves > 0) {
         err << "verdalo-sim: " << failedSaves << " of " << saves
