@@ -24,43 +24,26 @@ void StatusBarController::onCreated() {
     if (carbonStateIcons == nullptr) carbonStateIcons = &self.require(CARBON_STATE_ICON_PATH);
     if (GovernmentBar == nullptr) GovernmentBar = &self.require(GOVERNMENT_BAR_PATH);
     if (EnvironmentalBar == nullptr) EnvironmentalBar = &self.require(ENVIRONMENTAL_BAR_PATH);
-    if (readout == nullptr) readout = self.find(READOUT_PATH);
-    const std::pair<engine::SceneObject*, Readout> hotspots[] = {{self.find("CarbonBar"), Readout::CARBON},
-                                                                 {GovernmentBar, Readout::GOVERNMENT},
-                                                                 {EnvironmentalBar, Readout::ORGANIZATION}};
-    for (const auto& [bar, which] : hotspots) {
-        if (bar == nullptr) continue;
-        if (auto* hotspot = bar->getComponent<BarReadout>()) {
-            hotspot->onShown = [this, which = which](bool shown) { showReadout(which, shown); };
-        }
-    }
+    if (readout.plate == nullptr) readout.plate = self.find(READOUT_PATH);
+    const auto onShown = [this](Readout which, bool shown) { showReadout(which, shown); };
+    ReadoutPlate<Readout>::wire(self.find("CarbonBar"), Readout::CARBON, onShown);
+    ReadoutPlate<Readout>::wire(GovernmentBar, Readout::GOVERNMENT, onShown);
+    ReadoutPlate<Readout>::wire(EnvironmentalBar, Readout::ORGANIZATION, onShown);
 }
 
 void StatusBarController::showReadout(Readout which, bool shown) {
-    if (readout == nullptr) return;
-    if (!shown) {
-        if (readoutShown != which) return;
-        readoutShown = Readout::NONE;
-        readout->setActive(false);
-        return;
-    }
-    readoutShown = which;
-    readout->setActive(true);
+    if (!readout.show(which, shown)) return;
     // Beside the bar it tells of: the carbon bar's row or the rate bars' row.
-    const engine::Vec3 at = readout->localPosition();
-    readout->setLocalPosition({at.x, which == Readout::CARBON ? READOUT_CARBON_Y : READOUT_RATES_Y, at.z});
+    const engine::Vec3 at = readout.plate->localPosition();
+    readout.plate->setLocalPosition(
+        {at.x, which == Readout::CARBON ? READOUT_CARBON_Y : READOUT_RATES_Y, at.z});
     refreshReadout();
 }
 
 void StatusBarController::refreshReadout() {
-    if (readout == nullptr || readoutShown == Readout::NONE) return;
-    const std::string line = readoutLine(readoutShown);
-    engine::Text& text = readout->require(READOUT_TEXT_NAME).requireComponent<engine::Text>();
-    if (text.text() == line) return;
-    text.setText(line);
-    const engine::Font* font = text.font() ? text.font().get() : resources().defaultFont().get();
-    if (auto* plate = readout->getComponent<engine::UiRect>(); plate != nullptr && font != nullptr)
-        panels::fitPlateToText(*plate, text, *font, READOUT_MAX_WIDTH, READOUT_PADDING_X, READOUT_PADDING_Y);
+    if (readout.plate == nullptr || readout.shown == Readout::NONE) return;
+    setReadoutLine(*readout.plate, READOUT_TEXT_NAME, readoutLine(readout.shown), resources(),
+                   READOUT_MAX_WIDTH, READOUT_PADDING_X, READOUT_PADDING_Y);
 }
 
 std::string StatusBarController::readoutLine(Readout which) const {

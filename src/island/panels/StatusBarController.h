@@ -14,6 +14,7 @@
 #include "gamelib/context/GameplayListeners.h"
 #include "gamelib/context/Language.h"
 #include "gamelib/save/PlayerSettings.h"
+#include "panels/BarReadout.h"
 #include "panels/IMusicPlayer.h"
 
 class BaseConstruction;
@@ -80,7 +81,7 @@ public:
 
     // Shows or hides the number of a bar; hiding another bar's readout than the one shown does nothing.
     void showReadout(Readout which, bool shown);
-    Readout shownReadout() const { return readoutShown; }
+    Readout shownReadout() const { return readout.shown; }
     // The readout's line for a bar, from the running game.
     std::string readoutLine(Readout which) const;
 
@@ -108,7 +109,7 @@ public:
     engine::SceneObject* GovernmentBar = nullptr;
     engine::SceneObject* EnvironmentalBar = nullptr;
     // Optional in the scene: without it the bars tell nothing.
-    engine::SceneObject* readout = nullptr;
+    ReadoutPlate<Readout> readout;
 
     std::array<float, 3> barsWidth{0.0f, 0.0f, 0.0f};
     float carbonBarMaxValue = 0.0f;
@@ -128,8 +129,6 @@ private:
     static void setLineFill(engine::SceneObject* bar, float rate);
     engine::Image* barImage(int stage) const;
     void refreshReadout();
-
-    Readout readoutShown = Readout::NONE;
 };
 
 // Sets the bars every fixed step from its own values, for trying the bars by hand in a scene.

@@ -25,40 +25,20 @@ void StockManager::onCreated() {
     if (woodChangeText == nullptr) {
         woodChangeText = &self.require(WOOD_CHANGE_TEXT_PATH).requireComponent<engine::Text>();
     }
-    if (readout == nullptr) readout = self.find(READOUT_PATH);
-    const std::pair<std::string_view, Readout> hotspots[] = {{MONEY_ROW_PATH, Readout::COINS},
-                                                             {WOOD_ROW_PATH, Readout::WOOD}};
-    for (const auto& [path, which] : hotspots) {
-        engine::SceneObject* row = self.find(path);
-        if (row == nullptr) continue;
-        if (auto* hotspot = row->getComponent<BarReadout>()) {
-            hotspot->onShown = [this, which = which](bool shown) { showReadout(which, shown); };
-        }
-    }
+    if (readout.plate == nullptr) readout.plate = self.find(READOUT_PATH);
+    const auto onShown = [this](Readout which, bool shown) { showReadout(which, shown); };
+    ReadoutPlate<Readout>::wire(self.find(MONEY_ROW_PATH), Readout::COINS, onShown);
+    ReadoutPlate<Readout>::wire(self.find(WOOD_ROW_PATH), Readout::WOOD, onShown);
 }
 
 void StockManager::showReadout(Readout which, bool shown) {
-    if (readout == nullptr) return;
-    if (!shown) {
-        if (readoutShown != which) return;
-        readoutShown = Readout::NONE;
-        readout->setActive(false);
-        return;
-    }
-    readoutShown = which;
-    readout->setActive(true);
-    refreshReadout();
+    if (readout.show(which, shown)) refreshReadout();
 }
 
 void StockManager::refreshReadout() {
-    if (readout == nullptr || readoutShown == Readout::NONE) return;
-    const std::string shown = readoutText(readoutShown);
-    engine::Text& text = readout->require(READOUT_TEXT_NAME).requireComponent<engine::Text>();
-    if (text.text() == shown) return;
-    text.setText(shown);
-    const engine::Font* font = text.font() ? text.font().get() : resources().defaultFont().get();
-    if (auto* plate = readout->getComponent<engine::UiRect>(); plate != nullptr && font != nullptr)
-        panels::fitPlateToText(*plate, text, *font, READOUT_MAX_WIDTH, 10.0f, 6.0f);
+    if (readout.plate == nullptr || readout.shown == Readout::NONE) return;
+    setReadoutLine(*readout.plate, READOUT_TEXT_NAME, readoutText(readout.shown), resources(),
+                   READOUT_MAX_WIDTH, 10.0f, 6.0f);
 }
 
 std::string StockManager::incomeLines(const std::string& resource, bool english) const {

@@ -15,6 +15,7 @@
 #include "gamelib/portable/NumberNotation.h"
 #include "gamelib/portable/OrderedMap.h"
 #include "gamelib/save/PlayerSettings.h"
+#include "panels/BarReadout.h"
 
 class ConstructionManager;
 class IGameDictionary;
@@ -69,7 +70,7 @@ public:
 
     // Shows or hides a row's readout; hiding another row's readout than the one shown does nothing.
     void showReadout(Readout which, bool shown);
-    Readout shownReadout() const { return readoutShown; }
+    Readout shownReadout() const { return readout.shown; }
     // What a row tells: the income per second by kind, and for a debt where it came from.
     std::string readoutText(Readout which) const;
 
@@ -90,7 +91,7 @@ public:
     IGameDictionary* dictionary = nullptr;
     Language language = Language::EN;
     // Optional in the scene: without it the rows tell nothing more.
-    engine::SceneObject* readout = nullptr;
+    ReadoutPlate<Readout> readout;
     // The scene's font sizes of the amounts and the changes, taken when wired: a row shrinks from them.
     float amountFontSize = 0.0f;
     float changeFontSize = 0.0f;
@@ -122,5 +123,4 @@ private:
         float room = -1.0f;
     };
     std::map<const engine::Text*, RowLayout> laidOut_;
-    Readout readoutShown = Readout::NONE;
 };
