@@ -46,10 +46,10 @@ if [ "$SANITIZE" = 1 ]; then
     CMAKE_ARGS+=(-DVERDALO_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g -DNDEBUG")
     BUILD_DIR="$ROOT/build/asan"
     # The panel tours forecast an hour at each of their stops, ten times slower under the
-    # sanitizers: here the layout tour walks once in each language (one with each notation, the
-    # Chinese one also at the largest text) and the English-only tour, the same walk, not at all;
-    # the plain build walks them all.
-    EXCLUDE+=("PanelLayout.EveryTextAndControlStaysOnItsPanel/(CNShort|ENFull)( |$)"
+    # sanitizers: here the layout tour walks twice (English with short numbers, Chinese with full
+    # numbers at the largest text) and the English-only tour, the same walk, not at all; the plain
+    # build walks them all.
+    EXCLUDE+=("PanelLayout.EveryTextAndControlStaysOnItsPanel/(CNShort|CNFull|ENFull)( |$)"
         "PanelLayout.EveryTextAndControlStaysOnItsPanel/(ENFullText125|ENFullText150|CNFullText125)( |$)"
         "EnglishScenes.EveryStopOfTheTourShowsOnlyEnglish/")
     if [ "$CLANG" = 1 ]; then
