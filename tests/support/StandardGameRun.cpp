@@ -14,9 +14,9 @@
 
 namespace headless {
 
-StandardGameRun::StandardGameRun(StandardGameSpec spec, std::filesystem::path assetsRoot,
+StandardGameRun::StandardGameRun(StandardGameBlueprint blueprint, std::filesystem::path assetsRoot,
                                  std::filesystem::path saveFolder)
-    : spec(std::move(spec)), assets(std::move(assetsRoot)), folder(std::move(saveFolder)) {
+    : blueprint(std::move(blueprint)), assets(std::move(assetsRoot)), folder(std::move(saveFolder)) {
     start();
 }
 
@@ -26,28 +26,29 @@ StandardGameRun::~StandardGameRun() {
 
 void StandardGameRun::start() {
     Options options;
-    options.windowTitle = spec.windowTitle;
+    options.windowTitle = blueprint.windowTitle;
     options.assetsRoot = assets;
     options.writableFolder = folder;
-    options.organisation = spec.organisation;
-    options.applicationName = spec.applicationName;
+    options.organisation = blueprint.organisation;
+    options.applicationName = blueprint.applicationName;
     options.generatedFont = false;
     options.configure = [this](engine::ApplicationConfig& config) {
-        config.logicalWidth = spec.width;
-        config.logicalHeight = spec.height;
+        config.logicalWidth = blueprint.width;
+        config.logicalHeight = blueprint.height;
     };
     App made = makeApp(std::move(options));
     app_ = std::move(made.app);
     clock = made.clock;
-    app_->resources().setDefaultFont(app_->resources().font({spec.font}));
-    container = std::make_unique<StandardGameContainer>(
-        [this] { return std::make_unique<StandardGame>(spec, app_->platform(), app_->resources(), folder); });
+    app_->resources().setDefaultFont(app_->resources().font({blueprint.font}));
+    container = std::make_unique<StandardGameContainer>([this] {
+        return std::make_unique<StandardGame>(blueprint, app_->platform(), app_->resources(), folder);
+    });
     const StandardGameSource game = [this]() -> StandardGame& { return container->Game(); };
-    app_->registerScene(spec.layout.menuScene,
+    app_->registerScene(blueprint.layout.menuScene,
                         [game](engine::SceneBuilder& s) { buildStandardMenuScene(s, game); });
-    app_->registerScene(spec.layout.playScene,
+    app_->registerScene(blueprint.layout.playScene,
                         [game](engine::SceneBuilder& s) { buildStandardPlayScene(s, game); });
-    app_->setEntryScene(spec.layout.menuScene);
+    app_->setEntryScene(blueprint.layout.menuScene);
     injector = std::make_unique<engine::EventInjector>(*app_);
     app_->start();
     step();
@@ -85,16 +86,16 @@ void StandardGameRun::click(const engine::SceneObject& target) {
 void StandardGameRun::newGame() {
     click(menu(StandardMenuScreen::BUTTON_NEW_GAME));
     step();
-    if (app_->scene().name() != spec.layout.playScene)
-        throw std::logic_error("StandardGameRun: New Game did not open " + spec.layout.playScene);
+    if (app_->scene().name() != blueprint.layout.playScene)
+        throw std::logic_error("StandardGameRun: New Game did not open " + blueprint.layout.playScene);
     logicFrames(1);
 }
 
 void StandardGameRun::continueGame() {
     click(menu(StandardMenuScreen::BUTTON_CONTINUE));
     step();
-    if (app_->scene().name() != spec.layout.playScene)
-        throw std::logic_error("StandardGameRun: Continue did not open " + spec.layout.playScene);
+    if (app_->scene().name() != blueprint.layout.playScene)
+        throw std::logic_error("StandardGameRun: Continue did not open " + blueprint.layout.playScene);
     logicFrames(1);
 }
 
@@ -103,15 +104,15 @@ engine::SceneObject& StandardGameRun::object(const std::string& path) const {
 }
 
 std::string StandardGameRun::menu(const std::string& child) const {
-    return spec.layout.menuObject + "/" + StandardMenuScreen::UI_ROOT + "/" + child;
+    return blueprint.layout.menuObject + "/" + StandardMenuScreen::UI_ROOT + "/" + child;
 }
 
 std::string StandardGameRun::play(const std::string& child) const {
-    return spec.layout.playObject + "/" + StandardPlayScreen::UI_ROOT + "/" + child;
+    return blueprint.layout.playObject + "/" + StandardPlayScreen::UI_ROOT + "/" + child;
 }
 
 std::string StandardGameRun::popup(const std::string& child) const {
-    return spec.layout.playObject + "/" + StandardPlayScreen::POPUP_ROOT + "/" + child;
+    return blueprint.layout.playObject + "/" + StandardPlayScreen::POPUP_ROOT + "/" + child;
 }
 
 IdleGameplayContext& StandardGameRun::core() const {

@@ -13,7 +13,7 @@
 
 class IdleGameplayContext;
 
-// A game on the kit played headless, as its tests play it: the spec's scenes on the given assets with
+// A game on the kit played headless, as its tests play it: the blueprint's scenes on the given assets with
 // its font, a save folder of the test's own, a manual clock and injected clicks. restart() closes the
 // game and opens it again on the same folder.
 namespace headless {
@@ -21,7 +21,7 @@ namespace headless {
 class StandardGameRun {
 public:
     // Starts the game on its menu.
-    StandardGameRun(StandardGameSpec spec, std::filesystem::path assetsRoot,
+    StandardGameRun(StandardGameBlueprint blueprint, std::filesystem::path assetsRoot,
                     std::filesystem::path saveFolder);
     ~StandardGameRun();
 
@@ -62,7 +62,7 @@ private:
     void start();
     void stop();
 
-    StandardGameSpec spec;
+    StandardGameBlueprint blueprint;
     std::filesystem::path assets;
     std::filesystem::path folder;
     std::unique_ptr<StandardGameContainer> container;

@@ -42,8 +42,8 @@ IdleContent content() {
     return c;
 }
 
-StandardGameSpec spec() {
-    StandardGameSpec s;
+StandardGameBlueprint blueprint() {
+    StandardGameBlueprint s;
     s.programName = "bee-garden";
     s.windowTitle = "Bee Garden";
     s.organisation = "Verdalo";
@@ -67,8 +67,8 @@ StandardGameSpec spec() {
 
 }  // namespace
 
-const StandardGameSpec& beeGardenSpec() {
-    static const StandardGameSpec garden = spec();
+const StandardGameBlueprint& beeGardenSpec() {
+    static const StandardGameBlueprint garden = blueprint();
     return garden;
 }
 

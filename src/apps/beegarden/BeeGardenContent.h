@@ -5,10 +5,10 @@
 #include "gamelib/kit/KindTable.h"
 #include "gamelib/kit/TextTable.h"
 
-// The bee garden as the kit's spec: flower beds make honey, hives make honey and wax, candle workshops
+// The bee garden as the kit's blueprint: flower beds make honey, hives make honey and wax, candle workshops
 // turn wax into much honey; four achievements; English and Chinese. Every kind starts at level 1 and
 // works at its level; removing one gives its building cost back.
-const StandardGameSpec& beeGardenSpec();
+const StandardGameBlueprint& beeGardenSpec();
 
 // The garden's texts in both languages (BeeGardenTexts.cpp).
 TextTable beeGardenTexts();

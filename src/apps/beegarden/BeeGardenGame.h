@@ -10,7 +10,7 @@ class Platform;
 class Resources;
 }  // namespace engine
 
-// The bee garden's game object: the kit's game on the garden's spec, its save in "save.json" of the
+// The bee garden's game object: the kit's game on the garden's blueprint, its save in "save.json" of the
 // folder given.
 class BeeGardenGame : public StandardGame {
 public:

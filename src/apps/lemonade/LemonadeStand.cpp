@@ -50,8 +50,8 @@ IdleContent content() {
     return c;
 }
 
-StandardGameSpec spec() {
-    StandardGameSpec s;
+StandardGameBlueprint blueprint() {
+    StandardGameBlueprint s;
     s.programName = "lemonade-stand";
     s.windowTitle = "Lemonade Stand";
     s.organisation = "LemonadeWorks";
@@ -79,7 +79,7 @@ StandardGameSpec spec() {
 
 }  // namespace
 
-const StandardGameSpec& lemonadeStand() {
-    static const StandardGameSpec stand = spec();
+const StandardGameBlueprint& lemonadeStand() {
+    static const StandardGameBlueprint stand = blueprint();
     return stand;
 }

@@ -4,7 +4,7 @@
 
 // The lemonade stand: lemon trees grow lemons, stands sell lemonade for coins and, at their top level,
 // become cafés; one achievement; the best till ever held is a field of the game's own in the save.
-const StandardGameSpec& lemonadeStand();
+const StandardGameBlueprint& lemonadeStand();
 
 // Its texts in English and Chinese (LemonadeTexts.cpp).
 TextTable lemonadeTexts();

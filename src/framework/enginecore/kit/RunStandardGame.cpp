@@ -10,33 +10,33 @@
 #include <emscripten.h>
 #endif
 
-IdleProgram standardProgram(const StandardGameSpec& spec) {
+IdleProgram standardProgram(const StandardGameBlueprint& blueprint) {
     IdleProgram program;
-    program.programName = spec.programName;
-    program.windowTitle = spec.windowTitle;
-    program.windowWidth = spec.width;
-    program.windowHeight = spec.height;
-    program.organisation = spec.organisation;
-    program.applicationName = spec.applicationName;
+    program.programName = blueprint.programName;
+    program.windowTitle = blueprint.windowTitle;
+    program.windowWidth = blueprint.width;
+    program.windowHeight = blueprint.height;
+    program.organisation = blueprint.organisation;
+    program.applicationName = blueprint.applicationName;
     program.rendererVariable = "VERDALO_RENDERER";
-    program.fonts = {spec.font};
-    for (const LanguageEntry& language : spec.content.languages().entries()) {
-        const std::string& line = spec.content.texts->in(language.language).saveInUse;
+    program.fonts = {blueprint.font};
+    for (const LanguageEntry& language : blueprint.content.languages().entries()) {
+        const std::string& line = blueprint.content.texts->in(language.language).saveInUse;
         if (!line.empty()) program.saveInUseLines.push_back(line);
     }
-    program.setUp = [spec](engine::Application& app) {
-        auto container = std::make_shared<StandardGameContainer>([spec, &app] {
-            return std::make_unique<StandardGame>(spec, app.platform(), app.resources(),
+    program.setUp = [blueprint](engine::Application& app) {
+        auto container = std::make_shared<StandardGameContainer>([blueprint, &app] {
+            return std::make_unique<StandardGame>(blueprint, app.platform(), app.resources(),
                                                   app.platform().writableFolder());
         });
         const StandardGameSource game = [games = container.get()]() -> StandardGame& {
             return games->Game();
         };
-        app.registerScene(spec.layout.menuScene,
+        app.registerScene(blueprint.layout.menuScene,
                           [game](engine::SceneBuilder& s) { buildStandardMenuScene(s, game); });
-        app.registerScene(spec.layout.playScene,
+        app.registerScene(blueprint.layout.playScene,
                           [game](engine::SceneBuilder& s) { buildStandardPlayScene(s, game); });
-        app.setEntryScene(spec.layout.menuScene);
+        app.setEntryScene(blueprint.layout.menuScene);
         return std::shared_ptr<void>(container);
     };
 #ifdef __EMSCRIPTEN__
@@ -51,9 +51,9 @@ IdleProgram standardProgram(const StandardGameSpec& spec) {
     return program;
 }
 
-int runStandardGame(const StandardGameSpec& spec, int argc, const char* const* argv,
+int runStandardGame(const StandardGameBlueprint& blueprint, int argc, const char* const* argv,
                     const std::function<void(IdleProgram&)>& change) {
-    IdleProgram program = standardProgram(spec);
+    IdleProgram program = standardProgram(blueprint);
     if (change) change(program);
     return runIdleProgram(program, argc, argv);
 }

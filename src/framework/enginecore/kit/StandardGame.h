@@ -22,7 +22,7 @@ class Resources;
 class TableDictionary;
 
 // Everything a game on the kit is: its names, window, content, pictures, font and layout.
-struct StandardGameSpec {
+struct StandardGameBlueprint {
     // The program's name in messages and the window's title.
     std::string programName;
     std::string windowTitle;
@@ -49,11 +49,11 @@ class StandardGame : public BaseIdleGame<StandardGame, StandardSave> {
 public:
     static constexpr int32_t LOGIC_FRAME_PER_SECOND = idleclock::LOGIC_FRAME_PER_SECOND;
 
-    StandardGame(StandardGameSpec spec, engine::Platform& platform, engine::Resources& resources,
+    StandardGame(StandardGameBlueprint blueprint, engine::Platform& platform, engine::Resources& resources,
                  const std::filesystem::path& saveFolder);
     ~StandardGame() override;
 
-    const StandardGameSpec& spec() const { return spec_; }
+    const StandardGameBlueprint& blueprint() const { return blueprint_; }
     const FolderTextureManager& pictures() const { return *pictures_; }
     // The game's own fields of the game applied now; what a save writes of them.
     GameFields& fields() { return fieldsHandler.fields; }
@@ -76,7 +76,7 @@ private:
         StandardGame* game;
     };
 
-    StandardGameSpec spec_;
+    StandardGameBlueprint blueprint_;
     std::unique_ptr<ISaveTool<StandardSave>> saveTool;
     std::unique_ptr<TableDictionary> dictionary;
     FolderTextureManager* pictures_ = nullptr;

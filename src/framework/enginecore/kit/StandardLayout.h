@@ -30,7 +30,7 @@ struct StandardLayout {
 
     // The play screen: the stock row, the running constructions, the kinds to build, the area's
     // button, the guide popup (the position of its centre as authored; it grows down from its top), the
-    // exit button (saves, then quits) and a line of the game's own (StandardGameSpec::statusText).
+    // exit button (saves, then quits) and a line of the game's own (StandardGameBlueprint::statusText).
     engine::Vec2 storage{0, 350};
     engine::Vec2 constructions{-315, -10};
     engine::Vec2 kinds{350, 110};

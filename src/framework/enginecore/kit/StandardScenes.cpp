@@ -22,7 +22,7 @@ namespace {
 // The camera, the screen's object with its canvas, music source and background; the rest is fill's.
 void screenObject(engine::SceneBuilder& s, const std::string& name, StandardGame& game,
                   const std::function<void(ObjectBuilder&)>& fill) {
-    const StandardLayout& layout = game.spec().layout;
+    const StandardLayout& layout = game.blueprint().layout;
     s.object("Main Camera").add<engine::Camera>().setBackgroundColour(scenekit::colourOf(layout.sky));
     s.object(name, [&](ObjectBuilder& screen) {
         screen.with<engine::Canvas>();
@@ -32,7 +32,8 @@ void screenObject(engine::SceneBuilder& s, const std::string& name, StandardGame
             background.with<UiRect>(UiRect::stretch()).with<IdleScreenBackgroundVM>();
             background.child(IdleScreenBackgroundVM::BACKGROUND_CHILD, [&](ObjectBuilder& picture) {
                 picture.with<UiRect>(UiRect::stretch())
-                    .with<engine::Image>(game.textureManager().getBackgroundTexture(game.spec().content.area))
+                    .with<engine::Image>(
+                        game.textureManager().getBackgroundTexture(game.blueprint().content.area))
                     .with<BackgroundVM>();
             });
         });
@@ -42,7 +43,7 @@ void screenObject(engine::SceneBuilder& s, const std::string& name, StandardGame
 
 // The list of languages with its label and the restart hint under it.
 void languageBoard(ObjectBuilder& parent, StandardGame& game) {
-    const StandardLayout& layout = game.spec().layout;
+    const StandardLayout& layout = game.blueprint().layout;
     const engine::Colour ink = scenekit::colourOf(layout.ink);
     const engine::Vec2 size = layout.languageBoard.size;
     parent.child(StandardMenuScreen::LANGUAGE_BOARD, [&](ObjectBuilder& board) {
@@ -68,7 +69,7 @@ void languageBoard(ObjectBuilder& parent, StandardGame& game) {
 
 void buildStandardMenuScene(engine::SceneBuilder& s, StandardGameSource source, ScreenAdder addScreen) {
     StandardGame& game = source();
-    const StandardLayout& layout = game.spec().layout;
+    const StandardLayout& layout = game.blueprint().layout;
     const engine::Colour ink = scenekit::colourOf(layout.ink);
     screenObject(s, layout.menuObject, game, [&](ObjectBuilder& screen) {
         screen.child(StandardMenuScreen::UI_ROOT, [&](ObjectBuilder& ui) {
@@ -81,7 +82,7 @@ void buildStandardMenuScene(engine::SceneBuilder& s, StandardGameSource source, 
                              game.pictures().buttonTexture(), layout.menuButtonTextSize, ink);
             scenekit::button(ui, StandardMenuScreen::BUTTON_NEW_GAME, layout.newGameButton,
                              game.pictures().buttonTexture(), layout.menuButtonTextSize, ink);
-            if (game.spec().content.languages().entries().size() > 1) languageBoard(ui, game);
+            if (game.blueprint().content.languages().entries().size() > 1) languageBoard(ui, game);
         });
         if (addScreen) {
             addScreen(screen);
@@ -93,7 +94,7 @@ void buildStandardMenuScene(engine::SceneBuilder& s, StandardGameSource source, 
 
 void buildStandardPlayScene(engine::SceneBuilder& s, StandardGameSource source, ScreenAdder addScreen) {
     StandardGame& game = source();
-    const StandardLayout& layout = game.spec().layout;
+    const StandardLayout& layout = game.blueprint().layout;
     const BoardArt art{game.textureManager().defaultBoardNinePatchTexture, game.pictures().buttonTexture()};
     const engine::Colour ink = scenekit::colourOf(layout.ink);
     screenObject(s, layout.playObject, game, [&](ObjectBuilder& screen) {
@@ -121,7 +122,7 @@ void buildStandardPlayScene(engine::SceneBuilder& s, StandardGameSource source, 
             });
             scenekit::button(ui, StandardPlayScreen::EXIT_BUTTON, layout.exitButton, art.button,
                              layout.exitTextSize, ink);
-            if (game.spec().statusText)
+            if (game.blueprint().statusText)
                 scenekit::text(ui, StandardPlayScreen::STATUS_LINE, layout.statusLine, layout.statusTextSize,
                                ink);
         });

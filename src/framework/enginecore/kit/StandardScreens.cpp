@@ -40,7 +40,8 @@ void StandardPlayScreen::onCreated() {
     if (engine::SceneObject* line = UiRoot()->find(STATUS_LINE))
         statusLine = &line->requireComponent<engine::Text>();
     StandardGame& theGame = source();
-    postComponentInitialization(theGame, theGame.spec().content.area, StandardGame::LOGIC_FRAME_PER_SECOND);
+    postComponentInitialization(theGame, theGame.blueprint().content.area,
+                                StandardGame::LOGIC_FRAME_PER_SECOND);
 }
 
 void StandardPlayScreen::lazyInitBackUiAndPopupUiContent() {
@@ -48,7 +49,7 @@ void StandardPlayScreen::lazyInitBackUiAndPopupUiContent() {
 }
 
 void StandardPlayScreen::lazyInitUiRootContext() {
-    const IdleContent& content = game->spec().content;
+    const IdleContent& content = game->blueprint().content;
     addBoard(*storageBoard, content.resources);
     addBoard(*constructionBoard);
     addBoard(*prototypeBoard);
@@ -75,6 +76,6 @@ void StandardPlayScreen::onLogicFrame() {
 
 void StandardPlayScreen::showStatus() {
     if (statusLine == nullptr) return;
-    const auto& text = game->spec().statusText;
+    const auto& text = game->blueprint().statusText;
     statusLine->setText(text ? text(game->fields(), game->texts()) : "");
 }
