@@ -10,7 +10,8 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 WORK="$(mkdir -p "${1:-$ROOT/build/outside}" && cd "${1:-$ROOT/build/outside}" && pwd)"
 "$ROOT/scripts/install-deps.sh"
 
-FLAGS=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# Unoptimised: what is checked here is the install and its use, not speed.
+FLAGS=(-G Ninja -DCMAKE_BUILD_TYPE=Debug)
 WERROR=()
 [ -n "${CI:-}" ] && WERROR=(-DVERDALO_WERROR=ON)
 PREFIX="$WORK/install"

@@ -274,8 +274,6 @@ TEST_F(UiDropdown, AClickElsewhereClosesTheListWithoutAChoice) {
     EXPECT_EQ(component<engine::Text>("language/label").text(), "English");
 }
 
-}  // namespace
-
 // Keys and text that reach one frame together are applied in the order they were typed, as a fast
 // typist or a scripted player sends them.
 TEST_F(UiTextInput, KeysAndTextWithinOneFrameEditInTypedOrder) {
@@ -294,3 +292,5 @@ TEST_F(UiTextInput, KeysAndTextWithinOneFrameEditInTypedOrder) {
     EXPECT_FALSE(field().isFocused());
     EXPECT_EQ(ended, (std::vector<std::string>{"241"}));
 }
+
+}  // namespace

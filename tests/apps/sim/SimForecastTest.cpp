@@ -12,15 +12,13 @@
 #include "SimRunner.h"
 #include "sim/SimOptions.h"
 #include "sim/SimulatorRun.h"
+#include "support/FileText.h"
+
+using testsupport::readFile;
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The output's lines from the one starting with `from` up to the one starting with `to`.
 std::string section(const std::string& out, const std::string& from, const std::string& to) {

@@ -10,15 +10,13 @@
 #include "SimRunner.h"
 #include "gamelib/save/file/SaveCode.h"
 #include "gamelib/save/file/SaveRecordJson.h"
+#include "support/FileText.h"
+
+using testsupport::readFile;
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 std::vector<std::string> namesStarting(const fs::path& folder, const std::string& start) {
     std::vector<std::string> names;

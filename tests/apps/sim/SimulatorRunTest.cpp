@@ -12,15 +12,13 @@
 #include "SimRunner.h"
 #include "gamelib/save/file/SaveFolderLock.h"
 #include "sim/SimOptions.h"
+#include "support/FileText.h"
+
+using testsupport::readFile;
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The last table row before the list of unlocked achievements.
 std::string lastRow(const std::string& out) {

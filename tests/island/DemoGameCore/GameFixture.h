@@ -136,3 +136,5 @@ inline const std::string MENU = "DemoMenuScreen/";
 inline const std::string UI = MENU + "_uiRoot/";
 inline const std::string STAGE_BOARD = MENU + "_popupRoot/stageSelectMaskBoardVM";
 inline const std::string STAGES = STAGE_BOARD + "/";
+// The settings page as the main menu opens it.
+inline const std::string MENU_PAGE = MENU + "_popupRoot/settingsBoard/SettingsPage/";

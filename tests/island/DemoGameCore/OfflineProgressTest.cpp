@@ -16,6 +16,9 @@
 #include "sim/ConsoleFrontend.h"
 #include "sim/SimOptions.h"
 #include "sim/SimulatorRun.h"
+#include "support/FileText.h"
+
+using testsupport::readFile;
 
 namespace fs = std::filesystem;
 
@@ -37,11 +40,6 @@ void simulate(const std::vector<std::string>& args) {
 
 std::string textOf(GameTest& t, const std::string& path) {
     return t.component<engine::Text>(path).text();
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class OfflineProgress : public GameTest {
@@ -218,8 +216,6 @@ TEST_F(OfflineProgress, WithTheSwitchOffOrATimeOfAnotherSaveTheGameContinuesWher
     EXPECT_EQ(coins[0], coins[1]);
 }
 
-}  // namespace
-
 // The away board and the statistics board write their amounts in the player's notation.
 TEST(OfflineTexts, AmountsFollowTheNumberDisplay) {
     AwayReport report;
@@ -316,3 +312,5 @@ TEST_F(OfflineProgress, TimeOnTheMenuAfterGoingBackIsCaughtUpWhenTheSameIslandCo
     ASSERT_EQ(app->scene().name(), DemoPlayScreen::SCENE_NAME);
     EXPECT_TRUE(object("Canvas/" + std::string(AwayBoard::NAME)).activeSelf());
 }
+
+}  // namespace

@@ -42,7 +42,6 @@ using Kind = ConstructionPrototypeId;
 using R = ResourceType;
 
 const std::string POPUPS = MENU + "_popupRoot/";
-const std::string MENU_PAGE = POPUPS + "settingsBoard/SettingsPage/";
 
 // The longest amounts of a game: ten digits, and a debt the fines ran up.
 constexpr int64_t DEBT = -1'234'567'890;

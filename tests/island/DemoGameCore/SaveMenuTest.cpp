@@ -7,6 +7,9 @@
 #include "DemoGameCore/GameFixture.h"
 #include "DemoGameCore/logic/Identifiers.h"
 #include "engine/ui/Text.h"
+#include "support/FileText.h"
+
+using testsupport::readFile;
 
 namespace {
 
@@ -34,11 +37,6 @@ void saveLook(GameTest& t, const std::string& name) {
 
 void write(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The one file in the folder whose name starts so; "" when there is none.
@@ -138,10 +136,10 @@ TEST_F(GameTest, NewGameOverASavedIslandAsksFirstAndKeepsACopy) {
     EXPECT_EQ(game().idleGameplayExport().stageId, StageId::STAGE_3);
     const std::string copy = fileStarting(saveFolder(), "save.json.replaced-");
     ASSERT_FALSE(copy.empty());
-    EXPECT_EQ(readAll(saveFolder() / copy), original);
+    EXPECT_EQ(readFile(saveFolder() / copy), original);
     component<DemoPlayScreen>("DemoPlayScreen").SaveCurrent(false);
     EXPECT_NE(readSave().find("STAGEID_3"), std::string::npos);
-    EXPECT_EQ(readAll(saveFolder() / copy), original);
+    EXPECT_EQ(readFile(saveFolder() / copy), original);
 }
 
 }  // namespace

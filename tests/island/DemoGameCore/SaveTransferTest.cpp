@@ -22,6 +22,9 @@
 #include "gamelib/save/file/SaveRecordJson.h"
 #include "panels/EarlierIslandsBoard.h"
 #include "panels/SaveTransferBoard.h"
+#include "support/FileText.h"
+
+using testsupport::readFile;
 
 namespace {
 
@@ -35,7 +38,6 @@ const std::string STAMP = "20240305T070809Z";
 const std::string MENU_BOARD = MENU + "_popupRoot/SaveTransfer/";
 const std::string PLAY_BOARD = "Canvas/SaveTransfer/";
 const std::string EARLIER = MENU + "_popupRoot/EarlierIslands/";
-const std::string MENU_PAGE = MENU + "_popupRoot/settingsBoard/SettingsPage/";
 
 // An island of stage 2 with these coins, as another machine saved it.
 std::string otherIsland(int64_t coins, int language = 0) {
@@ -62,11 +64,6 @@ std::vector<std::string> filesStarting(const fs::path& folder, const std::string
     }
     std::sort(names.begin(), names.end());
     return names;
-}
-
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class SaveTransfer : public GameTest, public ::testing::WithParamInterface<Language> {
@@ -131,7 +128,7 @@ TEST_P(SaveTransfer, ExportFromTheSystemMenuWritesTheSavedIslandAndCopiesItsCode
     ASSERT_NE(saved.find(std::to_string(coins())), std::string::npos);
     const fs::path file = documents() / ("verdalo-island-" + STAMP + ".json");
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_EQ(readAll(file), saved);
+    EXPECT_EQ(readFile(file), saved);
     const std::string code = app->platform().clipboardText();
     EXPECT_EQ(code.rfind("VERDALO-1:", 0), 0u) << code.substr(0, 40);
     EXPECT_EQ(SaveCode::decode("VERDALO", code, 1u << 26).recordText, saved);
@@ -173,8 +170,8 @@ TEST_P(SaveTransfer, CodeOnTheClipboardIsShownThenTakenInPlace) {
     ASSERT_EQ(replaced.size(), 1u);
     const std::vector<std::string> points = filesStarting(saveFolder(), RestorePoints::PREFIX);
     ASSERT_EQ(points, std::vector<std::string>{"save.json.restore-" + STAMP + ".import"});
-    EXPECT_TRUE(readAll(saveFolder() / points[0]) == readAll(saveFolder() / replaced[0]));
-    EXPECT_EQ(*SaveRecordJson::fromJsonText(readAll(saveFolder() / points[0]))
+    EXPECT_TRUE(readFile(saveFolder() / points[0]) == readFile(saveFolder() / replaced[0]));
+    EXPECT_EQ(*SaveRecordJson::fromJsonText(readFile(saveFolder() / points[0]))
                    .gameplaySave->ownResoueces.findValue(ResourceType::COIN),
               played)
         << "the island played was saved first";
@@ -286,7 +283,7 @@ TEST_P(SaveTransfer, SettingsPageExportsAndImportsFromTheMenuToo) {
               SaveTransferTexts::importLabel(language()));
     clickUi(MENU_PAGE + "saveRow/exportBtn");
     ASSERT_TRUE(boardShown(MENU_BOARD));
-    EXPECT_EQ(readAll(documents() / ("verdalo-island-" + STAMP + ".json")), saved);
+    EXPECT_EQ(readFile(documents() / ("verdalo-island-" + STAMP + ".json")), saved);
     clickUi(MENU_BOARD + std::string(SaveTransferBoard::OK_BUTTON));
     clickUi(MENU_PAGE + "saveRow/importBtn");
     ASSERT_TRUE(boardShown(MENU_BOARD));
@@ -342,7 +339,7 @@ TEST_P(SaveTransfer, EarlierIslandsAreListedAndGoneBackTo) {
     const std::vector<RestorePoints::Point> points = game().saves().transfer().restorePoints().list();
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].kind, RestorePointKinds::RESTORE);
-    EXPECT_NE(readAll(saveFolder() / points[0].fileName).find("STAGEID_3"), std::string::npos);
+    EXPECT_NE(readFile(saveFolder() / points[0].fileName).find("STAGEID_3"), std::string::npos);
 }
 
 TEST_P(SaveTransfer, AnHourOfPlayKeepsARestorePointAndTheListNeverPassesItsLimit) {

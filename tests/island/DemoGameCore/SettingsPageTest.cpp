@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string MENU_PAGE = MENU + "_popupRoot/settingsBoard/SettingsPage/";
 const std::string PLAY_PAGE = "Canvas/SystemMenu/SettingsPage/";
 
 std::string label(GameTest& t, const std::string& button) {

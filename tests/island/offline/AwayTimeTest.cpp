@@ -9,6 +9,9 @@
 
 #include "adapters/SaveTimeFile.h"
 #include "sim/ConsoleFrontend.h"
+#include "support/FileText.h"
+
+using testsupport::readFile;
 
 namespace fs = std::filesystem;
 
@@ -78,10 +81,6 @@ protected:
         fs::create_directories(dir);
     }
     void writeSave(const std::string& text) { std::ofstream(dir / "save.json", std::ios::binary) << text; }
-    std::string readFile(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
     fs::path dir;
     RecordingFrontend frontend;
 };

@@ -31,6 +31,8 @@ inline const std::string HUT = "FAKE_CSTR@HUT";
 inline const std::string COIN = "FAKE_RESC@COIN";
 inline const std::string STAGE_A = "FAKE_STAGE_A";
 inline const std::string STAGE_B = "FAKE_STAGE_B";
+// The game's name in its save codes.
+inline const std::string GAME = "FAKEGAME";
 
 // Every line as "[tag] message".
 class RecordingFrontend : public IFrontend {

@@ -23,7 +23,6 @@ namespace {
 using Kind = ConstructionPrototypeId;
 using R = ResourceType;
 constexpr int32_t FPS = Island::FRAMES_PER_SECOND;
-const GridPosition OFF_GRID(-10, -10);
 const GridPosition ALSO_OFF_GRID(-10, -11);
 
 std::unique_ptr<GameplaySnapshot> snapshotOf(Island& island, int64_t clock = 0) {

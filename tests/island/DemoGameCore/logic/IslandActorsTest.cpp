@@ -16,7 +16,6 @@ using R = ResourceType;
 const std::string REWARD = "政府进行了一次奖励";
 const std::string PUNISH = "政府进行了一次惩罚";
 const std::string CLOSE = "环保组织进行了一次关停:";
-const GridPosition OFF_GRID(-10, -10);
 
 TEST(Government, RewardsOrFinesByCarbonWhenItActs) {
     const struct {

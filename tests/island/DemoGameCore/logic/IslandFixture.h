@@ -52,6 +52,9 @@ public:
 // A whole island core as the game builds it (the component headers come along, since every
 // test looks into components): the island's loaders, dictionary and
 // configuration behind a real gameplay export, with a seeded random source.
+// A cell off the island, where the government and the organization stand.
+inline const GridPosition OFF_GRID(-10, -10);
+
 class Island {
 public:
     static constexpr int32_t FRAMES_PER_SECOND = 30;

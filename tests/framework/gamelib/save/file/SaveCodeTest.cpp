@@ -12,7 +12,6 @@ namespace {
 
 using namespace fakegame;
 
-const std::string GAME = "FAKEGAME";
 constexpr std::size_t LIMIT = 1u << 20;
 
 std::string recordText() {
@@ -23,22 +22,23 @@ std::string recordText() {
 
 TEST(SaveCode, RoundTripGivesTheRecordAndTimeBack) {
     const std::string record = recordText();
-    const std::string code = SaveCode::encode(GAME, record, 1709622489);
+    const std::string code = SaveCode::encode(fakegame::GAME, record, 1709622489);
     EXPECT_EQ(code.find_first_of(" \n\r\t"), std::string::npos) << "one line, no blanks";
     EXPECT_EQ(code.rfind("FAKEGAME-1:1709622489:", 0), 0u) << code;
     EXPECT_LT(code.size(), record.size()) << "compressed";
-    const SaveCode::Decoded decoded = SaveCode::decode(GAME, code, LIMIT);
+    const SaveCode::Decoded decoded = SaveCode::decode(fakegame::GAME, code, LIMIT);
     EXPECT_EQ(decoded.recordText, record);
     EXPECT_EQ(decoded.savedAtUnixSeconds, 1709622489);
     EXPECT_FALSE(
-        SaveCode::decode(GAME, SaveCode::encode(GAME, record, std::nullopt), LIMIT).savedAtUnixSeconds);
+        SaveCode::decode(fakegame::GAME, SaveCode::encode(fakegame::GAME, record, std::nullopt), LIMIT)
+            .savedAtUnixSeconds);
 }
 
 TEST(SaveCode, LineBreaksAndBlanksOfAChatAreIgnored) {
-    const std::string code = SaveCode::encode(GAME, recordText(), 5);
+    const std::string code = SaveCode::encode(fakegame::GAME, recordText(), 5);
     std::string wrapped = "  \n";
     for (std::size_t at = 0; at < code.size(); at += 40) wrapped += code.substr(at, 40) + "\r\n ";
-    EXPECT_EQ(SaveCode::decode(GAME, wrapped, LIMIT).recordText, recordText());
+    EXPECT_EQ(SaveCode::decode(fakegame::GAME, wrapped, LIMIT).recordText, recordText());
 }
 
 TEST(SaveCode, Base64MatchesTheStandardAlphabetAndPadding) {
@@ -78,16 +78,16 @@ std::size_t payloadStart(const std::string& code) {
 class SaveCodeRefusal : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(SaveCodeRefusal, NamesWhyAndGivesNothing) {
-    const std::string code = SaveCode::encode(GAME, recordText(), 1709622489);
+    const std::string code = SaveCode::encode(fakegame::GAME, recordText(), 1709622489);
     const std::string damaged = GetParam().damage(code);
     try {
-        SaveCode::decode(GAME, damaged, LIMIT);
+        SaveCode::decode(fakegame::GAME, damaged, LIMIT);
         FAIL() << "accepted: " << damaged.substr(0, 80);
     } catch (const SaveCode::Refused& e) {
         EXPECT_EQ(e.problem, GetParam().problem) << e.what();
     }
     // The import says the same, and gives no record.
-    const SaveImport::Result read = SaveImport::fromText(GAME, damaged);
+    const SaveImport::Result read = SaveImport::fromText(fakegame::GAME, damaged);
     EXPECT_FALSE(read.usable());
     EXPECT_EQ(read.problem, GetParam().problem) << read.reason;
 }
@@ -96,14 +96,15 @@ const CodeCase CODE_CASES[] = {
     {"empty", [](const std::string&) { return std::string(" \n "); }, SaveImportProblem::Empty},
     {"prose", [](const std::string&) { return std::string("hello, here is my island!"); },
      SaveImportProblem::NotASave},
-    {"another game's", [](const std::string& c) { return "BEEGARDEN" + c.substr(GAME.size()); },
+    {"another game's", [](const std::string& c) { return "BEEGARDEN" + c.substr(fakegame::GAME.size()); },
      SaveImportProblem::OtherGame},
-    {"a newer version's", [](const std::string& c) { return GAME + "-2" + c.substr(GAME.size() + 2); },
+    {"a newer version's",
+     [](const std::string& c) { return fakegame::GAME + "-2" + c.substr(fakegame::GAME.size() + 2); },
      SaveImportProblem::NewerVersion},
     {"cut in its name", [](const std::string& c) { return c.substr(0, 5); }, SaveImportProblem::Truncated},
-    {"cut after its name", [](const std::string& c) { return c.substr(0, GAME.size() + 2); },
+    {"cut after its name", [](const std::string& c) { return c.substr(0, fakegame::GAME.size() + 2); },
      SaveImportProblem::Truncated},
-    {"cut in its header", [](const std::string& c) { return c.substr(0, GAME.size() + 8); },
+    {"cut in its header", [](const std::string& c) { return c.substr(0, fakegame::GAME.size() + 8); },
      SaveImportProblem::Truncated},
     {"cut in its payload", [](const std::string& c) { return c.substr(0, c.size() / 2); },
      SaveImportProblem::Truncated},
@@ -123,7 +124,7 @@ const CodeCase CODE_CASES[] = {
      },
      SaveImportProblem::Altered},
     {"its time changed",
-     [](const std::string& c) { return changed(c, static_cast<long>(GAME.size() + 4), '0'); },
+     [](const std::string& c) { return changed(c, static_cast<long>(fakegame::GAME.size() + 4), '0'); },
      SaveImportProblem::Altered},
     {"its checksum changed", [](const std::string& c) { return changed(c, -1, '0'); },
      SaveImportProblem::Altered},
@@ -140,17 +141,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveCodeRefusal, ::testing::ValuesIn(CODE_CASES)
 
 TEST(SaveCode, WholeCodeOfNoRecordIsDamagedAndABombIsTooLarge) {
     // Compressed text that is JSON but no root record.
-    const std::string notRecord = SaveCode::encode(GAME, "[1, 2, 3]", std::nullopt);
-    EXPECT_EQ(SaveImport::fromText(GAME, notRecord).problem, SaveImportProblem::Damaged);
+    const std::string notRecord = SaveCode::encode(fakegame::GAME, "[1, 2, 3]", std::nullopt);
+    EXPECT_EQ(SaveImport::fromText(fakegame::GAME, notRecord).problem, SaveImportProblem::Damaged);
     // A record without a game.
     const std::string settingsOnly = SaveCode::encode(
-        GAME, SaveRecordJson::toJsonText({std::nullopt, SystemSettingSaveData()}), std::nullopt);
-    EXPECT_EQ(SaveImport::fromText(GAME, settingsOnly).problem, SaveImportProblem::NoGame);
+        fakegame::GAME, SaveRecordJson::toJsonText({std::nullopt, SystemSettingSaveData()}), std::nullopt);
+    EXPECT_EQ(SaveImport::fromText(fakegame::GAME, settingsOnly).problem, SaveImportProblem::NoGame);
     // Ten megabytes of blanks compress to a few kilobytes; the decoder stops at the limit.
-    const std::string bomb = SaveCode::encode(GAME, std::string(10u << 20, ' '), std::nullopt);
+    const std::string bomb = SaveCode::encode(fakegame::GAME, std::string(10u << 20, ' '), std::nullopt);
     EXPECT_LT(bomb.size(), 40000u);
     try {
-        SaveCode::decode(GAME, bomb, LIMIT);
+        SaveCode::decode(fakegame::GAME, bomb, LIMIT);
         FAIL() << "a code larger than the limit was accepted";
     } catch (const SaveCode::Refused& e) {
         EXPECT_EQ(e.problem, SaveImportProblem::TooLarge);

@@ -17,8 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace fakegame;
 
-const std::string GAME = "FAKEGAME";
-
 std::string savedText(int64_t coins) {
     GameplaySaveData save = FakeSaveHandler::stageA();
     save.ownResoueces.insertOrAssign(COIN, coins);
@@ -31,20 +29,22 @@ int64_t coinsOf(const SaveImport::Result& read) {
 
 TEST(SaveImport, TakesACodeAFileTextOrAPlainSaveAlike) {
     const std::string text = savedText(77);
-    for (const std::string& given : {text, "\xEF\xBB\xBF\n  " + text, SaveCode::encode(GAME, text, 100),
-                                     "\n " + SaveCode::encode(GAME, text, 100)}) {
-        const SaveImport::Result read = SaveImport::fromText(GAME, given);
+    for (const std::string& given :
+         {text, "\xEF\xBB\xBF\n  " + text, SaveCode::encode(fakegame::GAME, text, 100),
+          "\n " + SaveCode::encode(fakegame::GAME, text, 100)}) {
+        const SaveImport::Result read = SaveImport::fromText(fakegame::GAME, given);
         ASSERT_TRUE(read.usable()) << read.reason;
         EXPECT_EQ(coinsOf(read), 77);
     }
-    EXPECT_TRUE(SaveImport::fromText(GAME, SaveCode::encode(GAME, text, 100)).fromCode);
-    EXPECT_FALSE(SaveImport::fromText(GAME, text).fromCode);
+    EXPECT_TRUE(SaveImport::fromText(fakegame::GAME, SaveCode::encode(fakegame::GAME, text, 100)).fromCode);
+    EXPECT_FALSE(SaveImport::fromText(fakegame::GAME, text).fromCode);
 }
 
 TEST(SaveImport, ReadsAsTheSaveIsReadAtStartUp) {
     // Repairs of the decoder come along; a newer version's members are kept.
     const SaveImport::Result read = SaveImport::fromText(
-        GAME, R"({"gameplaySave": {"stageId": "FAKE_STAGE_A", "ownResoueces": {"FAKE_RESC@COIN": 2000.0},
+        fakegame::GAME,
+        R"({"gameplaySave": {"stageId": "FAKE_STAGE_A", "ownResoueces": {"FAKE_RESC@COIN": 2000.0},
                   "laterField": [1]}, "systemSettingSaveData": {"language": 7}})");
     ASSERT_TRUE(read.usable()) << read.reason;
     EXPECT_EQ(coinsOf(read), 2000);
@@ -61,7 +61,7 @@ struct TextCase {
 class SaveImportRefusal : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(SaveImportRefusal, NamesWhy) {
-    const SaveImport::Result read = SaveImport::fromText(GAME, GetParam().text);
+    const SaveImport::Result read = SaveImport::fromText(fakegame::GAME, GetParam().text);
     EXPECT_FALSE(read.usable());
     EXPECT_EQ(read.problem, GetParam().problem) << read.reason;
     EXPECT_FALSE(read.reason.empty());
@@ -85,7 +85,7 @@ protected:
 TEST_F(SaveImportFile, TimeComesFromTheExportedNameElseTheFileItself) {
     const fs::path exported = folder / "fake-island-20240305T070809Z.json";
     writeBytes(exported, savedText(5));
-    const SaveImport::Result named = SaveImport::fromFile(GAME, exported.string());
+    const SaveImport::Result named = SaveImport::fromFile(fakegame::GAME, exported.string());
     ASSERT_TRUE(named.usable()) << named.reason;
     EXPECT_EQ(named.savedAtUnixSeconds, 1709622489);
 
@@ -93,7 +93,7 @@ TEST_F(SaveImportFile, TimeComesFromTheExportedNameElseTheFileItself) {
     writeBytes(plain, savedText(6));
     const auto mtime = std::chrono::file_clock::now() - std::chrono::hours(3);
     fs::last_write_time(plain, mtime);
-    const SaveImport::Result dated = SaveImport::fromFile(GAME, plain.string());
+    const SaveImport::Result dated = SaveImport::fromFile(fakegame::GAME, plain.string());
     ASSERT_TRUE(dated.usable());
     struct stat info {};
     ASSERT_EQ(::stat(plain.c_str(), &info), 0);
@@ -101,26 +101,26 @@ TEST_F(SaveImportFile, TimeComesFromTheExportedNameElseTheFileItself) {
 
     // A code in a file of its own keeps the code's time.
     const fs::path codeFile = folder / "code-20000101T000000Z.txt";
-    writeBytes(codeFile, SaveCode::encode(GAME, savedText(7), 42) + "\n");
-    const SaveImport::Result code = SaveImport::fromFile(GAME, codeFile.string());
+    writeBytes(codeFile, SaveCode::encode(fakegame::GAME, savedText(7), 42) + "\n");
+    const SaveImport::Result code = SaveImport::fromFile(fakegame::GAME, codeFile.string());
     ASSERT_TRUE(code.usable()) << code.reason;
     EXPECT_EQ(coinsOf(code), 7);
     EXPECT_EQ(code.savedAtUnixSeconds, 42);
 }
 
 TEST_F(SaveImportFile, RefusesWhatTheSaveWouldBeRefusedForAtStartUp) {
-    EXPECT_EQ(SaveImport::fromFile(GAME, (folder / "missing.json").string()).problem,
+    EXPECT_EQ(SaveImport::fromFile(fakegame::GAME, (folder / "missing.json").string()).problem,
               SaveImportProblem::Unreadable);
-    EXPECT_EQ(SaveImport::fromFile(GAME, folder.string()).problem, SaveImportProblem::Unreadable)
+    EXPECT_EQ(SaveImport::fromFile(fakegame::GAME, folder.string()).problem, SaveImportProblem::Unreadable)
         << "a folder is not a save";
     const fs::path huge = folder / "huge.json";
     writeBytes(huge, "{");
     fs::resize_file(huge,
                     static_cast<std::uintmax_t>(SaveFile::MAX_FILE_BYTES) + 1);  // sparse: no real bytes
-    EXPECT_EQ(SaveImport::fromFile(GAME, huge.string()).problem, SaveImportProblem::TooLarge);
+    EXPECT_EQ(SaveImport::fromFile(fakegame::GAME, huge.string()).problem, SaveImportProblem::TooLarge);
     const fs::path empty = folder / "empty.json";
     writeBytes(empty, "");
-    EXPECT_EQ(SaveImport::fromFile(GAME, empty.string()).problem, SaveImportProblem::Empty);
+    EXPECT_EQ(SaveImport::fromFile(fakegame::GAME, empty.string()).problem, SaveImportProblem::Empty);
 }
 
 }  // namespace
