@@ -69,6 +69,7 @@ public:
     void logError(const std::string& message) const { log("error: " + message); }
     // The languages a save read here may hold (the game's); Chinese and English unless set.
     void setLanguages(std::vector<Language> spoken) { languages = std::move(spoken); }
+    const std::vector<Language>& spokenLanguages() const { return languages; }
 
     // Side files that must tell a missing file from an unreadable one (the player's settings): the
     // file's bytes, or nothing when there is no such file; std::runtime_error when it cannot be read.

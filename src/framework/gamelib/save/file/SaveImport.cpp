@@ -25,7 +25,7 @@ std::string_view trimmed(std::string_view text) {
     return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
 
-SaveImport::Result fromRecordText(std::string_view text) {
+SaveImport::Result fromRecordText(std::string_view text, const std::vector<Language>& languages) {
     if (text.size() > static_cast<std::size_t>(SaveFile::MAX_FILE_BYTES)) {
         return refused(
             SaveImportProblem::TooLarge,
@@ -33,7 +33,7 @@ SaveImport::Result fromRecordText(std::string_view text) {
     }
     PairRootSaveParts parts;
     try {
-        parts = SaveRecordJson::fromJsonText(text);
+        parts = SaveRecordJson::fromJsonText(text, SaveRecordJson::MAX_CONSTRUCTIONS, languages);
     } catch (const SaveFormatError& e) {
         return refused(SaveImportProblem::Damaged, std::string("not a save record: ") + e.what());
     }
@@ -57,10 +57,11 @@ std::optional<int64_t> stampInName(const std::string& path) {
 
 }  // namespace
 
-SaveImport::Result SaveImport::fromText(std::string_view game, std::string_view text) {
+SaveImport::Result SaveImport::fromText(std::string_view game, std::string_view text,
+                                        const std::vector<Language>& languages) {
     const std::string_view start = trimmed(text);
     if (start.empty()) return refused(SaveImportProblem::Empty, "nothing was given");
-    if (start.front() == '{') return fromRecordText(start);
+    if (start.front() == '{') return fromRecordText(start, languages);
     if (!SaveCode::looksLikeCode(start)) {
         // A cut code may have lost everything after its name; the decoder tells that apart.
         try {
@@ -76,13 +77,14 @@ SaveImport::Result SaveImport::fromText(std::string_view game, std::string_view 
     } catch (const SaveCode::Refused& e) {
         return refused(e.problem, e.what());
     }
-    Result result = fromRecordText(decoded.recordText);
+    Result result = fromRecordText(decoded.recordText, languages);
     result.fromCode = true;
     if (result.usable()) result.savedAtUnixSeconds = decoded.savedAtUnixSeconds;
     return result;
 }
 
-SaveImport::Result SaveImport::fromFile(std::string_view game, const std::string& path) {
+SaveImport::Result SaveImport::fromFile(std::string_view game, const std::string& path,
+                                        const std::vector<Language>& languages) {
     std::string text;
     try {
         text = SaveFile::readWholeFile(path);
@@ -91,7 +93,7 @@ SaveImport::Result SaveImport::fromFile(std::string_view game, const std::string
     } catch (const std::exception& e) {
         return refused(SaveImportProblem::Unreadable, e.what());
     }
-    Result result = fromText(game, text);
+    Result result = fromText(game, text, languages);
     if (!result.usable() || result.savedAtUnixSeconds) return result;
     result.savedAtUnixSeconds = stampInName(path);
     if (!result.savedAtUnixSeconds) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gamelib/save/file/SaveImportProblem.h"
 #include "gamelib/save/file/SaveRecordJson.h"
@@ -27,7 +28,10 @@ struct SaveImport {
         bool usable() const { return parts.has_value(); }
     };
 
-    // `game` is the name this game's codes begin with.
-    static Result fromText(std::string_view game, std::string_view text);
-    static Result fromFile(std::string_view game, const std::string& path);
+    // `game` is the name this game's codes begin with; `languages` the ones it speaks (a save in
+    // another is refused as damaged, as at start-up).
+    static Result fromText(std::string_view game, std::string_view text,
+                           const std::vector<Language>& languages = SaveRecordJson::CHINESE_AND_ENGLISH);
+    static Result fromFile(std::string_view game, const std::string& path,
+                           const std::vector<Language>& languages = SaveRecordJson::CHINESE_AND_ENGLISH);
 };

@@ -44,8 +44,13 @@ public:
         return SaveCode::encode(game_, saveText, savedAtUnixSeconds);
     }
 
-    SaveImport::Result readText(const std::string& text) const { return SaveImport::fromText(game_, text); }
-    SaveImport::Result readFile(const std::string& path) const { return SaveImport::fromFile(game_, path); }
+    // Held to the languages the save file holds the game's saves to (FileSaveTool::setLanguages).
+    SaveImport::Result readText(const std::string& text) const {
+        return SaveImport::fromText(game_, text, tool->saveFile().spokenLanguages());
+    }
+    SaveImport::Result readFile(const std::string& path) const {
+        return SaveImport::fromFile(game_, path, tool->saveFile().spokenLanguages());
+    }
 
     // The game of a usable import, repaired as a saved game is at start-up; nothing when it was refused.
     std::optional<Offer> offerOf(const SaveImport::Result& read) const {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "gamelib/save/FakeGame.h"
@@ -55,6 +56,29 @@ TEST_F(SaveTransferTest, CodeOfTheSaveImportsAsTheSameGame) {
     EXPECT_TRUE(offer->repairs.empty());
     EXPECT_EQ(offer->savedAtUnixSeconds, 9);
     EXPECT_TRUE(offer->fromCode);
+}
+
+// A game of other languages than the island's takes saves in its own, by code or as a file; a save
+// in a language it does not speak keeps its game and loses its settings, with a line saying so, as
+// the save at start-up would.
+TEST_F(SaveTransferTest, ImportsAreHeldToTheLanguagesTheGameSpeaks) {
+    tool.setLanguages({Language::EN, Language{2}});
+    const auto textIn = [](Language language) {
+        return SaveRecordJson::toJsonText({otherIsland(), SystemSettingSaveData(language)});
+    };
+    const SaveImport::Result own = transfer.readText(transfer.codeOf(textIn(Language{2}), 5));
+    ASSERT_TRUE(own.usable()) << own.reason;
+    EXPECT_EQ(own.parts->systemSettingSaveData->language, Language{2});
+    const fs::path file = folder / "other.json";
+    std::ofstream(file, std::ios::binary) << textIn(Language::CN);
+    for (const SaveImport::Result& chinese :
+         {transfer.readText(textIn(Language::CN)), transfer.readFile(file.string())}) {
+        ASSERT_TRUE(chinese.usable()) << chinese.reason;
+        EXPECT_FALSE(chinese.parts->systemSettingSaveData);
+        ASSERT_EQ(chinese.parts->repairs.size(), 1u);
+        EXPECT_NE(chinese.parts->repairs[0].find("unknown language 0"), std::string::npos)
+            << chinese.parts->repairs[0];
+    }
 }
 
 TEST_F(SaveTransferTest, OfferIsHeldToTheGamesRules) {
