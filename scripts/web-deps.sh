@@ -46,29 +46,48 @@ cm() { # cm <name> <source-dir> [cmake args...]
     echo "web-deps: $name built"
 }
 
+# Each library's configure runs on one core for minutes: those that need nothing of each other build
+# side by side (SDL2 beside zlib, libpng and FreeType; then SDL2_image, SDL2_ttf and SDL2_mixer).
+together() { # together <pid>...: waits for all; fails when one failed
+    local pid status=0
+    for pid in "$@"; do wait "$pid" || status=1; done
+    return $status
+}
+cm sdl2 "$(unpack libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF &
+SDL=$!
 # zlib's CMake build needs win32/, which Debian's tarball drops: its own configure works.
 Z=$(unpack zlib)
 (cd "$Z" && emconfigure ./configure --static --prefix="$P" && emmake make -j"$JOBS" libz.a &&
     emmake make install) >"$B/zlib.log" 2>&1 || {
     tail -40 "$B/zlib.log"
+    kill "$SDL" 2>/dev/null || true
     exit 1
 }
 echo "web-deps: zlib built"
 ZLIB=(-DZLIB_LIBRARY="$P/lib/libz.a" -DZLIB_INCLUDE_DIR="$P/include")
-cm libpng "$(unpack libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
-    -DPNG_HARDWARE_OPTIMIZATIONS=OFF "${ZLIB[@]}"
+PNG_SRC=$(unpack libpng1.6)
+cm libpng "$PNG_SRC" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+    -DPNG_HARDWARE_OPTIMIZATIONS=OFF "${ZLIB[@]}" &
+PNG=$!
 # FreeType on the built zlib (without it, it embeds a second copy: duplicate symbols).
-cm freetype "$(unpack freetype)" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON \
-    -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON "${ZLIB[@]}"
-cm sdl2 "$(unpack libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-cm sdl2_image "$(unpack libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
+FT_SRC=$(unpack freetype)
+cm freetype "$FT_SRC" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON \
+    -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_PNG=ON -DFT_REQUIRE_ZLIB=ON "${ZLIB[@]}" &
+FT=$!
+together "$SDL" "$PNG" "$FT"
+IMAGE_SRC=$(unpack libsdl2-image) TTF_SRC=$(unpack libsdl2-ttf) MIXER_SRC=$(unpack libsdl2-mixer)
+cm sdl2_image "$IMAGE_SRC" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF \
     -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF \
     -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF \
-    -DPNG_LIBRARY="$P/lib/libpng.a" -DPNG_PNG_INCLUDE_DIR="$P/include" "${ZLIB[@]}"
-cm sdl2_ttf "$(unpack libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF
-cm sdl2_mixer "$(unpack libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+    -DPNG_LIBRARY="$P/lib/libpng.a" -DPNG_PNG_INCLUDE_DIR="$P/include" "${ZLIB[@]}" &
+IMAGE=$!
+cm sdl2_ttf "$TTF_SRC" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=OFF &
+TTF=$!
+cm sdl2_mixer "$MIXER_SRC" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
     -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF \
-    -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVE=ON
+    -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVE=ON &
+MIXER=$!
+together "$IMAGE" "$TTF" "$MIXER"
 # Static SDL2_image/ttf/mixer export only X::X-static; the game links X::X.
 for L in SDL2_image SDL2_ttf SDL2_mixer; do
     cat >>"$P/lib/cmake/$L/${L}Config.cmake" <<CMAKE
