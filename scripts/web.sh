@@ -75,6 +75,10 @@ libraries() {
     key=$( (cat "$ROOT/scripts/web-versions.sh" "$ROOT/scripts/web-deps.sh"; emcc --version | sed -n 1p) |
         sha256sum | cut -c1-16)
     PREFIX="$CACHE/libs-$key"
+    # One build at a time per cache (they share its work folder); a second waits and finds it done.
+    mkdir -p "$CACHE"
+    exec 9>"$CACHE/libs.lock"
+    flock 9
     if [ ! -d "$PREFIX" ]; then
         echo "web: building the libraries into $PREFIX (once per version set)"
         "$ROOT/scripts/web-deps.sh" "$CACHE/work" "$PREFIX"
@@ -87,6 +91,7 @@ libraries() {
         [ -n "$old" ] && [ "$old" != "$PREFIX" ] && sed -i "s|$old|$PREFIX|g" "$pc"
     done
     gfx_library
+    flock -u 9
 }
 
 # SDL2_gfx (the engine's chart drawing) is four C files: compiled straight into the prefix, with
