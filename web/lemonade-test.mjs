@@ -1,7 +1,8 @@
 // Plays the lemonade stand's page (a game on the framework's kit) in Debian's headless Chromium
 // through puppeteer-core, briefly: the first menu frame appears, New Game, a lemonade stand is
 // built, the autosave reaches the browser's storage, the page is reloaded, the menu offers Continue
-// and Continue brings the street back with its stand. No console errors.
+// and Continue brings the street back with its stand; its exit saves and the page says so. No console
+// errors.
 //   node lemonade-test.mjs <url> <output-folder>
 import puppeteer from 'puppeteer-core';
 import fs from 'node:fs';
@@ -13,6 +14,7 @@ const STAND = 'LEMONADE_STAND';
 // Logical screen positions (the page is 1024 x 768, the game's own size, so no letterboxing).
 const NEW_GAME = [512, 444];
 const CONTINUE = [512, 354];  // shown only when there is a save
+const EXIT = [921, 734];      // "Save & exit"
 const BUILD_STAND = [932, 225];   // the construction list's second row: the lemonade stand
 
 fs.mkdirSync(out, { recursive: true });
@@ -127,6 +129,14 @@ try {
   await sleep(500);
   await page.screenshot({ path: path.join(out, 'continued.png') });
   console.log('web-test lemonade: continued with the stand after the reload');
+  // The exit button saves, and the page says so.
+  const flushes = (await page.evaluate(() => Module.verdaloStorage.flushes));
+  await page.mouse.click(...EXIT);
+  const said = await waitFor('the page shown when the game ended', () => page.evaluate(() =>
+    getComputedStyle(document.getElementById('quit')).display !== 'none' && document.getElementById('quit-text').textContent), 10000);
+  await page.screenshot({ path: path.join(out, 'ended.png') });
+  if (!said.startsWith('Your game is saved.')) fail(`the ended page says "${said}"`);
+  if ((await page.evaluate(() => Module.verdaloStorage.flushes)) <= flushes) fail('the exit did not save into the browser storage');
 } catch (e) {
   fail(e.message);
 }
