@@ -29,7 +29,7 @@ OUT="$ROOT/build/web"
 KIT_GAMES=("lemonade-stand lemonade web-lemonade")
 PORT="${VERDALO_WEB_PORT:-8080}"
 PUPPETEER_VERSION=25.16.0
-# Asset folders and files the menu does not need (web/pre.js loads them after it shows; a look-up
+# Asset folders and files the menu does not need (web/late-package.js loads them after it shows; a look-up
 # waits): the tutorial, the island and the map's cell, factory and tree pictures, and the play
 # scene's music and sound effects.
 LATE_FOLDERS=(Tutorial Island CellIcons Factory ForestGrow audio/music audio/sfx audio/relax.ogg)
