@@ -18,7 +18,7 @@
 #                    New Game, Stage 1, autosave, reload, Continue restores the island, saves exported
 #                    to and imported from the native simulator (VERDALO_NATIVE_BUILD's verdalo-sim;
 #                    screenshots in build/web-test/). The lemonade stand: menu, New Game, a stand
-#                    built, autosave, reload, Continue restores it (build/web-test-lemonade/)
+#                    built, autosave, reload, Continue restores it, exit (build/web-test-lemonade/)
 # The library cache lives in $VERDALO_WEB_CACHE (default ~/.cache/verdalo-web), outside git.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -179,10 +179,8 @@ assets() {
     for game in "${KIT_GAMES[@]}"; do
         read -r target folder page <<<"$game"
         cp -r "$native/assets/$folder" "$KIT_STAGED/$folder"
-        local font
-        for font in "$KIT_STAGED/$folder"/*.ttc "$KIT_STAGED/$folder"/*.ttf; do
-            [ -f "$font" ] && cp "$native/browser-font/wqy-microhei-subset.ttf" "$font"
-        done
+        find "$KIT_STAGED/$folder" -maxdepth 1 \( -name '*.ttc' -o -name '*.ttf' \) \
+            -exec cp "$native/browser-font/wqy-microhei-subset.ttf" {} \;
     done
     quantise "$STAGED" "$LATE" "$ICONS" "$KIT_STAGED"
     # The pages' links pack the staged folders: a stamp of each one's content (rewritten only when
@@ -306,7 +304,9 @@ sizes() {
 
 serve() {
     local out="$OUT" name="Verdalo Island"
-    [ "${1:-}" = lemonade ] && out="$ROOT/build/web-lemonade" name="The lemonade stand"
+    if [ "${1:-}" = lemonade ]; then
+        out="$ROOT/build/web-lemonade" name="The lemonade stand"
+    fi
     [ -f "$out/index.html" ] || { echo "web: nothing built yet: run scripts/web.sh build" >&2; exit 1; }
     echo "web: $name at http://127.0.0.1:$PORT/"
     exec python3 "$ROOT/scripts/web-serve.py" "$out" "$PORT"
@@ -338,16 +338,18 @@ start_server() {
     done
 }
 
+# Each test is called on a line of its own: inside a && list, set -e would not stop a failing step.
 browser_test() {
     case "${1:-}" in
-    "") install_tools && island_test && lemonade_test ;;
-    island) install_tools && island_test ;;
-    lemonade) install_tools && lemonade_test ;;
+    "" | island | lemonade) ;;
     *)
         echo "web: no page $1 (island, lemonade)" >&2
         return 2
         ;;
     esac
+    install_tools
+    [ "${1:-}" = lemonade ] || island_test
+    [ "${1:-}" = island ] || lemonade_test
 }
 
 island_test() {
