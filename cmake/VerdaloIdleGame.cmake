@@ -1,4 +1,5 @@
-# verdalo_add_idle_game(<name> FOLDER <folder> SOURCES <files...> [ART <files...>] [FONT <file>])
+# verdalo_add_idle_game(<name> FOLDER <folder> SOURCES <files...> [ART <files...>] [FONT <file>]
+#                       [TITLE <text>])
 #
 # A game on the Verdalo framework's kit, inside the Verdalo tree or in a project of its own after
 # find_package(VerdaloFramework):
@@ -9,11 +10,14 @@
 #                  (hand-made .png pictures) are copied; FONT is copied beside them. All of it lands in
 #                  <build>/assets/<FOLDER>/, where the game finds it as "<FOLDER>/<name>".
 # The program's target has the property VERDALO_ASSETS_ROOT, the assets folder its tests load from.
-# Native builds only: a browser build of a game on the kit is not made by this function.
+# In the Verdalo tree's browser build (emcmake, scripts/web.sh) <name> is instead the page
+# (verdalo_web_page, title TITLE, default <name>): no generator runs, the pictures and font come from
+# <VERDALO_WEB_KIT_ASSETS>/<FOLDER>, a native build's, and the page holds them at /assets/<FOLDER>.
 function(verdalo_add_idle_game name)
-    cmake_parse_arguments(GAME "" "FOLDER;FONT" "SOURCES;ART" ${ARGN})
-    if(EMSCRIPTEN)
-        message(FATAL_ERROR "verdalo_add_idle_game(${name}): native builds only, no browser page yet")
+    cmake_parse_arguments(GAME "" "FOLDER;FONT;TITLE" "SOURCES;ART" ${ARGN})
+    if(EMSCRIPTEN AND NOT COMMAND verdalo_web_page)
+        message(FATAL_ERROR "verdalo_add_idle_game(${name}): browser pages are made in the Verdalo tree only "
+                            "(scripts/web.sh)")
     endif()
     if(NOT GAME_FOLDER OR NOT GAME_SOURCES)
         message(FATAL_ERROR "verdalo_add_idle_game(${name}): FOLDER and SOURCES are needed")
@@ -37,6 +41,14 @@ function(verdalo_add_idle_game name)
     target_link_libraries(${name}-game PUBLIC VerdaloFramework::kit)
     add_executable(${name} ${main_sources})
     target_link_libraries(${name} PRIVATE ${name}-game)
+    if(EMSCRIPTEN)
+        if(NOT GAME_TITLE)
+            set(GAME_TITLE "${name}")
+        endif()
+        verdalo_web_page(${name} TITLE "${GAME_TITLE}"
+            ASSETS "${VERDALO_WEB_KIT_ASSETS}/${GAME_FOLDER}@/assets/${GAME_FOLDER}")
+        return()
+    endif()
     # Beside its assets folder, as the program looks for it.
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}
                                              VERDALO_ASSETS_ROOT ${PROJECT_BINARY_DIR}/assets)

@@ -1,26 +1,35 @@
 #!/usr/bin/env bash
-# The game in the browser (WebAssembly), from the same sources.
+# The games in the browser (WebAssembly), from the same sources: the island, and the lemonade stand
+# (a game on the framework's kit).
 #   web.sh tools     install what is missing (Debian packages, the test's puppeteer-core)
 #   web.sh libs      that, and build the libraries once (cached by their versions)
 #   web.sh build     install what is missing, build the libraries once (cached by their versions),
-#                    build the game and write build/web/ (index.html, .js, .wasm, .data, and
-#                    index-late.data/.js: the pictures and sounds the menu does not use, fetched
-#                    after it; the web app's manifest, icons and service worker; a .gz and .br copy
-#                    of every file that compresses), then print every file's size
-#   web.sh serve     serve build/web on 127.0.0.1 (precompressed copies, the right types) and print
-#                    the address
+#                    build both games and write build/web/, the island's page (index.html, .js, .wasm,
+#                    .data, and index-late.data/.js: the pictures and sounds the menu does not use,
+#                    fetched after it; the web app's manifest, icons and service worker), and
+#                    build/web-lemonade/, the lemonade stand's (index.html, .js, .wasm, .data); a .gz
+#                    and .br copy of every file that compresses; then print every file's size
+#   web.sh serve [lemonade]
+#                    serve build/web (or build/web-lemonade) on 127.0.0.1 (precompressed copies, the
+#                    right types) and print the address
 #   web.sh bench     the logic-frame timing as WebAssembly under node, then natively
-#   web.sh test      play build/web in headless Chromium: menu, New Game, Stage 1, autosave,
-#                    reload, Continue restores the island, saves exported to and imported from the
-#                    native simulator (VERDALO_NATIVE_BUILD's verdalo-sim; screenshots in build/web-test/)
+#   web.sh test [island|lemonade]
+#                    play the pages in headless Chromium (both when none is named). The island: menu,
+#                    New Game, Stage 1, autosave, reload, Continue restores the island, saves exported
+#                    to and imported from the native simulator (VERDALO_NATIVE_BUILD's verdalo-sim;
+#                    screenshots in build/web-test/). The lemonade stand: menu, New Game, a stand
+#                    built, autosave, reload, Continue restores it, exit (build/web-test-lemonade/)
 # The library cache lives in $VERDALO_WEB_CACHE (default ~/.cache/verdalo-web), outside git.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 CACHE="${VERDALO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/verdalo-web}"
 OUT="$ROOT/build/web"
+# The games on the kit built for the browser: target, assets folder (the FOLDER of its
+# verdalo_add_idle_game), page folder under build/.
+KIT_GAMES=("lemonade-stand lemonade web-lemonade")
 PORT="${VERDALO_WEB_PORT:-8080}"
 PUPPETEER_VERSION=25.16.0
-# Asset folders and files the menu does not need (web/pre.js loads them after it shows; a look-up
+# Asset folders and files the menu does not need (web/late-package.js loads them after it shows; a look-up
 # waits): the tutorial, the island and the map's cell, factory and tree pictures, and the play
 # scene's music and sound effects.
 LATE_FOLDERS=(Tutorial Island CellIcons Factory ForestGrow audio/music audio/sfx audio/relax.ogg)
@@ -136,7 +145,13 @@ assets() {
     local native="${VERDALO_NATIVE_BUILD:-$ROOT/build/web-native}"
     [ -f "$native/CMakeCache.txt" ] || cmake -S "$ROOT" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVERDALO_UNITY=ON \
         -DVERDALO_BUILD_TESTS=OFF >/dev/null
-    cmake --build "$native" --target game_assets browser_font
+    local game target folder page
+    local kit_targets=()
+    for game in "${KIT_GAMES[@]}"; do
+        read -r target folder page <<<"$game"
+        kit_targets+=("$target-assets")
+    done
+    cmake --build "$native" --target game_assets browser_font "${kit_targets[@]}"
     mkdir -p "$ROOT/build"
     STAGED="$ROOT/build/web-assets"
     rm -rf "$STAGED"
@@ -157,17 +172,29 @@ assets() {
     # What the menu does not use comes in a second package, fetched once the menu is up.
     LATE="$ROOT/build/web-assets-late"
     rm -rf "$LATE"
-    local folder
     for folder in "${LATE_FOLDERS[@]}"; do
         mkdir -p "$LATE/game/$(dirname "$folder")"
         mv "$STAGED/game/$folder" "$LATE/game/$folder"
     done
-    quantise "$STAGED" "$LATE" "$ICONS"
-    # The page's link packs the staged folder: a stamp of its content (rewritten only when that
-    # changes) makes the page link again when a picture changes, and only then.
-    local sum
-    sum=$(cd "$STAGED" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum | sha256sum)
-    [ "$(cat "$STAGED.stamp" 2>/dev/null)" = "$sum" ] || echo "$sum" >"$STAGED.stamp"
+    # Each game on the kit: its own folder, its font cut down the same way (under the name the game
+    # loads: the font's format is read from its content).
+    KIT_STAGED="$ROOT/build/web-kit-assets"
+    rm -rf "$KIT_STAGED"
+    mkdir -p "$KIT_STAGED"
+    for game in "${KIT_GAMES[@]}"; do
+        read -r target folder page <<<"$game"
+        cp -r "$native/assets/$folder" "$KIT_STAGED/$folder"
+        find "$KIT_STAGED/$folder" -maxdepth 1 \( -name '*.ttc' -o -name '*.ttf' \) \
+            -exec cp "$native/browser-font/wqy-microhei-subset.ttf" {} \;
+    done
+    quantise "$STAGED" "$LATE" "$ICONS" "$KIT_STAGED"
+    # The pages' links pack the staged folders: a stamp of each one's content (rewritten only when
+    # that changes) makes a page link again when a picture changes, and only then.
+    local staged sum
+    for staged in "$STAGED" "$LATE" "$KIT_STAGED"/*; do
+        sum=$(cd "$staged" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum | sha256sum)
+        [ "$(cat "$staged.stamp" 2>/dev/null)" = "$sum" ] || echo "$sum" >"$staged.stamp"
+    done
 }
 
 # Fewer colours, the same pixels' places: --skip-if-larger and the quality floor keep the original
@@ -186,6 +213,7 @@ configure() {
     # pkg-config must find the prefix's libraries only, never the desktop's.
     PKG_CONFIG_LIBDIR="$PREFIX/lib/pkgconfig" PKG_CONFIG_PATH="" emcmake cmake -S "$ROOT" -B "$WEB_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$PREFIX" -DVERDALO_UNITY=ON \
         -DVERDALO_BUILD_TESTS=OFF -DVERDALO_BUILD_BENCH=ON -DVERDALO_WEB_ASSETS="$STAGED" \
+        -DVERDALO_WEB_LATE_ASSETS="$LATE" -DVERDALO_WEB_KIT_ASSETS="$KIT_STAGED" \
         >"$ROOT/build/web-configure.log" 2>&1 || {
         tail -30 "$ROOT/build/web-configure.log"
         return 1
@@ -198,18 +226,28 @@ build() {
     assets
     local b="$WEB_BUILD"
     configure
-    cmake --build "$b" --target verdalo
+    local game target folder page targets=(verdalo)
+    for game in "${KIT_GAMES[@]}"; do
+        read -r target folder page <<<"$game"
+        targets+=("$target")
+    done
+    cmake --build "$b" --target "${targets[@]}"
     rm -rf "$OUT"
     mkdir -p "$OUT"
-    cp "$b"/index.html "$b"/index.js "$b"/index.wasm "$b"/index.data "$OUT/"
-    local preload=() folder
-    for folder in "${LATE_FOLDERS[@]}"; do preload+=(--preload "$LATE/game/$folder@/assets/game/$folder"); done
-    (cd "$OUT" && python3 "$(dirname "$(readlink -f "$(command -v emcc)")")/tools/file_packager.py" \
-        index-late.data "${preload[@]}" --js-output=index-late.js --export-name=Module --no-node)
+    cp "$b"/pages/verdalo/index{.html,.js,.wasm,.data,-late.data,-late.js} "$OUT/"
     web_app
-    precompress
+    precompress "$OUT"
     echo "web: wrote $OUT"
-    sizes
+    sizes "$OUT"
+    for game in "${KIT_GAMES[@]}"; do
+        read -r target folder page <<<"$game"
+        rm -rf "$ROOT/build/$page"
+        mkdir -p "$ROOT/build/$page"
+        cp "$b/pages/$target"/index{.html,.js,.wasm,.data} "$ROOT/build/$page/"
+        precompress "$ROOT/build/$page"
+        echo "web: wrote $ROOT/build/$page"
+        sizes "$ROOT/build/$page"
+    done
 }
 
 # The installable web app: the manifest and its icons, and the service worker, whose cache is named
@@ -231,7 +269,7 @@ web_app() {
 # gzip_static/brotli_static): kept only where they are smaller.
 precompress() {
     local f
-    for f in "$OUT"/*; do
+    for f in "$1"/*; do
         case "$f" in *.png | *.gz | *.br) continue ;; esac
         gzip -9 -n -k -f "$f"
         brotli -q 11 -k -f "$f"
@@ -245,8 +283,8 @@ precompress() {
 # gzip -9 and brotli; and what the page needs before the menu shows (all but the late package, the
 # service worker and the larger icons, which come after).
 sizes() {
-    local f s g br name total=0 gz=0 brt=0 first=0 firstgz=0 firstbr=0
-    for f in "$OUT"/*; do
+    local f s g br name total=0 gz=0 brt=0 first=0 firstgz=0 firstbr=0 out="$1"
+    for f in "$out"/*; do
         case "$f" in *.gz | *.br) continue ;; esac
         name=$(basename "$f")
         s=$(stat -c %s "$f")
@@ -261,8 +299,8 @@ sizes() {
     printf 'web: %-22s %9d bytes, %9d gzip -9, %9d brotli (%.2f MiB gzip)\n' total "$total" "$gz" "$brt" \
         "$(awk "BEGIN { print $gz / 1048576 }")"
     local copies copybytes
-    copies=$(find "$OUT" -maxdepth 1 \( -name '*.gz' -o -name '*.br' \) | wc -l)
-    copybytes=$(find "$OUT" -maxdepth 1 \( -name '*.gz' -o -name '*.br' \) -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')
+    copies=$(find "$out" -maxdepth 1 \( -name '*.gz' -o -name '*.br' \) | wc -l)
+    copybytes=$(find "$out" -maxdepth 1 \( -name '*.gz' -o -name '*.br' \) -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')
     printf 'web: %-22s %9d bytes in %d .gz and .br files, sent instead of the files above\n' "precompressed" \
         "$copybytes" "$copies"
     printf 'web: %-22s %9d bytes, %9d gzip -9, %9d brotli (%.2f MiB gzip, %.2f MiB brotli)\n' "before the menu" \
@@ -270,9 +308,13 @@ sizes() {
 }
 
 serve() {
-    [ -f "$OUT/index.html" ] || { echo "web: nothing built yet: run scripts/web.sh build" >&2; exit 1; }
-    echo "web: Verdalo Island at http://127.0.0.1:$PORT/"
-    exec python3 "$ROOT/scripts/web-serve.py" "$OUT" "$PORT"
+    local out="$OUT" name="Verdalo Island"
+    if [ "${1:-}" = lemonade ]; then
+        out="$ROOT/build/web-lemonade" name="The lemonade stand"
+    fi
+    [ -f "$out/index.html" ] || { echo "web: nothing built yet: run scripts/web.sh build" >&2; exit 1; }
+    echo "web: $name at http://127.0.0.1:$PORT/"
+    exec python3 "$ROOT/scripts/web-serve.py" "$out" "$PORT"
 }
 
 bench() {
@@ -290,17 +332,37 @@ bench() {
     "$native/bench/logic_frame_timing"
 }
 
-browser_test() {
-    [ -f "$OUT/index.html" ] || { echo "web: nothing built yet: run scripts/web.sh build" >&2; exit 1; }
-    install_tools
-    local results="$ROOT/build/web-test" port="${VERDALO_WEB_TEST_PORT:-18431}" server status=0
-    mkdir -p "$results"
-    python3 "$ROOT/scripts/web-serve.py" "$OUT" "$port" >"$results/http.log" 2>&1 &
-    server=$!
+# Serves a page folder in the background on a port: $SERVER is its process.
+start_server() {
+    local out="$1" port="$2" log="$3"
+    python3 "$ROOT/scripts/web-serve.py" "$out" "$port" >"$log" 2>&1 &
+    SERVER=$!
     for _ in $(seq 50); do
         python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
         sleep 0.1
     done
+}
+
+# Each test is called on a line of its own: inside a && list, set -e would not stop a failing step.
+browser_test() {
+    case "${1:-}" in
+    "" | island | lemonade) ;;
+    *)
+        echo "web: no page $1 (island, lemonade)" >&2
+        return 2
+        ;;
+    esac
+    install_tools
+    [ "${1:-}" = lemonade ] || island_test
+    [ "${1:-}" = island ] || lemonade_test
+}
+
+island_test() {
+    [ -f "$OUT/index.html" ] || { echo "web: nothing built yet: run scripts/web.sh build" >&2; exit 1; }
+    local results="$ROOT/build/web-test" port="${VERDALO_WEB_TEST_PORT:-18431}" server status=0
+    mkdir -p "$results"
+    start_server "$OUT" "$port" "$results/http.log"
+    server=$SERVER
     # The native simulator imports the page's exports and saves the islands the page imports: the
     # round trips of saves between the desktop and the browser (VERDALO_NATIVE_BUILD names its build).
     local native="${VERDALO_NATIVE_BUILD:-$ROOT/build/web-native}"
@@ -321,12 +383,28 @@ browser_test() {
     return $status
 }
 
+# The lemonade stand's page: its own short play-through (web/lemonade-test.mjs).
+lemonade_test() {
+    local out="$ROOT/build/web-lemonade"
+    [ -f "$out/index.html" ] || { echo "web: nothing built yet: run scripts/web.sh build" >&2; exit 1; }
+    local results="$ROOT/build/web-test-lemonade" port=$((${VERDALO_WEB_TEST_PORT:-18431} + 1)) status=0
+    mkdir -p "$results"
+    start_server "$out" "$port" "$results/http.log"
+    local driver="$CACHE/node/lemonade-test-$$.mjs"
+    cp "$ROOT/web/lemonade-test.mjs" "$driver"
+    node "$driver" "http://127.0.0.1:$port/" "$results" || status=$?
+    rm -f "$driver"
+    kill "$SERVER" 2>/dev/null || true
+    echo "web: screenshots in $results"
+    return $status
+}
+
 case "${1:-}" in
 tools) install_tools ;;
 libs) install_tools && libraries ;;
 build) build ;;
-serve) serve ;;
-test) browser_test ;;
+serve) serve "${2:-}" ;;
+test) browser_test "${2:-}" ;;
 bench) bench ;;
 *)
     awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"

@@ -15,8 +15,9 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-// The page's side (web/pre.js, Module.verdaloSaves): its clipboard, downloads, file chooser, what was
-// chosen, dropped or pasted there, and the browser's answer about keeping the site's data.
+// The page's side (web/island-saves.js, Module.verdaloSaves; other games' pages have none): its
+// clipboard, downloads, file chooser, what was chosen, dropped or pasted there, and the browser's
+// answer about keeping the site's data.
 EM_JS(int, verdaloPageCopy, (const char* text), {
     return Module.verdaloSaves && Module.verdaloSaves.copy ? Module.verdaloSaves.copy(UTF8ToString(text)) : 0;
 });

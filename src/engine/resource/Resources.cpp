@@ -13,7 +13,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-// The browser page fetches the pictures the menu does not show after the game starts (web/pre.js);
+// The browser page fetches the pictures the menu does not show after the game starts (web/late-package.js);
 // a look-up that misses one waits until they are there, or until they cannot come.
 EM_JS(int, lateAssetsPending, (), {
     var late = Module.verdaloLateAssets;

@@ -3,7 +3,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-// Module.verdaloFlush (the page's pre-js) queues the copy behind any copy still running.
+// Module.verdaloFlush (web/storage.js, in every game's page) queues the copy behind any copy still running.
 EM_ASYNC_JS(int, verdaloFlushStorage, (), {
     return await new Promise(
         function(resolve) { Module.verdaloFlush(function(err) { resolve(err ? 0 : 1); }); });

@@ -1,6 +1,8 @@
-// The save folder (SDL_GetPrefPath gives /libsdl/<organisation>/<application>/) lives on IDBFS:
-// loaded from the browser's storage before the game starts, copied back after every save write
-// (the game waits for it), and when the page is hidden or left, after which the game saves too.
+// The save folder of any game on the framework (SDL_GetPrefPath gives
+// /libsdl/<organisation>/<application>/) lives on IDBFS: loaded from the browser's storage before
+// the game starts, copied back after every save write (the game waits for it), and when the page is
+// hidden or left, after which the game saves too. The page's #notice element, when it has one, says
+// when the browser keeps no saves.
 //
 // IDBFS's own IndexedDB half loses failures: it never listens for an aborted transaction (a commit
 // refused for quota: the save's callback never comes and the game waits for ever), its request
@@ -216,9 +218,9 @@ Module.preRun.push(function () {
     next();
   };
   // Browsers may clear a site's storage when space runs short unless asked to keep it. Asked once a
-  // page, at its first save; a refusal is told by the game once, ever (the page remembers it told).
+  // page, at its first save; a refusal goes to the game's own part of the page, when it has one
+  // (Module.verdaloStorageNotKept: the island tells it once, ever).
   var askedToKeep = false;
-  var NOTICE_KEY = 'verdalo-storage-notice';
   function verdaloAskToKeep() {
     if (askedToKeep) return;
     askedToKeep = true;
@@ -232,9 +234,7 @@ Module.preRun.push(function () {
       Module.verdaloStorage.persist = kept ? 'granted' : 'refused';
       if (kept) return;
       console.warn('[web] the browser did not promise to keep this save (navigator.storage.persist)');
-      var told = false;
-      try { told = localStorage.getItem(NOTICE_KEY) === 'told'; } catch (e) { /* no local storage */ }
-      if (!told) Module.verdaloSaves.noticeDue = true;
+      if (typeof Module.verdaloStorageNotKept === 'function') Module.verdaloStorageNotKept();
     }, function (e) {
       Module.verdaloStorage.persist = 'failed';
       console.warn('[web] navigator.storage.persist failed: ' + e);
@@ -292,131 +292,3 @@ Module.preRun.push(function () {
   });
 });
 
-// Saves that travel (src/engine/platform/Platform.cpp calls these): the game's export is offered as a
-// download; a file chosen in the page (#import-file), a file dropped on it, or a save code pasted into
-// it reaches the game as a drop, read by the game at its next frame (it cannot be called into between
-// frames); the code the game copies goes to the page's clipboard where the browser allows it.
-Module.verdaloSaves = (function () {
-  var drops = [];
-  var received = 0;
-  var saves = {
-    noticeDue: false,
-    // 1 when the page's clipboard was asked (it may still decline, later; said on the console).
-    copy: function (text) {
-      if (!navigator.clipboard || typeof navigator.clipboard.writeText !== 'function') return 0;
-      navigator.clipboard.writeText(text).catch(function (e) {
-        console.warn('[web] the save code could not be put on the clipboard: ' + e);
-      });
-      return 1;
-    },
-    download: function (path, name) {
-      try {
-        var blob = new Blob([FS.readFile(path)], { type: 'application/json' });
-        var link = document.createElement('a');
-        link.href = URL.createObjectURL(blob);
-        link.download = name;
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
-        return 1;
-      } catch (e) {
-        console.error('[web] the export could not be offered as a download: ' + e);
-        return 0;
-      }
-    },
-    chooseFile: function () {
-      var input = document.getElementById('import-file');
-      if (!input) return 0;
-      input.value = '';
-      input.click();
-      return 1;
-    },
-    peekDrop: function () { return drops.length ? drops[0] : null; },
-    takeDrop: function () { return drops.shift(); },
-    takeStorageNotice: function () {
-      if (!saves.noticeDue) return 0;
-      saves.noticeDue = false;
-      try { localStorage.setItem('verdalo-storage-notice', 'told'); } catch (e) { /* told this page only */ }
-      return 1;
-    },
-    // A file of the page's into the program's files, then to the game.
-    receiveFile: function (file) {
-      file.arrayBuffer().then(function (bytes) {
-        try { FS.mkdir('/tmp/verdalo-import'); } catch (e) { /* there already */ }
-        var path = '/tmp/verdalo-import/' + (++received) + '-' + file.name.replace(/[\/\\]/g, '_');
-        FS.writeFile(path, new Uint8Array(bytes));
-        drops.push({ kind: 'file', value: path });
-      }, function (e) { console.error('[web] the chosen file could not be read: ' + e); });
-    },
-    receiveText: function (text) {
-      if (text) drops.push({ kind: 'text', value: String(text) });
-    },
-  };
-  return saves;
-})();
-// The page's elements come before the game's script: they are there now.
-(function () {
-  var input = document.getElementById('import-file');
-  if (input) {
-    input.addEventListener('change', function () {
-      if (input.files && input.files[0]) Module.verdaloSaves.receiveFile(input.files[0]);
-    });
-  }
-  // A code pasted anywhere in the page, or a file or a text dropped on it.
-  document.addEventListener('paste', function (e) {
-    var text = e.clipboardData ? e.clipboardData.getData('text') : '';
-    if (!text) return;
-    e.preventDefault();
-    Module.verdaloSaves.receiveText(text);
-  });
-  document.addEventListener('dragover', function (e) { e.preventDefault(); });
-  document.addEventListener('drop', function (e) {
-    e.preventDefault();
-    var data = e.dataTransfer;
-    if (!data) return;
-    if (data.files && data.files.length) Module.verdaloSaves.receiveFile(data.files[0]);
-    else Module.verdaloSaves.receiveText(data.getData('text'));
-  });
-})();
-
-// The pictures the menu does not show (index-late.data) are fetched once the game runs, so that
-// the menu comes up sooner; a resource look-up that needs one of them first waits (src/engine).
-Module.verdaloLateAssets = { done: false, failed: false };
-Module.preRun.push(function () {
-  var remove = Module.removeRunDependency;
-  Module.removeRunDependency = function (id) {
-    remove(id);
-    if (String(id).indexOf('index-late.data') >= 0) {
-      Module.verdaloLateAssets.done = true;
-      if (typeof verdaloPage === 'object' && verdaloPage.keepOffline) verdaloPage.keepOffline();
-    }
-  };
-});
-Module.postRun = Module.postRun || [];
-Module.postRun.push(function () {
-  // Fetched here rather than by the package's own script, so that a failed download is seen.
-  var lateBytes = null;
-  var lateFailed = function (why) {
-    Module.verdaloLateAssets.failed = true;
-    console.error('[web] the remaining pictures could not be downloaded: ' + why);
-    var notice = document.getElementById('notice');
-    if (notice) {
-      notice.textContent = 'Some pictures could not be downloaded: please reload the page. · 部分图片下载失败，请刷新页面。';
-      notice.style.display = 'block';
-    }
-  };
-  Module.getPreloadedPackage = function (name) {
-    return String(name).slice(-15) === 'index-late.data' ? lateBytes : null;
-  };
-  fetch('index-late.data').then(function (response) {
-    if (!response.ok) throw new Error('HTTP ' + response.status);
-    return response.arrayBuffer();
-  }).then(function (bytes) {
-    lateBytes = bytes;
-    var script = document.createElement('script');
-    script.src = 'index-late.js';
-    script.onerror = function () { lateFailed('index-late.js did not load'); };
-    document.body.appendChild(script);
-  }).catch(function (e) { lateFailed(e); });
-});
