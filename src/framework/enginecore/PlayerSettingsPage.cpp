@@ -112,14 +112,18 @@ bool PlayerSettingsPage::isOpen() const {
 
 void PlayerSettingsPage::setSwitch(engine::Button* button, bool on) {
     button->setLabel(on ? link.texts.on : link.texts.off);
-    if (auto* image = button->getComponent<engine::Image>()) image->setSprite(on ? onSprite : offSprite);
+    show(button, on);
+}
+
+void PlayerSettingsPage::show(engine::Button* button, bool chosen) {
+    auto* image = button->getComponent<engine::Image>();
+    if (image == nullptr) return;
+    image->setSprite(chosen ? onSprite : offSprite);
+    if (offColour) image->setColour(chosen ? engine::Colour::white() : *offColour);
 }
 
 void PlayerSettingsPage::setChoice(const std::vector<engine::Button*>& buttons, std::size_t chosen) {
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (auto* image = buttons[i]->getComponent<engine::Image>())
-            image->setSprite(i == chosen ? onSprite : offSprite);
-    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) show(buttons[i], i == chosen);
 }
 
 void PlayerSettingsPage::refresh() {

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vec.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "gamelib/context/GameLanguages.h"
@@ -87,6 +89,8 @@ public:
     // Pictures of a switch that is on and off (and of the chosen and the other option of a choice).
     engine::SpritePtr onSprite;
     engine::SpritePtr offSprite;
+    // Where both are one picture: the colour that the other options and an off switch are drawn in.
+    std::optional<engine::Colour> offColour;
 
 protected:
     void onFrame(double deltaSeconds) override;
@@ -105,6 +109,7 @@ protected:
     void setRowLabel(std::string_view row, const std::string& text);
 
 private:
+    void show(engine::Button* button, bool chosen);
     void findElements();
     void attachActions();
 
