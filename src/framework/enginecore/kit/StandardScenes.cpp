@@ -192,7 +192,8 @@ void buildStandardPlayScene(engine::SceneBuilder& s, StandardGameSource source, 
             });
             scenekit::button(ui, StandardPlayScreen::EXIT_BUTTON, layout.exitButton, art.button,
                              layout.exitTextSize, ink);
-            if (game.blueprint().statusText)
+            // The line also tells how far a continued game's catch-up is.
+            if (game.blueprint().statusText || game.blueprint().offline.enabled)
                 scenekit::text(ui, StandardPlayScreen::STATUS_LINE, layout.statusLine, layout.statusTextSize,
                                ink);
         });
