@@ -379,6 +379,7 @@ TEST_F(BeeGarden, TheSettingsPageKeepsAVolumeAndTheLanguageAcrossARestart) {
     EXPECT_EQ(component<engine::Button>(page + "languageRow/languageCN").label()->text(), "中文");
     component<engine::Slider>(page + "musicRow/musicSlider").setValue(0.25f);
     step();
+    app->captureFrame().savePng(folder / "settings-en.png");
     EXPECT_FLOAT_EQ(component<engine::AudioSource>("BeeGardenMenuScreen/_audioSource").volume(), 0.25f)
         << "heard at once";
     EXPECT_FALSE(object(page + "languageHint").activeSelf());
@@ -395,6 +396,7 @@ TEST_F(BeeGarden, TheSettingsPageKeepsAVolumeAndTheLanguageAcrossARestart) {
     clickUi(MENU_UI + StandardMenuScreen::SETTINGS_BUTTON);
     EXPECT_FLOAT_EQ(component<engine::Slider>(page + "musicRow/musicSlider").value(), 0.25f);
     EXPECT_EQ(component<engine::Text>(page + "Title").text(), "设置");
+    app->captureFrame().savePng(folder / "settings-cn.png");
     EXPECT_FALSE(object(page + "languageHint").activeSelf()) << "the chosen language is the running one";
 }
 

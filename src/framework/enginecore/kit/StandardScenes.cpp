@@ -109,7 +109,7 @@ void settingsPage(ObjectBuilder& parent, StandardGame& game, engine::Resources& 
         for (const int index : sliders) {
             const std::string_view path = index == 0 ? Page::MUSIC_SLIDER : Page::EFFECT_SLIDER;
             row(page, index == 0 ? Page::MUSIC_ROW : Page::EFFECT_ROW, index, [&](ObjectBuilder& r) {
-                scenekit::slider(r, leaf(path), centred(controlWidth - 30, 14, controlX, 0), white, white,
+                scenekit::slider(r, leaf(path), centred(controlWidth - 30, 14, controlX, 0), white, button,
                                  button, 30);
             });
         }
