@@ -30,16 +30,10 @@ bool readTextSize(const SettingsMembers& file, IslandSettings& target) {
 }
 
 bool readQuestTexts(const SettingsMembers& file, IslandSettings& target) {
-    std::string text;
-    if (!file.has(QUEST_TEXTS)) return true;
-    if (!file.readText(QUEST_TEXTS, text)) return false;
-    if (text == QUEST_TEXTS_GAME_LANGUAGE) {
-        target.originalQuestTexts = false;
-    } else if (text == QUEST_TEXTS_ORIGINAL) {
-        target.originalQuestTexts = true;
-    } else {
+    std::size_t chosen = target.originalQuestTexts ? 1 : 0;
+    if (!file.readChoice(QUEST_TEXTS, {QUEST_TEXTS_GAME_LANGUAGE, QUEST_TEXTS_ORIGINAL}, chosen))
         return false;
-    }
+    target.originalQuestTexts = chosen == 1;
     return true;
 }
 

@@ -12,16 +12,9 @@ constexpr const char* NOTATION_FULL = "full";
 constexpr const char* NOTATION_SHORT = "short";
 
 bool readNotation(const SettingsMembers& file, NumberNotation& target) {
-    std::string text;
-    if (!file.has(NUMBER_NOTATION)) return true;
-    if (!file.readText(NUMBER_NOTATION, text)) return false;
-    if (text == NOTATION_FULL) {
-        target = NumberNotation::FULL;
-    } else if (text == NOTATION_SHORT) {
-        target = NumberNotation::SHORT;
-    } else {
-        return false;
-    }
+    std::size_t chosen = target == NumberNotation::SHORT ? 1 : 0;
+    if (!file.readChoice(NUMBER_NOTATION, {NOTATION_FULL, NOTATION_SHORT}, chosen)) return false;
+    target = chosen == 1 ? NumberNotation::SHORT : NumberNotation::FULL;
     return true;
 }
 
@@ -69,17 +62,13 @@ std::string PlayerSettingsFile::jsonText(const PlayerSettings& settings) const {
 }
 
 bool PlayerSettingsFile::readLanguage(const SettingsMembers& from, PlayerSettings& settings) const {
-    if (!languages) return true;
-    std::string code;
-    if (!from.readText(LANGUAGE, code)) return false;
-    if (!from.has(LANGUAGE)) return true;
-    for (const LanguageEntry& entry : languages->entries()) {
-        if (entry.code == code) {
-            settings.languageCode = code;
-            return true;
-        }
-    }
-    return false;
+    if (!languages || !from.has(LANGUAGE)) return true;
+    std::vector<std::string_view> codes;
+    for (const LanguageEntry& entry : languages->entries()) codes.push_back(entry.code);
+    std::size_t chosen = 0;
+    if (!from.readChoice(LANGUAGE, codes, chosen)) return false;
+    settings.languageCode = codes[chosen];
+    return true;
 }
 
 void PlayerSettingsFile::keepAside(const std::optional<std::string>& bytes) {

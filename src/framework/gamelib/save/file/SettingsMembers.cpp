@@ -69,6 +69,20 @@ bool SettingsMembers::readText(std::string_view name, std::string& target) const
     return true;
 }
 
+bool SettingsMembers::readChoice(std::string_view name, const std::vector<std::string_view>& options,
+                                 std::size_t& target) const {
+    std::string text;
+    if (!readText(name, text)) return false;
+    if (!has(name)) return true;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options[i] == text) {
+            target = i;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool SettingsMembers::readTexts(std::string_view name,
                                 std::vector<std::pair<std::string, std::string>>& target) const {
     const json* value = member(object->value, name);

@@ -26,6 +26,9 @@ public:
     // A number within [0, 1].
     bool readFraction(std::string_view name, float& target) const;
     bool readText(std::string_view name, std::string& target) const;
+    // One of the texts of `options`: its index.
+    bool readChoice(std::string_view name, const std::vector<std::string_view>& options,
+                    std::size_t& target) const;
     // An object of non-empty texts; a member that is not one is damage, the others are kept.
     bool readTexts(std::string_view name, std::vector<std::pair<std::string, std::string>>& target) const;
 
