@@ -106,10 +106,6 @@ void PlayerSettingsPage::close() {
     sceneObject().setActive(false);
 }
 
-bool PlayerSettingsPage::isOpen() const {
-    return sceneObject().activeSelf();
-}
-
 void PlayerSettingsPage::setSwitch(engine::Button* button, bool on) {
     button->setLabel(on ? link.texts.on : link.texts.off);
     show(button, on);

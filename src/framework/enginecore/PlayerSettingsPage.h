@@ -84,7 +84,6 @@ public:
     void close();
     // Writes the store's settings into the controls.
     void refresh();
-    bool isOpen() const;
 
     // Pictures of a switch that is on and off (and of the chosen and the other option of a choice).
     engine::SpritePtr onSprite;
