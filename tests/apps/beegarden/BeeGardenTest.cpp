@@ -445,4 +445,34 @@ TEST_F(BeeGarden, TimeAwayGivesWhatRunningThatLongGives) {
     EXPECT_EQ(amount(garden::HONEY), honeyAway);
 }
 
+TEST_F(BeeGarden, ALongCatchUpRunsInSlicesAndTellsHowFarItIs) {
+    offline = fixedClocks();
+    restart();
+    newGame();
+    ASSERT_TRUE(container->Game().saveHandler().gameSaveCurrent());
+    stop();
+    // Each look at the steady clock is a millisecond later: a frame's slice is one look's frames.
+    offline->budgetPerFrame = std::chrono::milliseconds(1);
+    offline->steadyNow = [now = std::make_shared<std::chrono::steady_clock::time_point>()] {
+        return *now += std::chrono::milliseconds(1);
+    };
+    utcNow += std::chrono::seconds(20);
+    start();
+    clickUi(MENU_UI + "buttonContinueGame");
+    step();
+    ASSERT_NE(container->Game().catchUp(), nullptr);
+    const std::string status = PLAY_UI + BeeGardenPlayScreen::STATUS_LINE;
+    const std::string shown = component<engine::Text>(status).text();
+    EXPECT_EQ(shown.rfind("While you were away: ", 0), 0u) << shown;
+    EXPECT_NE(shown, "While you were away: 100%");
+    app->captureFrame().savePng(folder / "catching-up.png");
+    int frames = 1;
+    while (container->Game().catchUp() != nullptr && frames < 100) {
+        step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, (20 * 30 + 63) / 64) << "64 logic frames a display frame";
+    EXPECT_EQ(component<engine::Text>(status).text(), "");
+}
+
 }  // namespace

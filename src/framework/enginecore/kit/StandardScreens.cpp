@@ -131,6 +131,7 @@ void StandardPlayScreen::render(float delta) {
             return;
         }
         game->endCatchUp();
+        showStatus();
     }
     BaseIdlePlayScreen::render(delta);
 }
