@@ -62,6 +62,8 @@ StandardGameBlueprint blueprint() {
     s.layout.playObject = "BeeGardenPlayScreen";
     // The garden's kinds are bought on a typed cell.
     s.layout.typedCells = true;
+    // The garden grows while it is closed.
+    s.offline.enabled = true;
     return s;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 #include "enginecore/IdleGameContainer.h"
 #include "enginecore/kit/StandardGame.h"
@@ -14,8 +15,10 @@ class Resources;
 // folder given.
 class BeeGardenGame : public StandardGame {
 public:
+    // `offline`: the catch-up's switch and clocks, the garden's own unless given (tests give theirs).
     BeeGardenGame(engine::Platform& platform, engine::Resources& resources,
-                  const std::filesystem::path& saveFolder);
+                  const std::filesystem::path& saveFolder,
+                  std::optional<StandardGameBlueprint::Offline> offline = std::nullopt);
 };
 
 using BeeGardenContainer = IdleGameContainer<BeeGardenGame>;

@@ -24,6 +24,7 @@ TextTable beeGardenTexts() {
     en.remove = "Remove";
     en.refund = "Refund";
     en.saveInUse = "Bee Garden is already running with this save. Close the other window first.";
+    en.catchingUp = "While you were away: {0}%";
     en.names = {{FLOWER_BED, "Flower bed"},
                 {HIVE, "Hive"},
                 {CANDLE_WORKSHOP, "Candle shop"},
@@ -61,6 +62,7 @@ TextTable beeGardenTexts() {
     cn.levelFormat = "等级{0}";
     cn.maxMark = "(最大)";
     cn.saveInUse = "蜜蜂花园已在使用此存档运行。请先关闭另一个窗口。";
+    cn.catchingUp = "离开期间的收成：{0}%";
     cn.names = {
         {FLOWER_BED, "花圃"}, {HIVE, "蜂巢"}, {CANDLE_WORKSHOP, "蜡烛作坊"}, {HONEY, "蜂蜜"}, {WAX, "蜂蜡"}};
     cn.details = {{FLOWER_BED, "花朵为蜜蜂提供花蜜。"},

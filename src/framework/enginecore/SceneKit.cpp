@@ -4,6 +4,7 @@
 #include "engine/resource/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
 #include "enginecore/TextButton.h"
 
@@ -49,6 +50,30 @@ engine::ObjectBuilder& button(engine::ObjectBuilder& parent, const std::string& 
                 .with<engine::Text>("", fontSize, labelColour);
         });
         if (textButton) textButton(o);
+    });
+    return parent;
+}
+
+engine::ObjectBuilder& slider(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
+                              engine::SpritePtr track, engine::SpritePtr fill, engine::SpritePtr handle,
+                              float handleSize, float value) {
+    parent.child(name, [&](engine::ObjectBuilder& o) {
+        place(o, where);
+        o.with<engine::Image>(std::move(track));
+        engine::UiRect* fillRect = nullptr;
+        engine::UiRect* handleRect = nullptr;
+        o.child("Fill", [&](engine::ObjectBuilder& part) {
+            fillRect = &part.add<engine::UiRect>(engine::UiRect::stretch());
+            part.with<engine::Image>(std::move(fill));
+        });
+        o.child("Handle", [&](engine::ObjectBuilder& part) {
+            place(part, centred(handleSize, handleSize));
+            handleRect = &part.object().requireComponent<engine::UiRect>();
+            part.with<engine::Image>(std::move(handle));
+        });
+        engine::Slider& control = o.add<engine::Slider>(0.0f, 1.0f, value);
+        control.setFillRect(fillRect);
+        control.setHandleRect(handleRect);
     });
     return parent;
 }

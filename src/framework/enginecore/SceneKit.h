@@ -47,6 +47,10 @@ engine::ObjectBuilder& image(engine::ObjectBuilder& parent, const std::string& n
 engine::ObjectBuilder& button(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
                               engine::SpritePtr picture, float fontSize, engine::Colour labelColour,
                               TextButtonMaker textButton = addTextButton);
+// A slider from 0 to 1 at `value`: its track, the part filled up to the value and a square handle.
+engine::ObjectBuilder& slider(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
+                              engine::SpritePtr track, engine::SpritePtr fill, engine::SpritePtr handle,
+                              float handleSize, float value = 0.0f);
 // A plain white picture made in memory, for shades and tinted backdrops.
 engine::SpritePtr whiteSprite(engine::Resources& resources);
 // A full-screen dark shade that takes the pointer, so nothing below it is clicked.

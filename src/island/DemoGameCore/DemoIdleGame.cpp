@@ -11,7 +11,7 @@
 #include "adapters/SettingsFile.h"
 #include "engine/platform/Platform.h"
 #include "gamelib/save/file/FileSaveTool.h"
-#include "offline/AwayTime.h"
+#include "gamelib/offline/AwayTime.h"
 #include "panels/IslandKeys.h"
 
 DemoIdleGame::DemoIdleGame(engine::Platform& platform, engine::Resources& resources,

@@ -7,7 +7,7 @@
 
 #include "DemoGameCore/logic/DemoSaveHandler.h"
 #include "DemoGameCore/logic/RootSaveData.h"
-#include "adapters/SaveTimeFile.h"
+#include "gamelib/save/file/SaveTimeFile.h"
 #include "adapters/SettingsFile.h"
 #include "engine/input/KeyMap.h"
 #include "enginecore/BaseIdleGame.h"

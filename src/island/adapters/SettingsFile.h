@@ -6,6 +6,7 @@
 
 #include "gamelib/context/IFrontend.h"
 #include "gamelib/save/PlayerSettings.h"
+#include "gamelib/save/file/PlayerSettingsFile.h"
 #include "gamelib/save/file/SaveFile.h"
 
 // The island's own choices, kept in the same file beside the framework's settings.
@@ -28,13 +29,23 @@ struct IslandSettings {
     bool operator==(const IslandSettings&) const = default;
 };
 
-// The player's settings as "settings.json" beside the save, written the way the save is written
-// (temporary file, flush, rename). A missing file is the defaults. A damaged one (not JSON, or a
-// value of the wrong kind) is set aside as "settings.json.unreadable-<UTC time>"; what could be
-// read of it is kept, the rest is the defaults. Members it does not know are written back as found.
+// The island's members of "settings.json": the camera's axes, fullscreen, offline progress and the
+// island's own choices (IslandSettings).
+class IslandSettingsMembers : public IGameSettingsMembers {
+public:
+    std::vector<std::string> memberNames() const override;
+    bool readMembers(const SettingsMembers& file, PlayerSettings& settings) override;
+    void resetMembers() override { island = {}; }
+    void writeMembers(const PlayerSettings& settings, SettingsMembers& file) const override;
+
+    IslandSettings island;
+};
+
+// The island's settings file: the framework's, with the island's members. The language stays in the
+// save's system settings, where the menu puts it.
 class SettingsFile {
 public:
-    static constexpr const char* fileName = "settings.json";
+    static constexpr const char* fileName = PlayerSettingsFile::fileName;
 
     struct ReadResult {
         PlayerSettings settings;
@@ -51,23 +62,18 @@ public:
     ReadResult read();
     // False, with an error line, when the previous file was left as it was. The island's choices
     // written are the last ones read or set.
-    bool write(const PlayerSettings& settings);
-    const IslandSettings& island() const { return island_; }
-    void setIsland(IslandSettings island) { island_ = island; }
+    bool write(const PlayerSettings& settings) { return file.write(settings); }
+    const IslandSettings& island() const { return members.island; }
+    void setIsland(IslandSettings island) { members.island = island; }
 
-    std::string path() const;
+    std::string path() const { return file.path(); }
     // Where damaged files went at the last read.
-    const std::vector<std::string>& keptDamagedFiles() const { return keptLastRead; }
+    const std::vector<std::string>& keptDamagedFiles() const { return file.keptDamagedFiles(); }
 
     // The JSON text of the settings (without unknown members); exposed for tests of the format.
     static std::string toJsonText(const PlayerSettings& settings, const IslandSettings& island = {});
 
 private:
-    std::string folder;
-    SaveFile file;
-    // The members of the last file read that are not settings of this version, as a JSON object.
-    std::string unknownMembers = "{}";
-    std::vector<std::string> keptLastRead;
-    IslandSettings island_;
-    void keepAside(const std::optional<std::string>& bytes);
+    IslandSettingsMembers members;
+    PlayerSettingsFile file;
 };

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "offline/AwayTime.h"
+#include "gamelib/offline/AwayTime.h"
 
 OfflineCatchUp::OfflineCatchUp(IdleGameplayExport& gameplay, IslandStatistics& statistics, int64_t seconds,
                                CatchUpRun::SteadyNow now)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gamelib/context/IdleGameplayExport.h"
-#include "offline/CatchUpRun.h"
+#include "gamelib/offline/CatchUpRun.h"
 #include "offline/IslandStatistics.h"
 
 // What happened during a catch-up: for the "While you were away" board.

@@ -6,53 +6,54 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "gamelib/save/PlayerSettings.h"
 #include "panels/KeysTexts.h"
 #include "panels/SettingsTexts.h"
 
-namespace {
+void SettingsPage::postTemplateInitialization(Link theLink) {
+    link = std::move(theLink);
+    PlayerSettingsPage::Link base;
+    base.store = link.store;
+    base.languages = GameLanguages::chineseAndEnglish();
+    base.language = link.language;
+    base.texts = PlayerSettingsPageTexts::of(link.language);
+    base.nextStartLanguage = link.nextStartLanguage;
+    base.chooseLanguage = link.chooseLanguage;
+    base.musicVolumeChanged = link.musicVolumeChanged;
+    base.effectVolumeChanged = link.effectVolumeChanged;
+    base.effectSample = link.effectSample;
+    PlayerSettingsPage::postTemplateInitialization(std::move(base));
+}
 
-constexpr Language LANGUAGES[2] = {Language::CN, Language::EN};
-const char* const LANGUAGE_NAMES[2] = {"中文", "English"};
-
-}  // namespace
-
-void SettingsPage::findElements() {
-    if (found) return;
+void SettingsPage::findOwnElements() {
     engine::SceneObject& page = sceneObject();
     auto button = [&page](std::string_view path) {
         return &page.require(path).requireComponent<engine::Button>();
     };
-    title = &page.require(TITLE).requireComponent<engine::Text>();
-    musicSlider = &page.require(MUSIC_SLIDER).requireComponent<engine::Slider>();
-    effectSlider = &page.require(EFFECT_SLIDER).requireComponent<engine::Slider>();
-    for (std::size_t i = 0; i < 2; ++i) {
-        languageButtons[i] = button(LANGUAGE_BUTTONS[i]);
-        numberButtons[i] = button(NUMBER_BUTTONS[i]);
-        questTextButtons[i] = button(QUEST_TEXT_BUTTONS[i]);
-    }
-    languageHint = &page.require(LANGUAGE_HINT).requireComponent<engine::Text>();
+    questTextButtons = {button(QUEST_TEXT_BUTTONS[0]), button(QUEST_TEXT_BUTTONS[1])};
     invertXBtn = button(INVERT_X_BUTTON);
     invertYBtn = button(INVERT_Y_BUTTON);
     fullscreenBtn = button(FULLSCREEN_BUTTON);
     offlineBtn = button(OFFLINE_BUTTON);
-    returnBtn = button(RETURN_BUTTON);
-    findSaveRow();
-    found = true;
+    exportBtn = button(EXPORT_BUTTON);
+    importBtn = button(IMPORT_BUTTON);
 }
 
-void SettingsPage::findSaveRow() {
-    engine::SceneObject& page = sceneObject();
-    exportBtn = &page.require(EXPORT_BUTTON).requireComponent<engine::Button>();
-    importBtn = &page.require(IMPORT_BUTTON).requireComponent<engine::Button>();
+void SettingsPage::labelOwnRows() {
+    const panels::SettingsTexts& texts = panels::SettingsTexts::of(link.language);
+    setRowLabel(ROWS[3], std::string(texts.invertX));
+    setRowLabel(ROWS[4], std::string(texts.invertY));
+    setRowLabel(ROWS[6], std::string(texts.fullscreen));
+    setRowLabel(ROWS[7], std::string(texts.offlineProgress));
+    setRowLabel(ROWS[8], std::string(texts.questTexts));
+    questTextButtons[0]->setLabel(std::string(texts.questTextsGameLanguage));
+    questTextButtons[1]->setLabel(std::string(texts.questTextsOriginal));
+    labelSaveRow();
+    attachMoreRow();
 }
 
 void SettingsPage::labelSaveRow() {
-    sceneObject().require(SAVE_ROW).require(ROW_LABEL).requireComponent<engine::Text>().setText(
-        SaveTransferTexts::saveRowLabel(link.language));
+    setRowLabel(SAVE_ROW, SaveTransferTexts::saveRowLabel(link.language));
     exportBtn->setLabel(SaveTransferTexts::exportLabel(link.language));
     importBtn->setLabel(SaveTransferTexts::importLabel(link.language));
     exportBtn->sceneObject().setActive(static_cast<bool>(link.exportSave));
@@ -66,31 +67,6 @@ void SettingsPage::attachSaveRow() {
     importBtn->onClick().addListener([this] {
         if (link.importSave) link.importSave();
     });
-}
-
-void SettingsPage::postTemplateInitialization(Link theLink) {
-    link = std::move(theLink);
-    findElements();
-    const panels::SettingsTexts& texts = panels::SettingsTexts::of(link.language);
-    title->setText(std::string(texts.title));
-    const std::string_view captions[] = {texts.music,      texts.effects,         texts.language,
-                                         texts.invertX,    texts.invertY,         texts.numbers,
-                                         texts.fullscreen, texts.offlineProgress, texts.questTexts};
-    for (std::size_t i = 0; i < ROWS.size(); ++i) {
-        sceneObject().require(ROWS[i]).require(ROW_LABEL).requireComponent<engine::Text>().setText(
-            std::string(captions[i]));
-    }
-    languageHint->setText(std::string(texts.languageHint));
-    for (std::size_t i = 0; i < 2; ++i) languageButtons[i]->setLabel(LANGUAGE_NAMES[i]);
-    numberButtons[0]->setLabel(std::string(texts.fullNumbers));
-    numberButtons[1]->setLabel(std::string(texts.shortNumbers));
-    questTextButtons[0]->setLabel(std::string(texts.questTextsGameLanguage));
-    questTextButtons[1]->setLabel(std::string(texts.questTextsOriginal));
-    returnBtn->setLabel(std::string(texts.back));
-    labelSaveRow();
-    attachActions();
-    attachMoreRow();
-    refresh();
 }
 
 void SettingsPage::attachMoreRow() {
@@ -116,95 +92,30 @@ void SettingsPage::attachMoreRow() {
     });
 }
 
-void SettingsPage::attachActions() {
-    if (attached) return;
-    attached = true;
-    auto edit = [this](const std::function<void(PlayerSettings&)>& change) {
-        if (link.store != nullptr) link.store->edit(change);
-        refresh();
-    };
-    musicSlider->onValueChanged().addListener([this](float v) {
-        if (link.store != nullptr) link.store->edit([v](PlayerSettings& s) { s.musicVolume = v; });
-        if (link.musicVolumeChanged) link.musicVolumeChanged(v);
-    });
-    effectSlider->onValueChanged().addListener([this](float v) {
-        if (link.store != nullptr) link.store->edit([v](PlayerSettings& s) { s.effectVolume = v; });
-        if (link.effectVolumeChanged) link.effectVolumeChanged(v);
-    });
-    for (int i = 0; i < 2; ++i) {
-        const Language language = LANGUAGES[i];
-        languageButtons[static_cast<std::size_t>(i)]->onClick().addListener([this, language] {
-            if (link.chooseLanguage) link.chooseLanguage(language);
-            refresh();
-        });
-        const NumberNotation notation = i == 0 ? NumberNotation::FULL : NumberNotation::SHORT;
-        numberButtons[static_cast<std::size_t>(i)]->onClick().addListener(
-            [edit, notation] { edit([notation](PlayerSettings& s) { s.numberNotation = notation; }); });
-        questTextButtons[static_cast<std::size_t>(i)]->onClick().addListener([this, original = i == 1] {
+void SettingsPage::attachOwnActions() {
+    for (std::size_t i = 0; i < questTextButtons.size(); ++i) {
+        questTextButtons[i]->onClick().addListener([this, original = i == 1] {
             if (link.chooseQuestTexts) link.chooseQuestTexts(original);
             refresh();
         });
     }
     invertXBtn->onClick().addListener(
-        [edit] { edit([](PlayerSettings& s) { s.invertCameraX = !s.invertCameraX; }); });
+        [this] { edit([](PlayerSettings& s) { s.invertCameraX = !s.invertCameraX; }); });
     invertYBtn->onClick().addListener(
-        [edit] { edit([](PlayerSettings& s) { s.invertCameraY = !s.invertCameraY; }); });
-    fullscreenBtn->onClick().addListener([this, edit] {
+        [this] { edit([](PlayerSettings& s) { s.invertCameraY = !s.invertCameraY; }); });
+    fullscreenBtn->onClick().addListener([this] {
         edit([](PlayerSettings& s) { s.fullscreen = !s.fullscreen; });
         if (link.store != nullptr) platform().setFullscreen(link.store->current().fullscreen);
     });
     offlineBtn->onClick().addListener(
-        [edit] { edit([](PlayerSettings& s) { s.offlineProgress = !s.offlineProgress; }); });
-    returnBtn->onClick().addListener([this] { close(); });
+        [this] { edit([](PlayerSettings& s) { s.offlineProgress = !s.offlineProgress; }); });
     attachSaveRow();
 }
 
-void SettingsPage::open() {
-    findElements();
-    sceneObject().setActive(true);
-    refresh();
-}
-
-void SettingsPage::close() {
-    if (link.store != nullptr) link.store->saveIfChanged();
-    sceneObject().setActive(false);
-}
-
-void SettingsPage::setSwitch(engine::Button* button, bool on) {
-    const panels::SettingsTexts& texts = panels::SettingsTexts::of(link.language);
-    button->setLabel(std::string(on ? texts.on : texts.off));
-    if (auto* image = button->getComponent<engine::Image>()) image->setSprite(on ? onSprite : offSprite);
-}
-
-void SettingsPage::setChoice(const std::array<engine::Button*, 2>& buttons, int chosen) {
-    for (int i = 0; i < 2; ++i) {
-        if (auto* image = buttons[static_cast<std::size_t>(i)]->getComponent<engine::Image>())
-            image->setSprite(i == chosen ? onSprite : offSprite);
-    }
-}
-
-void SettingsPage::refresh() {
-    if (!found) return;
-    const PlayerSettings shown = link.store != nullptr ? link.store->current() : PlayerSettings{};
-    musicSlider->setValueWithoutNotify(shown.musicVolume);
-    effectSlider->setValueWithoutNotify(shown.effectVolume);
-    const Language next = link.nextStartLanguage ? link.nextStartLanguage() : link.language;
-    setChoice(languageButtons, next == Language::CN ? 0 : 1);
-    languageHint->sceneObject().setActive(next != link.language);
+void SettingsPage::refreshOwn(const PlayerSettings& shown) {
     setSwitch(invertXBtn, shown.invertCameraX);
     setSwitch(invertYBtn, shown.invertCameraY);
-    setChoice(numberButtons, shown.numberNotation == NumberNotation::SHORT ? 1 : 0);
     setSwitch(fullscreenBtn, shown.fullscreen);
     setSwitch(offlineBtn, shown.offlineProgress);
     setChoice(questTextButtons, link.originalQuestTexts && link.originalQuestTexts() ? 1 : 0);
-}
-
-void SettingsPage::onFrame(double /*deltaSeconds*/) {
-    if (!found) return;
-    const bool held = effectSlider->isPressed();
-    if (effectSliderHeld && !held && link.effectSample) link.effectSample();
-    effectSliderHeld = held;
-    // One write per drag or click: not while a slider is still held.
-    if (link.store != nullptr && link.store->hasUnsavedChanges() && !held && !musicSlider->isPressed())
-        link.store->saveIfChanged();
 }

@@ -4,46 +4,33 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/render/Sprite.h"
-#include "engine/scene/Component.h"
+#include "enginecore/PlayerSettingsPage.h"
 #include "gamelib/context/Language.h"
-
-class PlayerSettingsStore;
 
 namespace engine {
 class Button;
-class Slider;
-class Text;
 }  // namespace engine
 
-// The settings page of the main menu and of the system menu: volumes (heard at once), the language
-// of the next start, camera axis inversion, number display, fullscreen, offline progress, the
-// language of the quests' texts, and the save's export and import. Every
-// change goes to the settings store at once; the store writes once a drag or a click is over.
-class SettingsPage : public engine::Component {
+// The settings page of the main menu and of the system menu: the framework's page (volumes, the
+// language of the next start, number display) with the island's rows: camera axis inversion,
+// fullscreen, offline progress, the language of the quests' texts, the save's export and import, and
+// the keys and access pages.
+class SettingsPage : public PlayerSettingsPage {
 public:
     // Children of the page's object.
-    static constexpr std::string_view TITLE = "Title";
-    static constexpr std::string_view MUSIC_SLIDER = "musicRow/musicSlider";
-    static constexpr std::string_view EFFECT_SLIDER = "effectRow/effectSlider";
     static constexpr std::array<std::string_view, 2> LANGUAGE_BUTTONS = {"languageRow/languageCN",
                                                                          "languageRow/languageEN"};
-    static constexpr std::string_view LANGUAGE_HINT = "languageHint";
     static constexpr std::string_view INVERT_X_BUTTON = "invertXRow/invertXBtn";
     static constexpr std::string_view INVERT_Y_BUTTON = "invertYRow/invertYBtn";
-    static constexpr std::array<std::string_view, 2> NUMBER_BUTTONS = {"numbersRow/numbersFull",
-                                                                       "numbersRow/numbersShort"};
     static constexpr std::string_view FULLSCREEN_BUTTON = "fullscreenRow/fullscreenBtn";
     static constexpr std::string_view OFFLINE_BUTTON = "offlineRow/offlineBtn";
     // The game's language, then the original Chinese.
     static constexpr std::array<std::string_view, 2> QUEST_TEXT_BUTTONS = {
         "questTextsRow/questTextsGame", "questTextsRow/questTextsOriginal"};
-    static constexpr std::string_view RETURN_BUTTON = "AudioReturnBtn";
     // The rows' captions, in order, each the "label" child of its row.
     static constexpr std::array<std::string_view, 9> ROWS = {"musicRow",      "effectRow",  "languageRow",
                                                              "invertXRow",    "invertYRow", "numbersRow",
                                                              "fullscreenRow", "offlineRow", "questTextsRow"};
-    static constexpr std::string_view ROW_LABEL = "label";
     // The row of saves that travel, under the others: export and import.
     static constexpr std::string_view SAVE_ROW = "saveRow";
     static constexpr std::string_view EXPORT_BUTTON = "saveRow/exportBtn";
@@ -76,45 +63,24 @@ public:
     };
 
     void postTemplateInitialization(Link link);
-    // Shows the page with the current settings; the return button hides it.
-    void open();
-    void close();
-    // Writes the store's settings into the controls.
-    void refresh();
-
-    // Pictures of a switch that is on and off (and of the chosen and the other option of a pair).
-    engine::SpritePtr onSprite;
-    engine::SpritePtr offSprite;
 
 protected:
-    void onFrame(double deltaSeconds) override;
+    void findOwnElements() override;
+    void labelOwnRows() override;
+    void attachOwnActions() override;
+    void refreshOwn(const PlayerSettings& shown) override;
 
 private:
-    void findElements();
-    void attachActions();
     void attachMoreRow();
-    void setSwitch(engine::Button* button, bool on);
-    void setChoice(const std::array<engine::Button*, 2>& buttons, int chosen);
-    void findSaveRow();
     void labelSaveRow();
     void attachSaveRow();
 
     Link link;
-    bool found = false;
-    bool attached = false;
-    bool effectSliderHeld = false;
-    engine::Text* title = nullptr;
-    engine::Slider* musicSlider = nullptr;
-    engine::Slider* effectSlider = nullptr;
-    std::array<engine::Button*, 2> languageButtons{};
-    engine::Text* languageHint = nullptr;
     engine::Button* invertXBtn = nullptr;
     engine::Button* invertYBtn = nullptr;
-    std::array<engine::Button*, 2> numberButtons{};
     engine::Button* fullscreenBtn = nullptr;
     engine::Button* offlineBtn = nullptr;
-    std::array<engine::Button*, 2> questTextButtons{};
-    engine::Button* returnBtn = nullptr;
+    std::vector<engine::Button*> questTextButtons;
     engine::Button* exportBtn = nullptr;
     engine::Button* importBtn = nullptr;
 };

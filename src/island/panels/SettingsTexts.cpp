@@ -1,56 +1,64 @@
 #include "panels/SettingsTexts.h"
 
+#include "enginecore/PlayerSettingsPage.h"
+
 namespace panels {
 namespace {
 
-constexpr SettingsTexts ENGLISH{
-    "Settings",
-    "Music",
-    "Effects",
-    "Language",
-    "Takes effect at the next start",
-    "Invert camera X",
-    "Invert camera Y",
-    "Numbers",
-    "1,234,567",
-    "1.23M",
-    "Fullscreen",
-    "Offline progress",
-    "Quest texts",
-    "Game language",
-    "中文 (original)",
-    "On",
-    "Off",
-    "Back",
-    "The settings file was damaged and set aside; default settings are used",
+// The island's rows; the framework's page says the rest.
+struct IslandRows {
+    std::string_view invertX;
+    std::string_view invertY;
+    std::string_view fullscreen;
+    std::string_view offlineProgress;
+    std::string_view questTexts;
+    std::string_view questTextsGameLanguage;
+    std::string_view questTextsOriginal;
+    std::string_view damagedNotice;
 };
 
-constexpr SettingsTexts CHINESE{
-    "设置",
-    "音乐",
-    "音效",
-    "语言",
-    "下次启动时生效",
-    "镜头左右反转",
-    "镜头上下反转",
-    "数字显示",
-    "1,234,567",
-    "1.23M",
-    "全屏",
-    "离线收益",
-    "任务文本",
-    "游戏语言",
-    "中文（原文）",
-    "开",
-    "关",
-    "返回",
-    "设置文件已损坏并另存，已使用默认设置",
+constexpr IslandRows ENGLISH{
+    "Invert camera X", "Invert camera Y",
+    "Fullscreen",      "Offline progress",
+    "Quest texts",     "Game language",
+    "中文 (original)", "The settings file was damaged and set aside; default settings are used",
 };
+
+constexpr IslandRows CHINESE{
+    "镜头左右反转", "镜头上下反转", "全屏",         "离线收益",
+    "任务文本",     "游戏语言",     "中文（原文）", "设置文件已损坏并另存，已使用默认设置",
+};
+
+SettingsTexts textsOf(Language language) {
+    const PlayerSettingsPageTexts& page = PlayerSettingsPageTexts::of(language);
+    const IslandRows& rows = language == Language::EN ? ENGLISH : CHINESE;
+    return {page.title,
+            page.music,
+            page.effects,
+            page.language,
+            page.languageHint,
+            rows.invertX,
+            rows.invertY,
+            page.numbers,
+            page.fullNumbers,
+            page.shortNumbers,
+            rows.fullscreen,
+            rows.offlineProgress,
+            rows.questTexts,
+            rows.questTextsGameLanguage,
+            rows.questTextsOriginal,
+            page.on,
+            page.off,
+            page.back,
+            rows.damagedNotice};
+}
 
 }  // namespace
 
 const SettingsTexts& SettingsTexts::of(Language language) {
-    return language == Language::EN ? ENGLISH : CHINESE;
+    static const SettingsTexts english = textsOf(Language::EN);
+    static const SettingsTexts chinese = textsOf(Language::CN);
+    return language == Language::EN ? english : chinese;
 }
 
 }  // namespace panels

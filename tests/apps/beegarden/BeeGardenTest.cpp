@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,13 @@
 #include "beegarden/BeeGardenIds.h"
 #include "beegarden/BeeGardenScenes.h"
 #include "beegarden/BeeGardenScreens.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/EventInjector.h"
 #include "engine/resource/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "enginecore/boards/ResourceAmountPairNode.h"
 #include "enginecore/boards/StorageInfoBoardVM.h"
@@ -55,8 +58,9 @@ protected:
         app = std::move(made.app);
         clock = made.clock;
         app->resources().setDefaultFont(app->resources().font({garden::FONT}));
-        container = std::make_unique<BeeGardenContainer>(
-            [this] { return std::make_unique<BeeGardenGame>(app->platform(), app->resources(), folder); });
+        container = std::make_unique<BeeGardenContainer>([this] {
+            return std::make_unique<BeeGardenGame>(app->platform(), app->resources(), folder, offline);
+        });
         app->registerScene(BeeGardenMenuScreen::SCENE_NAME,
                            [this](engine::SceneBuilder& s) { buildBeeGardenMenuScene(s, *container); });
         app->registerScene(BeeGardenPlayScreen::SCENE_NAME,
@@ -149,7 +153,19 @@ protected:
         return count;
     }
 
+    // The catch-up on the fixture's clocks: UTC as utcNow says, a steady clock that stands still (so a
+    // catch-up runs whole in one display frame).
+    StandardGameBlueprint::Offline fixedClocks() {
+        StandardGameBlueprint::Offline clocks;
+        clocks.enabled = true;
+        clocks.utcNow = [this] { return utcNow; };
+        clocks.steadyNow = [] { return std::chrono::steady_clock::time_point{}; };
+        return clocks;
+    }
+
     std::filesystem::path folder;
+    std::optional<StandardGameBlueprint::Offline> offline;
+    std::chrono::system_clock::time_point utcNow{std::chrono::milliseconds(1'800'000'000'000)};
     std::unique_ptr<BeeGardenContainer> container;
     std::unique_ptr<engine::Application> app;
     std::unique_ptr<engine::EventInjector> injector;
@@ -350,6 +366,113 @@ TEST_F(BeeGarden, AnEnglishGardenShowsOnlyEnglish) {
         expectEnglish("goal " + goal->id);
         clickUi(POPUPS + "AchievementMaskBoard/button");
     }
+}
+
+TEST_F(BeeGarden, TheSettingsPageKeepsAVolumeAndTheLanguageAcrossARestart) {
+    const std::string page = MENU_UI + StandardMenuScreen::SETTINGS_PAGE + "/";
+    EXPECT_FALSE(object(MENU_UI + StandardMenuScreen::SETTINGS_PAGE).activeSelf());
+    EXPECT_EQ(component<engine::Button>(MENU_UI + StandardMenuScreen::SETTINGS_BUTTON).label()->text(),
+              "Settings");
+    clickUi(MENU_UI + StandardMenuScreen::SETTINGS_BUTTON);
+    ASSERT_TRUE(object(MENU_UI + StandardMenuScreen::SETTINGS_PAGE).activeSelf());
+    EXPECT_EQ(component<engine::Text>(page + "Title").text(), "Settings");
+    EXPECT_EQ(component<engine::Button>(page + "languageRow/languageCN").label()->text(), "中文");
+    component<engine::Slider>(page + "musicRow/musicSlider").setValue(0.25f);
+    step();
+    app->captureFrame().savePng(folder / "settings-en.png");
+    EXPECT_FLOAT_EQ(component<engine::AudioSource>("BeeGardenMenuScreen/_audioSource").volume(), 0.25f)
+        << "heard at once";
+    EXPECT_FALSE(object(page + "languageHint").activeSelf());
+    clickUi(page + "languageRow/languageCN");
+    EXPECT_TRUE(object(page + "languageHint").activeSelf());
+    clickUi(page + "AudioReturnBtn");
+    EXPECT_FALSE(object(MENU_UI + StandardMenuScreen::SETTINGS_PAGE).activeSelf());
+
+    restart();
+    EXPECT_EQ(component<engine::Button>(MENU_UI + "buttonNewGame").label()->text(), "新游戏");
+    EXPECT_EQ(component<engine::Button>(MENU_UI + StandardMenuScreen::SETTINGS_BUTTON).label()->text(),
+              "设置");
+    EXPECT_FLOAT_EQ(component<engine::AudioSource>("BeeGardenMenuScreen/_audioSource").volume(), 0.25f);
+    clickUi(MENU_UI + StandardMenuScreen::SETTINGS_BUTTON);
+    EXPECT_FLOAT_EQ(component<engine::Slider>(page + "musicRow/musicSlider").value(), 0.25f);
+    EXPECT_EQ(component<engine::Text>(page + "Title").text(), "设置");
+    app->captureFrame().savePng(folder / "settings-cn.png");
+    EXPECT_FALSE(object(page + "languageHint").activeSelf()) << "the chosen language is the running one";
+}
+
+TEST_F(BeeGarden, TimeAwayGivesWhatRunningThatLongGives) {
+    offline = fixedClocks();
+    restart();
+    newGame();
+    buy(0, 1, 0);  // a second flower bed
+    logicFrames(3);
+    ASSERT_TRUE(container->Game().saveHandler().gameSaveCurrent());
+    const int64_t honeyAtSave = amount(garden::HONEY);
+    stop();
+    // The same saved garden twice: one continued after 20 s away, one continued at once and left to run.
+    const std::filesystem::path away = folder;
+    const std::filesystem::path stayed = headless::freshOutputFolder("beegarden/TimeAwayStayed");
+    std::filesystem::copy(
+        away, stayed,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+
+    utcNow += std::chrono::seconds(20);
+    start();
+    clickUi(MENU_UI + "buttonContinueGame");
+    step();
+    logicFrames(1);
+    EXPECT_EQ(container->Game().catchUp(), nullptr) << "caught up in its first frame";
+    const int64_t honeyAway = amount(garden::HONEY);
+    const int64_t waxAway = amount(garden::WAX);
+    EXPECT_GT(honeyAway, honeyAtSave + 20);
+    stop();
+
+    folder = stayed;
+    utcNow -= std::chrono::seconds(20);
+    start();
+    clickUi(MENU_UI + "buttonContinueGame");
+    step();
+    logicFrames(1 + 20 * 30);
+    EXPECT_EQ(amount(garden::HONEY), honeyAway);
+    EXPECT_EQ(amount(garden::WAX), waxAway);
+
+    // The caught-up garden was saved with the time it caught up to: no second catch-up.
+    folder = away;
+    utcNow += std::chrono::seconds(20);
+    restart();
+    clickUi(MENU_UI + "buttonContinueGame");
+    step();
+    EXPECT_EQ(amount(garden::HONEY), honeyAway);
+}
+
+TEST_F(BeeGarden, ALongCatchUpRunsInSlicesAndTellsHowFarItIs) {
+    offline = fixedClocks();
+    restart();
+    newGame();
+    ASSERT_TRUE(container->Game().saveHandler().gameSaveCurrent());
+    stop();
+    // Each look at the steady clock is a millisecond later: a frame's slice is one look's frames.
+    offline->budgetPerFrame = std::chrono::milliseconds(1);
+    offline->steadyNow = [now = std::make_shared<std::chrono::steady_clock::time_point>()] {
+        return *now += std::chrono::milliseconds(1);
+    };
+    utcNow += std::chrono::seconds(20);
+    start();
+    clickUi(MENU_UI + "buttonContinueGame");
+    step();
+    ASSERT_NE(container->Game().catchUp(), nullptr);
+    const std::string status = PLAY_UI + BeeGardenPlayScreen::STATUS_LINE;
+    const std::string shown = component<engine::Text>(status).text();
+    EXPECT_EQ(shown.rfind("While you were away: ", 0), 0u) << shown;
+    EXPECT_NE(shown, "While you were away: 100%");
+    app->captureFrame().savePng(folder / "catching-up.png");
+    int frames = 1;
+    while (container->Game().catchUp() != nullptr && frames < 100) {
+        step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, (20 * 30 + 63) / 64) << "64 logic frames a display frame";
+    EXPECT_EQ(component<engine::Text>(status).text(), "");
 }
 
 }  // namespace

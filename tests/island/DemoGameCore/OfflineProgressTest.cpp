@@ -10,7 +10,7 @@
 #include "DemoGameCore/ui/offline/AwayBoard.h"
 #include "DemoGameCore/ui/offline/CatchUpBoard.h"
 #include "DemoGameCore/ui/offline/OfflineTexts.h"
-#include "adapters/SaveTimeFile.h"
+#include "gamelib/save/file/SaveTimeFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "sim/ConsoleFrontend.h"

@@ -30,7 +30,7 @@
 #include "gamelib/construction/ConstructionManager.h"
 #include "gamelib/event/EventManager.h"
 #include "gamelib/resource/StorageManager.h"
-#include "offline/AwayTime.h"
+#include "gamelib/offline/AwayTime.h"
 #include "offline/OfflineCatchUp.h"
 #include "panels/EarlierIslandsBoard.h"
 #include "panels/SaveTransferBoard.h"

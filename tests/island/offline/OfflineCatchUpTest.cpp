@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "offline/AwayTime.h"
+#include "gamelib/offline/AwayTime.h"
 #include "sim/SimGame.h"
 
 namespace {

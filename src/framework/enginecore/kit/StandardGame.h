@@ -13,7 +13,12 @@
 #include "gamelib/context/GameplayListeners.h"
 #include "gamelib/kit/IdleContent.h"
 #include "gamelib/kit/StandardSave.h"
+#include "gamelib/offline/CatchUpRun.h"
 #include "gamelib/save/ISaveTool.h"
+#include "gamelib/save/PlayerSettings.h"
+#include "gamelib/save/file/PlayerSettingsFile.h"
+#include "gamelib/save/file/SaveFile.h"
+#include "gamelib/save/file/SaveTimeFile.h"
 
 namespace engine {
 class Platform;
@@ -40,6 +45,16 @@ struct StandardGameBlueprint {
     // The text of the play screen's status line, every logic frame, from the game's own fields; none when
     // empty.
     std::function<std::string(const GameFields&, const GameTexts&)> statusText;
+
+    // Offline catch-up: a continued game first runs the time since its last save (at most a day) as
+    // logic frames, in slices of at most `budgetPerFrame` a display frame. Off unless turned on.
+    struct Offline {
+        bool enabled = false;
+        // Where the time comes from (tests give clocks of their own).
+        SaveFile::UtcClock utcNow = SaveFile::systemClock();
+        CatchUpRun::SteadyNow steadyNow = CatchUpRun::systemNow();
+        std::chrono::milliseconds budgetPerFrame{12};
+    } offline;
 };
 
 // The game object of a game on the kit: its save is "save.json" in the folder given, in the framework's
@@ -63,6 +78,18 @@ public:
     // after the gameplay's step.
     ILogicFrameListener& gameRule() { return rule; }
 
+    // The player's settings ("settings.json" beside the save): read when the game is created, written
+    // by the settings page.
+    PlayerSettingsStore& settings() { return *settingsStore; }
+    // Starts the catch-up of a continued game when offline catch-up is on and time has passed since
+    // its save; the play screen runs it (catchUp()) before the game goes on.
+    void beginCatchUp();
+    CatchUpRun* catchUp() { return catchUp_.get(); }
+    // Saves the caught-up game, with a new save time, and ends the catch-up.
+    void endCatchUp();
+    // Not while catching up: the save on disk keeps its time, and the next start catches up again.
+    bool saveBeforeQuit() override { return catchUp_ ? true : BaseIdleGame::saveBeforeQuit(); }
+
 protected:
     void createStage1() override;
 
@@ -76,8 +103,23 @@ private:
         StandardGame* game;
     };
 
+    // One logic frame of the gameplay and the game's rule, as the play screen runs them.
+    class CatchUpFrame : public ILogicFrameListener {
+    public:
+        explicit CatchUpFrame(StandardGame& game) : game(&game) {}
+        void onLogicFrame() override;
+
+    private:
+        StandardGame* game;
+    };
+
     StandardGameBlueprint blueprint_;
     std::unique_ptr<ISaveTool<StandardSave>> saveTool;
+    std::unique_ptr<PlayerSettingsFile> settingsFile;
+    std::unique_ptr<PlayerSettingsStore> settingsStore;
+    std::unique_ptr<SaveTimeFile> saveTimes;
+    CatchUpFrame catchUpFrame{*this};
+    std::unique_ptr<CatchUpRun> catchUp_;
     std::unique_ptr<TableDictionary> dictionary;
     FolderTextureManager* pictures_ = nullptr;
     GameFieldsHandler fieldsHandler;

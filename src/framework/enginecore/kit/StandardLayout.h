@@ -27,6 +27,9 @@ struct StandardLayout {
     scenekit::Place newGameButton = scenekit::centred(280, 64, 0, -60);
     float menuButtonTextSize = 28;
     scenekit::Place languageBoard = scenekit::centred(360, 110, 0, -200);
+    // The settings button and its page (volumes, language, number notation), over the menu.
+    scenekit::Place settingsButton = scenekit::centred(200, 48, 410, -350);
+    scenekit::Place settingsPage = scenekit::centred(560, 440, 0, -40);
 
     // The play screen: the stock row, the running constructions, the kinds to build, the area's
     // button, the guide popup (the position of its centre as authored; it grows down from its top), the

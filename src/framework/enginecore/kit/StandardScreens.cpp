@@ -1,5 +1,6 @@
 #include "enginecore/kit/StandardScreens.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -8,11 +9,25 @@
 #include "enginecore/controls/FixedConstructionControlBoardVM.h"
 #include "enginecore/controls/FixedConstructionPrototypeControlBoardVM.h"
 #include "enginecore/controls/GameAreaControlBoardVM.h"
+#include "gamelib/portable/PortableFeatures.h"
+
+namespace {
+
+// The music of the screen plays at the player's volume.
+void applyMusicVolume(engine::SceneObject& screen, StandardGame& game) {
+    if (engine::SceneObject* music =
+            screen.find(BaseIdlePlayScreen<StandardGame, StandardSave>::AUDIO_SOURCE))
+        music->requireComponent<engine::AudioSource>().setVolume(game.settings().current().musicVolume);
+}
+
+}  // namespace
 
 void StandardMenuScreen::onCreated() {
     BaseIdleMenuScreen::onCreated();
     if (engine::SceneObject* board = UiRoot->find(LANGUAGE_BOARD))
         languageBoard = &board->requireComponent<StandardLanguageBoard>();
+    if (engine::SceneObject* page = UiRoot->find(SETTINGS_PAGE))
+        settingsPage = &page->requireComponent<PlayerSettingsPage>();
     postComponentInitialization(
         source(), [this] { startGame(-1); }, [this] { startGame(0); });
 }
@@ -20,10 +35,40 @@ void StandardMenuScreen::onCreated() {
 void StandardMenuScreen::show() {
     BaseIdleMenuScreen::show();
     if (languageBoard != nullptr) languageBoard->postTemplateInitialization(*this);
+    applyMusicVolume(sceneObject(), *game);
+    setUpSettingsPage();
+}
+
+void StandardMenuScreen::setUpSettingsPage() {
+    if (settingsPage == nullptr) return;
+    StandardGame& theGame = *game;
+    const Language running =
+        theGame.idleGameplayExport().language.value_or(theGame.blueprint().content.languages().first());
+    PlayerSettingsPage::Link link;
+    link.store = &theGame.settings();
+    link.languages = theGame.blueprint().content.languages();
+    link.language = running;
+    link.texts = PlayerSettingsPageTexts::of(running);
+    // The language is chosen for the next start where the menu's language board keeps it: in the save.
+    link.nextStartLanguage = [&theGame, running] {
+        return theGame.idleGameplayExport().languageForNextStart.value_or(running);
+    };
+    link.chooseLanguage = [this, &theGame](Language chosen) {
+        theGame.idleGameplayExport().languageForNextStart = chosen;
+        theGame.saveHandler().gameSaveCurrent();
+        if (languageBoard != nullptr) languageBoard->postTemplateInitialization(*this);
+    };
+    link.musicVolumeChanged = [this](float) { applyMusicVolume(sceneObject(), *game); };
+    settingsPage->postTemplateInitialization(std::move(link));
+    auto& button = UiRoot->require(SETTINGS_BUTTON).requireComponent<engine::Button>();
+    const std::string& label = theGame.texts().settings;
+    button.setLabel(label.empty() ? PlayerSettingsPageTexts::of(running).title : label);
+    button.onClick().addListener([this] { settingsPage->open(); });
 }
 
 void StandardMenuScreen::startGame(int32_t starterIndex) {
     game->saveHandler().gameplayLoadOrStarter(starterIndex);
+    if (starterIndex < 0) game->beginCatchUp();
     loadScene(playScene);
 }
 
@@ -60,6 +105,7 @@ void StandardPlayScreen::lazyInitUiRootContext() {
         game->saveHandler().gameSaveCurrent();
         platform().quit();
     });
+    applyMusicVolume(sceneObject(), *game);
     showStatus();
 }
 
@@ -72,6 +118,22 @@ void StandardPlayScreen::lazyInitLogicContext() {
 void StandardPlayScreen::onLogicFrame() {
     BaseIdlePlayScreen::onLogicFrame();
     showStatus();
+}
+
+void StandardPlayScreen::render(float delta) {
+    CatchUpRun* run = game != nullptr ? game->catchUp() : nullptr;
+    if (run != nullptr) {
+        if (!run->runFor(game->blueprint().offline.budgetPerFrame)) {
+            if (statusLine != nullptr) {
+                const int percent = static_cast<int>(run->fraction() * 100.0f);
+                statusLine->setText(PortableFeatures::stringFormat(game->texts().catchingUp, percent));
+            }
+            return;
+        }
+        game->endCatchUp();
+        showStatus();
+    }
+    BaseIdlePlayScreen::render(delta);
 }
 
 void StandardPlayScreen::showStatus() {

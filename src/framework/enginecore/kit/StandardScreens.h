@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "enginecore/PlayerSettingsPage.h"
 #include "enginecore/kit/StandardGame.h"
 #include "enginecore/screens/BaseIdleMenuScreen.h"
 #include "enginecore/screens/BaseIdlePlayScreen.h"
@@ -25,6 +26,9 @@ using StandardLanguageBoard = NextStartLanguageBoardVM<StandardGame, StandardSav
 class StandardMenuScreen : public BaseIdleMenuScreen<StandardGame, StandardSave> {
 public:
     static inline const char* LANGUAGE_BOARD = "LanguageSwitchBoardVM";
+    // The settings button and its page (a PlayerSettingsPage), children of the UI root.
+    static inline const char* SETTINGS_BUTTON = "settingsButton";
+    static inline const char* SETTINGS_PAGE = "SettingsPage";
 
     StandardMenuScreen(StandardGameSource game, std::string playScene)
         : source(std::move(game)), playScene(std::move(playScene)) {}
@@ -35,10 +39,12 @@ protected:
 
 private:
     void startGame(int32_t starterIndex);
+    void setUpSettingsPage();
 
     StandardGameSource source;
     std::string playScene;
     StandardLanguageBoard* languageBoard = nullptr;
+    PlayerSettingsPage* settingsPage = nullptr;
 };
 
 // The kit's play screen: the stock row, the running constructions (a list that scrolls), the kinds to
@@ -59,6 +65,8 @@ public:
     ~StandardPlayScreen() override { dispose(); }
 
     void onLogicFrame() override;
+    // While a continued game catches up, a display frame runs a slice of it instead of a logic frame.
+    void render(float delta) override;
 
 protected:
     void onCreated() override;

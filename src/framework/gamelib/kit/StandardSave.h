@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -62,6 +63,14 @@ public:
                         std::vector<StarterGame> starters);
 
     std::vector<StandardSave> genereateStarterRootSaveData() override;
+    // Called after every save written (empty: nothing).
+    std::function<void()> afterWrite;
+
+protected:
+    void onRootSaveWritten(StandardSave written) override {
+        PairChildrenSaveHandler::onRootSaveWritten(std::move(written));
+        if (afterWrite) afterWrite();
+    }
 
 private:
     Language starterLanguage;

@@ -38,6 +38,10 @@ struct GameTexts {
     OrderedMap<std::string, GoalTexts> goals;
     // Said before the window opens when another run holds the save folder.
     std::string saveInUse;
+    // The menu's settings button (empty: the settings page's title) and the status line while a
+    // continued game catches up on the time away ("{0}" the percent done).
+    std::string settings;
+    std::string catchingUp = "Catching up on the time away: {0}%";
     // Texts of the game's own, after the play texts above (getPlayScreenTexts from 3 on).
     std::vector<std::string> extraPlayTexts;
 };

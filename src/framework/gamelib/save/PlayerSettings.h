@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "gamelib/portable/NumberNotation.h"
 
 // What the player sets on the settings page. Kept in a file of its own beside the save, never in
-// the save itself; the language stays in the save's system settings, where the menu puts it.
+// the save itself (PlayerSettingsFile).
 struct PlayerSettings {
     static constexpr float DEFAULT_MUSIC_VOLUME = 0.6f;
     static constexpr float DEFAULT_EFFECT_VOLUME = 0.8f;
@@ -24,6 +25,9 @@ struct PlayerSettings {
     bool fullscreen = false;
     // Whether the game catches up on the time it was closed.
     bool offlineProgress = false;
+    // The language of the next start, one of the game's codes, for a game that keeps it here; empty
+    // for one that keeps it in the save's system settings, as the island does.
+    std::string languageCode;
 };
 
 // The run's settings: read once at start, changed by the settings page and the sound board,

@@ -26,25 +26,9 @@ engine::ObjectBuilder& button(engine::ObjectBuilder& parent, const std::string& 
 
 engine::ObjectBuilder& slider(engine::ObjectBuilder& parent, const std::string& name, const Place& where,
                               engine::Resources& resources, float value) {
-    parent.child(name, [&](engine::ObjectBuilder& o) {
-        place(o, where);
-        o.with<engine::Image>(sprite(resources, assets::UI_SLIDER_TRACK));
-        engine::UiRect* fillRect = nullptr;
-        engine::UiRect* handleRect = nullptr;
-        o.child("Fill", [&](engine::ObjectBuilder& fill) {
-            fillRect = &fill.add<engine::UiRect>(engine::UiRect::stretch());
-            fill.with<engine::Image>(sprite(resources, assets::UI_SLIDER_FILL));
-        });
-        o.child("Handle", [&](engine::ObjectBuilder& handle) {
-            place(handle, centred(36, 36));
-            handleRect = &handle.object().requireComponent<engine::UiRect>();
-            handle.with<engine::Image>(sprite(resources, assets::UI_SLIDER_KNOB));
-        });
-        engine::Slider& control = o.add<engine::Slider>(0.0f, 1.0f, value);
-        control.setFillRect(fillRect);
-        control.setHandleRect(handleRect);
-    });
-    return parent;
+    return scenekit::slider(parent, name, where, sprite(resources, assets::UI_SLIDER_TRACK),
+                            sprite(resources, assets::UI_SLIDER_FILL),
+                            sprite(resources, assets::UI_SLIDER_KNOB), 36, value);
 }
 
 engine::ObjectBuilder& mask(engine::ObjectBuilder& parent, const std::string& name,

@@ -1,4 +1,4 @@
-#include "offline/CatchUpRun.h"
+#include "gamelib/offline/CatchUpRun.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "adapters/SaveTimeFile.h"
 #include "gamelib/context/IFrontend.h"
+#include "gamelib/save/SaveTimeRecord.h"
 
 // How long the player was away from the saved game, in whole seconds of logic time to catch up.
 struct AwayTime {

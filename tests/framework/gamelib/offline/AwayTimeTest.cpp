@@ -1,4 +1,4 @@
-#include "offline/AwayTime.h"
+#include "gamelib/offline/AwayTime.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,7 @@
 #include <limits>
 #include <sstream>
 
-#include "adapters/SaveTimeFile.h"
-#include "sim/ConsoleFrontend.h"
+#include "gamelib/save/file/SaveTimeFile.h"
 #include "support/FileText.h"
 
 using testsupport::readFile;

@@ -1,4 +1,4 @@
-#include "offline/AwayTime.h"
+#include "gamelib/offline/AwayTime.h"
 
 #include <algorithm>
 #include <limits>

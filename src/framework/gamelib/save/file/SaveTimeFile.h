@@ -7,13 +7,8 @@
 #include <string_view>
 
 #include "gamelib/context/IFrontend.h"
+#include "gamelib/save/SaveTimeRecord.h"
 #include "gamelib/save/file/SaveFile.h"
-
-// When the save on disk was written, and which save that was.
-struct SaveTimeRecord {
-    int64_t savedAtUtcMillis = 0;
-    std::string saveDigest;
-};
 
 // "save-time.json" beside "save.json": the UTC time of the last save with the digest of that
 // save's bytes, so a time left behind by another save (a restored backup, a copied file) is known

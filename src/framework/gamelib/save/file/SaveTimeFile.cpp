@@ -1,4 +1,4 @@
-#include "adapters/SaveTimeFile.h"
+#include "gamelib/save/file/SaveTimeFile.h"
 
 #include <cmath>
 #include <limits>
