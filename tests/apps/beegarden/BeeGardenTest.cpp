@@ -29,6 +29,7 @@
 #include "gamelib/construction/ConstructionManager.h"
 #include "gamelib/event/EventManager.h"
 #include "gamelib/resource/StorageManager.h"
+#include "support/FileText.h"
 #include "support/HeadlessEngine.h"
 #include "support/ShownTexts.h"
 
@@ -473,6 +474,33 @@ TEST_F(BeeGarden, ALongCatchUpRunsInSlicesAndTellsHowFarItIs) {
     }
     EXPECT_EQ(frames, (20 * 30 + 63) / 64) << "64 logic frames a display frame";
     EXPECT_EQ(component<engine::Text>(status).text(), "");
+}
+
+// Save & exit in the middle of a catch-up leaves the save as it was, as closing the window does: the
+// next start catches up the whole time away again.
+TEST_F(BeeGarden, SaveAndExitDuringACatchUpKeepsTheTimeAwayForTheNextStart) {
+    offline = fixedClocks();
+    restart();
+    newGame();
+    ASSERT_TRUE(container->Game().saveHandler().gameSaveCurrent());
+    stop();
+    const std::string saved = testsupport::readFile(folder / "save.json");
+    offline->budgetPerFrame = std::chrono::milliseconds(1);
+    offline->steadyNow = [now = std::make_shared<std::chrono::steady_clock::time_point>()] {
+        return *now += std::chrono::milliseconds(1);
+    };
+    utcNow += std::chrono::seconds(20);
+    start();
+    clickUi(MENU_UI + "buttonContinueGame");
+    step();
+    ASSERT_NE(container->Game().catchUp(), nullptr);
+    clickUi(PLAY_UI + "exitButton");
+    EXPECT_EQ(testsupport::readFile(folder / "save.json"), saved);
+
+    restart();
+    clickUi(MENU_UI + "buttonContinueGame");
+    step();
+    ASSERT_NE(container->Game().catchUp(), nullptr) << "the time away is still to catch up";
 }
 
 }  // namespace

@@ -100,9 +100,10 @@ void StandardPlayScreen::lazyInitUiRootContext() {
     addBoard(*prototypeBoard);
     addBoard(*areaBoard, std::vector<std::string>{content.area});
     exitButton->setLabel(game->texts().exit);
-    // Saves first, as closing the window does.
+    // Saves first, as closing the window does; nor does it save a game still catching up (the next
+    // start catches up the whole time away again).
     exitButton->onClick().addListener([this] {
-        game->saveHandler().gameSaveCurrent();
+        game->saveBeforeQuit();
         platform().quit();
     });
     applyMusicVolume(sceneObject(), *game);
