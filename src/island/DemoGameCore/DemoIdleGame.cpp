@@ -10,8 +10,8 @@
 #include "DemoGameCore/logic/VerdaloAchievementLoader.h"
 #include "adapters/SettingsFile.h"
 #include "engine/platform/Platform.h"
-#include "gamelib/save/file/FileSaveTool.h"
 #include "gamelib/offline/AwayTime.h"
+#include "gamelib/save/file/FileSaveTool.h"
 #include "panels/IslandKeys.h"
 
 DemoIdleGame::DemoIdleGame(engine::Platform& platform, engine::Resources& resources,

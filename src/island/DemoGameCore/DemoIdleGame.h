@@ -7,7 +7,6 @@
 
 #include "DemoGameCore/logic/DemoSaveHandler.h"
 #include "DemoGameCore/logic/RootSaveData.h"
-#include "gamelib/save/file/SaveTimeFile.h"
 #include "adapters/SettingsFile.h"
 #include "engine/input/KeyMap.h"
 #include "enginecore/BaseIdleGame.h"
@@ -16,6 +15,7 @@
 #include "gamelib/portable/RandomSource.h"
 #include "gamelib/save/ISaveTool.h"
 #include "gamelib/save/PlayerSettings.h"
+#include "gamelib/save/file/SaveTimeFile.h"
 #include "offline/IslandStatistics.h"
 #include "offline/OfflineCatchUp.h"
 #include "panels/AccessChoices.h"
