@@ -164,6 +164,27 @@ protected:
         return clocks;
     }
 
+    // A new garden saved, then continued 20 s later with a catch-up that runs in slices: each look
+    // at the steady clock is a millisecond later, so a frame's slice is one look's frames. Returns
+    // the save as it was before the catch-up.
+    std::string continueAfterTimeAwayInSlices() {
+        offline = fixedClocks();
+        restart();
+        newGame();
+        EXPECT_TRUE(container->Game().saveHandler().gameSaveCurrent());
+        stop();
+        const std::string saved = testsupport::readFile(folder / "save.json");
+        offline->budgetPerFrame = std::chrono::milliseconds(1);
+        offline->steadyNow = [now = std::make_shared<std::chrono::steady_clock::time_point>()] {
+            return *now += std::chrono::milliseconds(1);
+        };
+        utcNow += std::chrono::seconds(20);
+        start();
+        clickUi(MENU_UI + "buttonContinueGame");
+        step();
+        return saved;
+    }
+
     std::filesystem::path folder;
     std::optional<StandardGameBlueprint::Offline> offline;
     std::chrono::system_clock::time_point utcNow{std::chrono::milliseconds(1'800'000'000'000)};
@@ -447,20 +468,7 @@ TEST_F(BeeGarden, TimeAwayGivesWhatRunningThatLongGives) {
 }
 
 TEST_F(BeeGarden, ALongCatchUpRunsInSlicesAndTellsHowFarItIs) {
-    offline = fixedClocks();
-    restart();
-    newGame();
-    ASSERT_TRUE(container->Game().saveHandler().gameSaveCurrent());
-    stop();
-    // Each look at the steady clock is a millisecond later: a frame's slice is one look's frames.
-    offline->budgetPerFrame = std::chrono::milliseconds(1);
-    offline->steadyNow = [now = std::make_shared<std::chrono::steady_clock::time_point>()] {
-        return *now += std::chrono::milliseconds(1);
-    };
-    utcNow += std::chrono::seconds(20);
-    start();
-    clickUi(MENU_UI + "buttonContinueGame");
-    step();
+    continueAfterTimeAwayInSlices();
     ASSERT_NE(container->Game().catchUp(), nullptr);
     const std::string status = PLAY_UI + BeeGardenPlayScreen::STATUS_LINE;
     const std::string shown = component<engine::Text>(status).text();
@@ -479,20 +487,7 @@ TEST_F(BeeGarden, ALongCatchUpRunsInSlicesAndTellsHowFarItIs) {
 // Save & exit in the middle of a catch-up leaves the save as it was, as closing the window does: the
 // next start catches up the whole time away again.
 TEST_F(BeeGarden, SaveAndExitDuringACatchUpKeepsTheTimeAwayForTheNextStart) {
-    offline = fixedClocks();
-    restart();
-    newGame();
-    ASSERT_TRUE(container->Game().saveHandler().gameSaveCurrent());
-    stop();
-    const std::string saved = testsupport::readFile(folder / "save.json");
-    offline->budgetPerFrame = std::chrono::milliseconds(1);
-    offline->steadyNow = [now = std::make_shared<std::chrono::steady_clock::time_point>()] {
-        return *now += std::chrono::milliseconds(1);
-    };
-    utcNow += std::chrono::seconds(20);
-    start();
-    clickUi(MENU_UI + "buttonContinueGame");
-    step();
+    const std::string saved = continueAfterTimeAwayInSlices();
     ASSERT_NE(container->Game().catchUp(), nullptr);
     clickUi(PLAY_UI + "exitButton");
     EXPECT_EQ(testsupport::readFile(folder / "save.json"), saved);
