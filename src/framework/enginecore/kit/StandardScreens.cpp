@@ -26,8 +26,13 @@ void StandardMenuScreen::onCreated() {
     BaseIdleMenuScreen::onCreated();
     if (engine::SceneObject* board = UiRoot->find(LANGUAGE_BOARD))
         languageBoard = &board->requireComponent<StandardLanguageBoard>();
-    if (engine::SceneObject* page = UiRoot->find(SETTINGS_PAGE))
+    if (engine::SceneObject* page = UiRoot->find(SETTINGS_PAGE)) {
         settingsPage = &page->requireComponent<PlayerSettingsPage>();
+        // Once: show() runs again whenever the menu comes back.
+        UiRoot->require(SETTINGS_BUTTON).requireComponent<engine::Button>().onClick().addListener([this] {
+            settingsPage->open();
+        });
+    }
     postComponentInitialization(
         source(), [this] { startGame(-1); }, [this] { startGame(0); });
 }
@@ -63,7 +68,6 @@ void StandardMenuScreen::setUpSettingsPage() {
     auto& button = UiRoot->require(SETTINGS_BUTTON).requireComponent<engine::Button>();
     const std::string& label = theGame.texts().settings;
     button.setLabel(label.empty() ? PlayerSettingsPageTexts::of(running).title : label);
-    button.onClick().addListener([this] { settingsPage->open(); });
 }
 
 void StandardMenuScreen::startGame(int32_t starterIndex) {
